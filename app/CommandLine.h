@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  long frames = -1;  // -1: until quit
+  unsigned seed = 1;
+  bool seedGiven = false;
+  std::string prefsDir;
+  std::string language;
+  std::string scene;
+  std::string script;
+  std::string screenshot;
+  int width = 540;
+  int height = 960;
+};
+
+// Returns the options, or sets `error` to one line naming the problem.
+std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+}  // namespace app

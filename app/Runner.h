@@ -1,0 +1,16 @@
+#pragma once
+#include "app/CommandLine.h"
+
+namespace engine { class Engine; class ScriptedInput; }
+
+namespace app {
+
+// Simulated frame time of headless runs.
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+// Steps frames with simulated time until a stop condition; returns the exit code.
+int RunHeadless(engine::Engine& engine, const Options& options, engine::ScriptedInput* script);
+// Opens the window and runs in real time; returns the exit code.
+int RunWindowed(engine::Engine& engine, const Options& options, engine::ScriptedInput* script);
+
+}  // namespace app

@@ -1,0 +1,66 @@
+// pindrake: the game. Parses the command line, sets up the engine and runs the
+// frame loop in a window or headless.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "app/DemoScene.h"
+#include "app/Runner.h"
+#include "engine/Engine.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "pindrake: %s\n", message.c_str());
+  return 2;
+}
+
+std::filesystem::path ExecutablePath(const char* argv0) {
+  std::error_code ec;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path(argv0) : self;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto parsed = app::ParseCommandLine(argc, argv, error);
+  if (!parsed) return Fail(error);
+  const app::Options& options = *parsed;
+  if (options.help) {
+    std::fputs(app::UsageText(), stdout);
+    return 0;
+  }
+
+  engine::ScriptedInput script;
+  if (!options.script.empty() && !script.LoadFile(options.script, error)) return Fail(error);
+
+  engine::Engine engine;
+  const char* verbose = std::getenv("PINDRAKE_LOG");
+  engine.log.SetEcho(true, verbose && std::string(verbose) == "all" ? engine::LogType::Log : engine::LogType::Warning);
+  engine.screen.width = options.width;
+  engine.screen.height = options.height;
+  engine.assets.UseDefaultRoots(ExecutablePath(argv[0]));
+  engine.prefs.Open(options.prefsDir.empty() ? engine::Prefs::DefaultFolder() : std::filesystem::path(options.prefsDir));
+  engine.random.Seed(options.seedGiven ? options.seed
+                                       : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  if (!options.language.empty()) setenv("PINDRAKE_DEVICE_LANGUAGE", options.language.c_str(), 1);
+
+  app::RegisterDemoScene(engine);
+  Pindrake::RegisterGameScenes(engine);
+  std::string first = options.scene;
+  if (first.empty()) first = engine.HasScene("MainMenu") ? "MainMenu" : "engine-demo";
+  if (!engine.HasScene(first)) return Fail("no scene named \"" + first + "\"");
+  engine.LoadSceneImmediately(first);
+
+  engine::ScriptedInput* scriptPtr = options.script.empty() ? nullptr : &script;
+  const bool windowed = !options.headless || !options.screenshot.empty();
+  const int code = windowed ? app::RunWindowed(engine, options, scriptPtr) : app::RunHeadless(engine, options, scriptPtr);
+  engine.Shutdown();
+  return code;
+}

@@ -1,0 +1,112 @@
+#include "engine/Assets.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Assets::Assets(Log& log) : _log(log) {}
+
+const std::vector<std::string>& Assets::TextExtensions() {
+  static const std::vector<std::string> ext{".xml", ".json", ".txt", ".bytes"};
+  return ext;
+}
+
+void Assets::UseDefaultRoots(const fs::path& executable) {
+  _roots.clear();
+  if (const char* env = std::getenv("PINDRAKE_ASSETS"); env && *env) _roots.emplace_back(env);
+  if (!executable.empty()) {
+    std::error_code ec;
+    const fs::path dir = fs::weakly_canonical(executable, ec).parent_path();
+    for (const char* rel : {"assets", "generated-assets", "../generated-assets", "../share/pindrake/assets"})
+      if (fs::is_directory(dir / rel, ec)) _roots.push_back(dir / rel);
+  }
+  _roots.emplace_back(PINDRAKE_GENERATED_ASSETS_DIR);
+  _roots.emplace_back(PINDRAKE_SOURCE_ASSETS_DIR);
+  _roots.emplace_back(PINDRAKE_INSTALL_ASSETS_DIR);
+}
+
+std::optional<fs::path> Assets::Resolve(const std::string& assetPath, const std::vector<std::string>& extensions) const {
+  // Asset paths are relative and never climb out of a root.
+  const fs::path rel(assetPath);
+  if (assetPath.empty() || rel.is_absolute()) return std::nullopt;
+  for (auto& part : rel)
+    if (part == "..") return std::nullopt;
+  std::error_code ec;
+  for (auto& root : _roots) {
+    const fs::path exact = root / rel;
+    if (fs::is_regular_file(exact, ec)) return exact;
+    for (auto& ext : extensions) {
+      fs::path withExt = exact;
+      withExt += ext;
+      if (fs::is_regular_file(withExt, ec)) return withExt;
+    }
+  }
+  return std::nullopt;
+}
+
+bool Assets::Exists(const std::string& assetPath, const std::vector<std::string>& extensions) const {
+  return Resolve(assetPath, extensions).has_value();
+}
+
+std::optional<std::vector<unsigned char>> Assets::LoadBinary(const std::string& assetPath) {
+  auto file = Resolve(assetPath, {".bytes", ".bin", ".png", ".wav", ".json", ".xml", ".txt"});
+  if (!file) {
+    _log.Error("asset not found: " + assetPath);
+    return std::nullopt;
+  }
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) {
+    _log.Error("asset unreadable: " + file->string());
+    return std::nullopt;
+  }
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::optional<std::string> Assets::LoadText(const std::string& assetPath) {
+  auto file = Resolve(assetPath, TextExtensions());
+  if (!file) {
+    _log.Error("asset not found: " + assetPath);
+    return std::nullopt;
+  }
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) {
+    _log.Error("asset unreadable: " + file->string());
+    return std::nullopt;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+std::optional<nlohmann::json> Assets::LoadJson(const std::string& assetPath) {
+  auto text = LoadText(assetPath);
+  if (!text) return std::nullopt;
+  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (doc.is_discarded()) {
+    _log.Error("asset is not valid JSON: " + assetPath);
+    return std::nullopt;
+  }
+  return doc;
+}
+
+bool Assets::LoadXml(const std::string& assetPath, pugi::xml_document& document) {
+  auto text = LoadText(assetPath);
+  if (!text) return false;
+  auto result = document.load_buffer(text->data(), text->size());
+  if (!result) {
+    _log.Error("asset is not valid XML: " + assetPath + " (" + result.description() + ")");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+const char* LogTypeName(LogType type) {
+  switch (type) {
+    case LogType::Log: return "log";
+    case LogType::Warning: return "warning";
+    case LogType::Error: return "error";
+    case LogType::Exception: return "exception";
+  }
+  return "log";
+}
+
+void Log::Write(LogType type, std::string text) {
+  if (_echo && type >= _echoMinimum) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
+  _recent.push_back({type, std::move(text)});
+  if (_recent.size() > kKeep) _recent.pop_front();
+  for (auto& listener : _listeners) listener(_recent.back());
+}
+
+std::vector<LogEntry> Log::Last(size_t count) const {
+  const size_t n = std::min(count, _recent.size());
+  return {_recent.end() - static_cast<std::ptrdiff_t>(n), _recent.end()};
+}
+
+bool Log::Contains(const std::string& fragment) const {
+  for (auto& e : _recent)
+    if (e.text.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+size_t Log::CountOfType(LogType type) const {
+  size_t n = 0;
+  for (auto& e : _recent) n += e.type == type;
+  return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/Prefs.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+fs::path Prefs::DefaultFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "pindrake";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/pindrake";
+  return fs::current_path() / ".pindrake";
+}
+
+void Prefs::Open(const fs::path& folder) {
+  _values.clear();
+  _dirty = false;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) _log.Error("preferences: cannot create " + folder.string() + ": " + ec.message());
+  _file = folder / "prefs.json";
+  Load();
+}
+
+void Prefs::MoveAside(const std::string& why) {
+  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+  fs::path aside = _file;
+  aside += ".unreadable-" + std::to_string(stamp);
+  std::error_code ec;
+  fs::rename(_file, aside, ec);
+  _log.Error("preferences: " + _file.string() + " " + why + "; kept it as " + aside.string() +
+             (ec ? " (move failed: " + ec.message() + ")" : "") + " and started with defaults");
+  _values.clear();
+}
+
+void Prefs::Load() {
+  std::error_code ec;
+  if (!fs::exists(_file, ec)) return;
+  std::ifstream in(_file, std::ios::binary);
+  if (!in) {
+    MoveAside("cannot be opened");
+    return;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  in.close();
+  json doc = json::parse(buffer.str(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    MoveAside("is not a valid preferences file");
+    return;
+  }
+  for (auto& [key, value] : doc.items()) {
+    if (value.is_number_integer()) {
+      _values[key] = value.get<int>();
+    } else if (value.is_number_float()) {
+      _values[key] = value.get<float>();
+    } else if (value.is_string()) {
+      _values[key] = value.get<std::string>();
+    } else {
+      _log.Warning("preferences: ignoring key \"" + key + "\" of unexpected type");
+    }
+  }
+}
+
+int Prefs::GetInt(const std::string& key, int fallback) const {
+  auto it = _values.find(key);
+  if (it == _values.end()) return fallback;
+  if (auto* v = std::get_if<int>(&it->second)) return *v;
+  return fallback;
+}
+
+float Prefs::GetFloat(const std::string& key, float fallback) const {
+  auto it = _values.find(key);
+  if (it == _values.end()) return fallback;
+  if (auto* v = std::get_if<float>(&it->second)) return *v;
+  return fallback;
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {
+  auto it = _values.find(key);
+  if (it == _values.end()) return fallback;
+  if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+  return fallback;
+}
+
+void Prefs::Set(const std::string& key, Value value) {
+  _values[key] = std::move(value);
+  _dirty = true;
+}
+
+void Prefs::DeleteKey(const std::string& key) { _dirty |= _values.erase(key) > 0; }
+
+void Prefs::DeleteAll() {
+  _values.clear();
+  _dirty = true;
+}
+
+bool Prefs::Save() {
+  if (_file.empty()) return false;
+  json doc = json::object();
+  for (auto& [key, value] : _values) {
+    std::visit([&](auto&& v) { doc[key] = v; }, value);
+  }
+  // Floats are written with a decimal point so they read back as floats.
+  const std::string text = doc.dump(2);
+  fs::path temp = _file;
+  temp += ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) {
+    _log.Error("preferences: cannot write " + temp.string());
+    return false;
+  }
+  size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+  const bool flushed = written == text.size() && ::fsync(fd) == 0;
+  ::close(fd);
+  if (!flushed) {
+    _log.Error("preferences: writing " + temp.string() + " failed; the previous file is kept");
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (_failBeforeRename) {
+    _failBeforeRename = false;
+    _log.Error("preferences: save interrupted before rename");
+    return false;
+  }
+  std::error_code ec;
+  fs::rename(temp, _file, ec);
+  if (ec) {
+    _log.Error("preferences: cannot replace " + _file.string() + ": " + ec.message());
+    return false;
+  }
+  _dirty = false;
+  return true;
+}
+
+namespace ArrayPrefs {
+
+bool GetBool(const Prefs& prefs, const std::string& key) { return prefs.GetInt(key) == 1; }
+void SetBool(Prefs& prefs, const std::string& key, bool value) { prefs.SetInt(key, value ? 1 : 0); }
+
+namespace {
+json ReadArray(const Prefs& prefs, const std::string& key) {
+  if (!prefs.HasKey(key)) return json::array();
+  json doc = json::parse(prefs.GetString(key), nullptr, false);
+  return doc.is_array() ? doc : json::array();
+}
+}  // namespace
+
+std::vector<int> GetIntArray(const Prefs& prefs, const std::string& key) {
+  std::vector<int> out;
+  for (auto& v : ReadArray(prefs, key))
+    if (v.is_number_integer()) out.push_back(v.get<int>());
+  return out;
+}
+
+void SetIntArray(Prefs& prefs, const std::string& key, const std::vector<int>& values) {
+  prefs.SetString(key, json(values).dump());
+}
+
+std::vector<std::string> GetStringArray(const Prefs& prefs, const std::string& key) {
+  std::vector<std::string> out;
+  for (auto& v : ReadArray(prefs, key))
+    if (v.is_string()) out.push_back(v.get<std::string>());
+  return out;
+}
+
+void SetStringArray(Prefs& prefs, const std::string& key, const std::vector<std::string>& values) {
+  prefs.SetString(key, json(values).dump());
+}
+
+}  // namespace ArrayPrefs
+
+bool GetTextBool(const Prefs& prefs, const std::string& key) { return prefs.GetString(key) == "true"; }
+void SetTextBool(Prefs& prefs, const std::string& key, bool value) { prefs.SetString(key, value ? "true" : "false"); }
+
+}  // namespace engine

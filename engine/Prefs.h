@@ -1,0 +1,70 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class Log;
+
+// The persistent key-value store: ints, floats and strings under case-sensitive
+// keys. Missing keys read 0, 0.0 and "". Kept as one JSON file; saving writes a
+// temporary file, flushes it and renames it over the old one.
+class Prefs {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  explicit Prefs(Log& log) : _log(log) {}
+
+  // Uses `folder`/prefs.json; loads it if present. A file that cannot be read is
+  // moved aside and the store starts empty.
+  void Open(const std::filesystem::path& folder);
+  static std::filesystem::path DefaultFolder();
+  const std::filesystem::path& file() const { return _file; }
+  bool isOpen() const { return !_file.empty(); }
+
+  int GetInt(const std::string& key, int fallback = 0) const;
+  float GetFloat(const std::string& key, float fallback = 0.0f) const;
+  std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+  void SetInt(const std::string& key, int value) { Set(key, value); }
+  void SetFloat(const std::string& key, float value) { Set(key, value); }
+  void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+  bool HasKey(const std::string& key) const { return _values.count(key) > 0; }
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+  // Returns false (and logs) when the file could not be written; the store keeps its values.
+  bool Save();
+  bool dirty() const { return _dirty; }
+
+  // Test hook: stop a save after the temporary file is written, before the rename.
+  void FailNextSaveBeforeRename() { _failBeforeRename = true; }
+
+ private:
+  void Set(const std::string& key, Value value);
+  void Load();
+  void MoveAside(const std::string& why);
+
+  Log& _log;
+  std::filesystem::path _file;
+  std::map<std::string, Value> _values;
+  bool _dirty = false;
+  bool _failBeforeRename = false;
+};
+
+// Booleans as 1/0 and whole arrays under one key. Arrays are stored as JSON text
+// in a string value.
+namespace ArrayPrefs {
+bool GetBool(const Prefs& prefs, const std::string& key);
+void SetBool(Prefs& prefs, const std::string& key, bool value);
+std::vector<int> GetIntArray(const Prefs& prefs, const std::string& key);
+void SetIntArray(Prefs& prefs, const std::string& key, const std::vector<int>& values);
+std::vector<std::string> GetStringArray(const Prefs& prefs, const std::string& key);
+void SetStringArray(Prefs& prefs, const std::string& key, const std::vector<std::string>& values);
+}  // namespace ArrayPrefs
+
+// The "text bool" convention: true exactly when the stored string is "true".
+bool GetTextBool(const Prefs& prefs, const std::string& key);
+void SetTextBool(Prefs& prefs, const std::string& key, bool value);
+
+}  // namespace engine

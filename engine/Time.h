@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+
+// Game time. `time` and `deltaTime` are scaled by `timeScale`; inside a
+// physics step `deltaTime` is the fixed step, as components expect.
+struct Time {
+  float time = 0.0f;             // scaled seconds since the program started
+  float deltaTime = 0.0f;        // this frame's (or this physics step's) scaled time
+  float unscaledTime = 0.0f;     // seconds since start, ignoring timeScale
+  float unscaledDeltaTime = 0.0f;
+  float fixedDeltaTime = 0.02f;  // the physics step
+  float fixedTime = 0.0f;
+  float timeScale = 1.0f;
+  float maximumDeltaTime = 1.0f / 3.0f;  // longest frame the fixed loop catches up on
+  long frameCount = 0;
+  float timeSinceLevelLoad = 0.0f;
+  bool inFixedStep = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  glm::vec2 position{0.0f};       // pixels, origin bottom left, y up
+  glm::vec2 deltaPosition{0.0f};  // since last frame
+  float deltaTime = 0.0f;
+  TouchPhase phase = TouchPhase::Began;
+  int tapCount = 1;
+};
+
+enum class Key { W, Space, Escape, Left, Right, Up, Down, Return, Count };
+
+// Raw input as the platform (SDL) or a script reports it.
+struct InputEvent {
+  enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp };
+  Type type;
+  int fingerId = 0;
+  glm::vec2 position{0.0f};
+  Key key = Key::Space;
+};
+
+// Touches and keys as a frame sees them. Events queue up between frames; each
+// frame turns them into touch phases, at most one phase change per touch, so a
+// press and release within one frame still shows Began, then Ended a frame later.
+class Input {
+ public:
+  void Push(const InputEvent& event) { _queue.push_back(event); }
+  void BeginFrame(float deltaTime);
+
+  int touchCount() const { return static_cast<int>(_touches.size()); }
+  const Touch& GetTouch(int index) const { return _touches.at(static_cast<size_t>(index)); }
+  const std::vector<Touch>& touches() const { return _touches; }
+
+  bool GetKey(Key key) const { return _held[Index(key)]; }
+  bool GetKeyDown(Key key) const { return _down[Index(key)]; }
+  bool GetKeyUp(Key key) const { return _up[Index(key)]; }
+  // "Horizontal" and "Vertical" from the arrow keys, -1..1; other names read 0.
+  float GetAxis(const std::string& name) const;
+
+  static bool KeyFromName(const std::string& name, Key& key);
+  void Clear();
+
+ private:
+  static size_t Index(Key key) { return static_cast<size_t>(key); }
+  struct Live {
+    int fingerId;
+    glm::vec2 position;
+    glm::vec2 lastReported;
+    TouchPhase phase;
+    bool ended = false;
+  };
+  std::vector<InputEvent> _queue;
+  std::vector<InputEvent> _carry;
+  std::vector<Live> _live;
+  std::vector<Touch> _touches;
+  std::array<bool, static_cast<size_t>(Key::Count)> _held{}, _down{}, _up{};
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pindrake needs to build, test and run.
+# Safe to run again: packages already present are skipped.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config git
+  libsdl2-dev libsdl2-mixer-dev
+  libbullet-dev
+  libgles-dev libegl-dev libgl1-mesa-dri
+  libglm-dev nlohmann-json3-dev libpugixml-dev libstb-dev
+  libfreetype-dev fonts-dejavu-core fonts-droid-fallback
+  libgtest-dev libgmock-dev libbenchmark-dev
+  sox
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "pindrake: installing missing packages: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then
+    SUDO="sudo"
+  else
+    echo "pindrake: these Debian packages are needed and I am not root (no sudo): ${missing[*]}" >&2
+    echo "pindrake: run as root: apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+if ! $SUDO apt-get install -y --no-install-recommends "${missing[@]}"; then
+  $SUDO apt-get update
+  $SUDO apt-get install -y --no-install-recommends "${missing[@]}" || {
+    echo "pindrake: could not install: ${missing[*]}" >&2
+    exit 1
+  }
+fi

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+using testing_support::MakeTempDir;
+
+namespace {
+struct Store {
+  Log log;
+  std::filesystem::path dir = MakeTempDir("prefs");
+  Prefs prefs{log};
+  Store() { prefs.Open(dir); }
+  ~Store() { std::filesystem::remove_all(dir); }
+  void Reopen() { prefs.Open(dir); }
+};
+}  // namespace
+
+TEST(Prefs, MissingKeysReadTheirDefaults) {
+  Store s;
+  EXPECT_EQ(s.prefs.GetInt("numberOfPlayers"), 0);
+  EXPECT_EQ(s.prefs.GetFloat("TrackVolume"), 0.0f);
+  EXPECT_EQ(s.prefs.GetString("cws_defaultLanguage"), "");
+  EXPECT_FALSE(s.prefs.HasKey("Best Score"));
+  EXPECT_FALSE(ArrayPrefs::GetBool(s.prefs, "SurvivialMode"));
+  EXPECT_FALSE(GetTextBool(s.prefs, "Paused"));
+  EXPECT_TRUE(ArrayPrefs::GetIntArray(s.prefs, "ScoreQueue").empty());
+  EXPECT_TRUE(ArrayPrefs::GetStringArray(s.prefs, "SurvivalOrdering").empty());
+}
+
+TEST(Prefs, BooleanConventions) {
+  Store s;
+  struct TextCase { const char* stored; bool reads; };
+  for (auto c : {TextCase{"true", true}, {"True", false}, {"1", false}, {"false", false}, {"", false}}) {
+    s.prefs.SetString("Paused", c.stored);
+    EXPECT_EQ(GetTextBool(s.prefs, "Paused"), c.reads) << c.stored;
+  }
+  struct IntCase { int stored; bool reads; };
+  for (auto c : {IntCase{1, true}, {0, false}, {2, false}, {-1, false}}) {
+    s.prefs.SetInt("SurvivialMode", c.stored);
+    EXPECT_EQ(ArrayPrefs::GetBool(s.prefs, "SurvivialMode"), c.reads) << c.stored;
+  }
+  ArrayPrefs::SetBool(s.prefs, "SurvivialMode", true);
+  EXPECT_EQ(s.prefs.GetInt("SurvivialMode"), 1);
+  ArrayPrefs::SetBool(s.prefs, "SurvivialMode", false);
+  EXPECT_EQ(s.prefs.GetInt("SurvivialMode"), 0);
+}
+
+TEST(Prefs, KeysAreCaseSensitiveAndDeleteWorks) {
+  Store s;
+  s.prefs.SetInt("Number Of Games Played", 3);
+  s.prefs.SetInt("Number of Gutters", 7);
+  EXPECT_EQ(s.prefs.GetInt("Number Of Games Played"), 3);
+  EXPECT_EQ(s.prefs.GetInt("Number of Games Played"), 0);
+  s.prefs.DeleteKey("Number of Gutters");
+  EXPECT_FALSE(s.prefs.HasKey("Number of Gutters"));
+  EXPECT_EQ(s.prefs.GetInt("Number of Gutters"), 0);
+}
+
+TEST(Prefs, ValuesAndArraysRoundTripThroughTheFile) {
+  Store s;
+  s.prefs.SetInt("Best Score", 278);
+  s.prefs.SetFloat("SFXVolume", 0.5f);
+  s.prefs.SetFloat("TrackVolume", 1.0f);
+  s.prefs.SetString("cws_defaultLanguage", "en");
+  ArrayPrefs::SetIntArray(s.prefs, "ScoreQueue", {95, 120, 300, 0});
+  ArrayPrefs::SetStringArray(s.prefs, "SurvivalOrdering", {"a b", "c,\"d\"", ""});
+  ArrayPrefs::SetIntArray(s.prefs, "Empty", {});
+  ASSERT_TRUE(s.prefs.Save());
+  s.Reopen();
+  EXPECT_EQ(s.prefs.GetInt("Best Score"), 278);
+  EXPECT_FLOAT_EQ(s.prefs.GetFloat("SFXVolume"), 0.5f);
+  EXPECT_FLOAT_EQ(s.prefs.GetFloat("TrackVolume"), 1.0f) << "a whole float must stay a float";
+  EXPECT_EQ(s.prefs.GetString("cws_defaultLanguage"), "en");
+  EXPECT_EQ(ArrayPrefs::GetIntArray(s.prefs, "ScoreQueue"), (std::vector<int>{95, 120, 300, 0}));
+  EXPECT_EQ(ArrayPrefs::GetStringArray(s.prefs, "SurvivalOrdering"), (std::vector<std::string>{"a b", "c,\"d\"", ""}));
+  EXPECT_TRUE(s.prefs.HasKey("Empty"));
+  EXPECT_TRUE(ArrayPrefs::GetIntArray(s.prefs, "Empty").empty());
+}
+
+TEST(Prefs, ASaveInterruptedBeforeTheRenameLeavesThePreviousFile) {
+  Store s;
+  s.prefs.SetInt("Best Score", 100);
+  ASSERT_TRUE(s.prefs.Save());
+  s.prefs.SetInt("Best Score", 200);
+  s.prefs.FailNextSaveBeforeRename();
+  EXPECT_FALSE(s.prefs.Save());
+  Store reader;
+  reader.prefs.Open(s.dir);
+  EXPECT_EQ(reader.prefs.GetInt("Best Score"), 100);
+  // The next save goes through.
+  ASSERT_TRUE(s.prefs.Save());
+  reader.prefs.Open(s.dir);
+  EXPECT_EQ(reader.prefs.GetInt("Best Score"), 200);
+}
+
+TEST(Prefs, ACorruptFileIsMovedAsideLoggedAndDefaultsLoad) {
+  for (const char* content : {"{\"Best Score\": 12", "not json at all", "[1,2,3]", ""}) {
+    Store s;
+    { std::ofstream(s.dir / "prefs.json") << content; }
+    s.Reopen();
+    EXPECT_EQ(s.prefs.GetInt("Best Score"), 0) << content;
+    EXPECT_EQ(s.log.CountOfType(LogType::Error), 1u) << content;
+    int aside = 0;
+    for (auto& f : std::filesystem::directory_iterator(s.dir))
+      aside += f.path().filename().string().rfind("prefs.json.unreadable-", 0) == 0;
+    EXPECT_EQ(aside, 1) << content;
+    s.prefs.SetInt("Best Score", 5);
+    EXPECT_TRUE(s.prefs.Save());
+  }
+}
+
+TEST(Prefs, SceneLoadSavesTheStore) {
+  testing_support::TestEngine t;
+  t->RegisterScene("x", [](Engine&) {});
+  t->prefs.SetInt("Frames Bowled", 10);
+  t->LoadScene("x");
+  t.Frames(1);
+  Log log;
+  Prefs reader(log);
+  reader.Open(t.prefsDir);
+  EXPECT_EQ(reader.GetInt("Frames Bowled"), 10);
+}
