@@ -1,0 +1,34 @@
+#include "game/match/GameState.h"
+
+#include "engine/Engine.h"
+
+namespace Pindrake {
+
+GameState* GameState::instance(engine::Engine& engine) {
+  auto all = engine.FindObjectsOfType<GameState>(true);
+  return all.empty() ? nullptr : all.back();
+}
+
+void GameState::PauseGame() {
+  if (_pause) return;
+  _pause = true;
+  engine().BroadcastAll("OnPauseGame");
+}
+
+void GameState::ResumeGame() {
+  if (!_pause) return;
+  engine().BroadcastAll("OnResumeGame");
+  _pause = false;
+}
+
+bool IsGamePaused(engine::Engine& engine) {
+  auto* state = GameState::instance(engine);
+  return state && state->IsPaused();
+}
+
+bool AreControlsEnabled(engine::Engine& engine) {
+  auto* state = GameState::instance(engine);
+  return !state || state->ControlsEnabled();
+}
+
+}  // namespace Pindrake
