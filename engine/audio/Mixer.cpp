@@ -1,0 +1,95 @@
+#include "engine/audio/Mixer.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+// SDL_mixer is one device per process; engines that open it share it and the
+// last one to close shuts it down.
+int g_openCount = 0;
+
+int ToMixVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+}  // namespace
+
+std::string Mixer::Open(int channels) {
+  if (_open) return {};
+  if (g_openCount == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SdlError("audio subsystem unavailable");
+    // Ogg support is optional: without it .ogg clips fail to decode and say so.
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      std::string error = SdlError("audio device did not open");
+      Mix_Quit();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return error;
+    }
+  }
+  ++g_openCount;
+  Mix_AllocateChannels(channels);
+  _open = true;
+  return {};
+}
+
+void Mixer::Close() {
+  if (!_open) return;
+  _open = false;
+  if (--g_openCount > 0) return;
+  HaltAll();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+ChunkPtr Mixer::LoadChunk(const std::filesystem::path& file, std::string& error) const {
+  ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
+  if (!chunk) error = Mix_GetError();
+  return chunk;
+}
+
+MusicPtr Mixer::LoadMusic(const std::filesystem::path& file, std::string& error) const {
+  MusicPtr music(Mix_LoadMUS(file.string().c_str()));
+  if (!music) error = Mix_GetError();
+  return music;
+}
+
+bool Mixer::PlayChunk(Mix_Chunk* chunk, float volume, std::string& error) const {
+  int channel = Mix_GroupAvailable(-1);
+  if (channel < 0) {
+    channel = Mix_GroupOldest(-1);
+    if (channel >= 0) Mix_HaltChannel(channel);
+  }
+  if (channel < 0) {
+    error = "no free channel";
+    return false;
+  }
+  // The channel's volume is set before it starts so no sample plays too loud.
+  Mix_Volume(channel, ToMixVolume(volume));
+  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+    error = Mix_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool Mixer::PlayMusic(Mix_Music* music, float volume, bool loop, std::string& error) const {
+  Mix_VolumeMusic(ToMixVolume(volume));
+  if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
+    error = Mix_GetError();
+    return false;
+  }
+  return true;
+}
+
+void Mixer::HaltMusic() const { Mix_HaltMusic(); }
+
+void Mixer::HaltAll() const {
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+}
+
+}  // namespace engine

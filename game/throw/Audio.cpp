@@ -1,0 +1,34 @@
+#include "game/throw/Audio.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+
+namespace Pindrake {
+
+namespace {
+void StopAndUnloadMusic(engine::AudioSystem& audio) {
+  if (!audio.currentMusic()) return;
+  const std::string path = audio.currentMusic()->path;
+  audio.StopMusic();
+  audio.Unload(path);
+}
+}  // namespace
+
+void Audio::PlaySound(const std::string& filename) {
+  _engine.System<engine::AudioSystem>().PlayEffect("Sound/" + filename, _engine.prefs.GetFloat("SFXVolume"));
+}
+
+void Audio::PlayMusic(const std::string& filename, MusicScene tempMusicScene) {
+  if (tempMusicScene == musicScene) return;
+  if (tempMusicScene != MusicScene::SettingsScene) musicScene = tempMusicScene;
+  auto& audio = _engine.System<engine::AudioSystem>();
+  StopAndUnloadMusic(audio);
+  audio.PlayMusic("Music/" + filename, _engine.prefs.GetFloat("TrackVolume"), true);
+}
+
+void Audio::StopMusic() {
+  StopAndUnloadMusic(_engine.System<engine::AudioSystem>());
+  musicScene = MusicScene::None;
+}
+
+}  // namespace Pindrake
