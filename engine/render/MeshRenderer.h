@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class Camera;
+
+// Draws a mesh with a shared material at its object's transform, for cameras
+// whose culling mask holds the object's layer.
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
+      : mesh(std::move(mesh)), sharedMaterial(std::move(material)) {}
+
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> sharedMaterial;
+  // Transparent objects draw in this order first, then back to front.
+  int sortingOrder = 0;
+
+  // A copy of the shared material owned by this renderer alone (made on first call).
+  Material& UniqueMaterial();
+  int layer() const;
+  // Sphere around the mesh bounds in world space (centre, radius).
+  std::pair<glm::vec3, float> WorldBoundingSphere() const;
+
+  // Called once per camera and frame, before that camera draws, when this
+  // renderer is in its view (a planar mirror renders its reflection here).
+  int AddWillRenderHook(std::function<void(Camera&)> hook);
+  void RemoveWillRenderHook(int handle);
+  bool hasWillRenderHooks() const { return !_hooks.empty(); }
+  void RunWillRenderHooks(Camera& camera);
+
+ private:
+  bool _ownsMaterial = false;
+  int _nextHook = 1;
+  std::vector<std::pair<int, std::function<void(Camera&)>>> _hooks;
+};
+
+}  // namespace engine

@@ -1,0 +1,403 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL_video.h>
+
+#include <algorithm>
+#include <array>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GL.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+struct Renderer::PassState {
+  uint64_t id;
+  glm::mat4 view, projection;
+  glm::vec3 cameraPosition;
+  glm::vec3 lightDirection{0, 1, 0}, lightColor{0.0f}, ambient{0.35f};
+  glm::vec3 fogColor{0.5f}, fog{0.0f};
+  bool invertCulling = false;
+};
+
+namespace {
+
+GLuint Compile(GLenum type, const std::string& source, std::string& log) {
+  GLuint shader = glCreateShader(type);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    std::array<char, 2048> buffer{};
+    glGetShaderInfoLog(shader, GLsizei(buffer.size()), nullptr, buffer.data());
+    log = buffer.data();
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+// Planes of the view volume from a view-projection matrix, pointing inwards.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+  const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+  const glm::vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+  const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+  const glm::vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+  std::array<glm::vec4, 6> planes = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+  for (auto& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-12f);
+  return planes;
+}
+
+bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
+  for (auto& p : planes)
+    if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+  return true;
+}
+
+}  // namespace
+
+int Renderer::Program::Location(const std::string& name) {
+  auto it = locations.find(name);
+  if (it != locations.end()) return it->second;
+  const int loc = glGetUniformLocation(id, name.c_str());
+  locations.emplace(name, loc);
+  return loc;
+}
+
+Renderer::Renderer(Engine& engine) : _engine(engine) {
+  _drawable = {engine.screen.width, engine.screen.height};
+  _viewport = {0, 0, engine.screen.width, engine.screen.height};
+  if (!SDL_GL_GetCurrentContext()) {
+    engine.log.Error("Renderer: no GL context; nothing will be drawn");
+    return;
+  }
+  _device = std::make_shared<GpuDevice>();
+  _white = Texture::Solid(glm::vec4(1.0f));
+  _black = Texture::Solid(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  engine.log.Info(std::string("Renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+                  reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+}
+
+Renderer::~Renderer() { ReleaseGpu(); }
+
+void Renderer::ReleaseGpu() {
+  if (!active()) return;
+  for (auto& [key, entry] : _programs)
+    if (entry.second.id) glDeleteProgram(entry.second.id);
+  _programs.clear();
+  _white.reset();
+  _black.reset();
+  _device->alive = false;
+  _device.reset();
+}
+
+void Renderer::SetDrawableSize(int width, int height) { _drawable = {width, height}; }
+
+void Renderer::SetScreenViewport(int x, int y, int width, int height) { _viewport = {x, y, width, height}; }
+
+int Renderer::AddOverlayPass(std::function<void()> pass) {
+  _overlays.emplace_back(_nextOverlay, std::move(pass));
+  return _nextOverlay++;
+}
+
+void Renderer::RemoveOverlayPass(int handle) {
+  std::erase_if(_overlays, [handle](auto& o) { return o.first == handle; });
+}
+
+Renderer::Program* Renderer::ProgramFor(const std::shared_ptr<const Shader>& shader) {
+  auto it = _programs.find(shader.get());
+  if (it != _programs.end()) return it->second.second.failed ? nullptr : &it->second.second;
+  Program program;
+  std::string log;
+  const GLuint vs = Compile(GL_VERTEX_SHADER, shader->vertexSource(), log);
+  const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, shader->fragmentSource(), log) : 0;
+  if (vs && fs) {
+    program.id = glCreateProgram();
+    glAttachShader(program.id, vs);
+    glAttachShader(program.id, fs);
+    glLinkProgram(program.id);
+    GLint ok = 0;
+    glGetProgramiv(program.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+      std::array<char, 2048> buffer{};
+      glGetProgramInfoLog(program.id, GLsizei(buffer.size()), nullptr, buffer.data());
+      log = buffer.data();
+      glDeleteProgram(program.id);
+      program.id = 0;
+    }
+  }
+  if (vs) glDeleteShader(vs);
+  if (fs) glDeleteShader(fs);
+  program.failed = program.id == 0;
+  if (program.failed) _engine.log.Error("Shader \"" + shader->name() + "\" does not build: " + log);
+  auto& entry = _programs[shader.get()] = {shader, std::move(program)};
+  return entry.second.failed ? nullptr : &entry.second;
+}
+
+void Renderer::Render() {
+  if (!active()) return;
+  _drawCalls = _cameras = 0;
+
+  // Bars outside the letterbox stay black.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, _drawable.x, _drawable.y);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  auto cameras = _engine.FindObjectsOfType<Camera>();
+  std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  for (auto* camera : cameras) RenderCamera(*camera);
+
+  if (!_overlays.empty()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(_viewport.x, _viewport.y, _viewport.z, _viewport.w);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    auto overlays = _overlays;  // a pass may add or remove passes
+    for (auto& o : overlays) o.second();
+  }
+  // The counters of a frame cover its cameras and overlays.
+  _drawCallsLastFrame = _drawCalls;
+  _camerasLastFrame = _cameras;
+}
+
+void Renderer::RenderCamera(Camera& camera) {
+  if (!active()) return;
+  camera.RunPreRenderHooks();
+  if (!active()) return;
+
+  // Who is in view, before the will-render hooks (which may draw other cameras).
+  std::vector<Item> opaque, transparent;
+  {
+    const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    const auto planes = FrustumPlanes(viewProjection);
+    const glm::vec3 eye = camera.cameraPosition();
+    std::vector<MeshRenderer*> hooked;
+    for (auto* r : _engine.FindObjectsOfType<MeshRenderer>()) {
+      if (!r->enabled() || !r->mesh || !r->sharedMaterial || r->mesh->indices.empty()) continue;
+      if (!camera.DrawsLayer(r->layer())) continue;
+      const auto [centre, radius] = r->WorldBoundingSphere();
+      if (!SphereVisible(planes, centre, radius)) continue;
+      const Item item{r, glm::length(centre - eye)};
+      (r->sharedMaterial->shader->transparent() ? transparent : opaque).push_back(item);
+      if (r->hasWillRenderHooks()) hooked.push_back(r);
+    }
+    for (auto* r : hooked) r->RunWillRenderHooks(camera);
+  }
+  if (!active()) return;
+
+  // Target and viewport.
+  const glm::vec4 rect = camera.pixelRect();
+  glm::ivec4 vp(int(rect.x), int(rect.y), int(rect.z + 0.5f), int(rect.w + 0.5f));
+  if (camera.targetTexture) {
+    const unsigned fbo = camera.targetTexture->Framebuffer(_device);
+    if (!fbo) {
+      _engine.log.Error("Camera \"" + camera.gameObject().name() + "\": its render texture cannot be drawn into");
+      return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    vp.x += _viewport.x;
+    vp.y += _viewport.y;
+  }
+  if (vp.z <= 0 || vp.w <= 0) return;
+  ++_cameras;
+  glViewport(vp.x, vp.y, vp.z, vp.w);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vp.x, vp.y, vp.z, vp.w);
+  if (camera.clearFlags != CameraClearFlags::Nothing) {
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+      const glm::vec4& c = camera.backgroundColor;
+      glClearColor(c.r, c.g, c.b, c.a);
+      bits |= GL_COLOR_BUFFER_BIT;
+    }
+    glDepthMask(GL_TRUE);
+    glClear(bits);
+  }
+
+  PassState pass;
+  pass.id = ++_passCounter;
+  pass.view = camera.worldToCameraMatrix();
+  pass.projection = camera.projectionMatrix();
+  pass.cameraPosition = camera.cameraPosition();
+  pass.invertCulling = camera.invertCulling;
+  const auto* settings = _engine.FindSystem<RenderSettings>();
+  if (settings) pass.ambient = settings->ambientLight;
+  for (auto* light : _engine.FindObjectsOfType<Light>()) {
+    if (!light->enabled()) continue;
+    pass.lightDirection = -glm::normalize(light->direction());
+    pass.lightColor = light->color * light->intensity;
+    pass.ambient = light->ambientColor;
+    break;
+  }
+  if (settings && settings->fog) {
+    pass.fogColor = settings->fogColor;
+    pass.fog = {1.0f, settings->fogStartDistance, settings->fogEndDistance};
+  }
+
+  std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+  std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return a.distance > b.distance;
+  });
+  for (auto& item : opaque) Draw(item, pass);
+  for (auto& item : transparent) Draw(item, pass);
+
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glFrontFace(GL_CW);
+  if (camera.targetTexture) {
+    camera.targetTexture->FinishedDrawing();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+}
+
+void Renderer::ApplyShaderState(const Shader& shader, bool invertCulling) {
+  const auto& o = shader.options();
+  if (o.depthTest) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+  glDepthMask(o.depthWrite ? GL_TRUE : GL_FALSE);
+  if (o.cull == CullMode::Back) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+  // Meshes wind clockwise as seen from the front in this left-handed world.
+  glFrontFace(invertCulling ? GL_CCW : GL_CW);
+  switch (o.blend) {
+    case BlendMode::Opaque: glDisable(GL_BLEND); break;
+    case BlendMode::Alpha:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendMode::Additive:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      break;
+  }
+}
+
+void Renderer::BindMaterial(Program& program, const Material& material) {
+  const Shader& shader = *material.shader;
+  int unit = 0;
+  auto bindTexture = [&](const std::string& name, Texture* texture) {
+    const int loc = program.Location(name);
+    if (loc < 0) return;
+    glActiveTexture(GL_TEXTURE0 + GLenum(unit));
+    glBindTexture(GL_TEXTURE_2D, texture->GpuHandle(_device));
+    glUniform1i(loc, unit);
+    ++unit;
+  };
+  bindTexture("_MainTex", material.mainTexture ? material.mainTexture.get() : _white.get());
+  for (auto& [name, fallback] : shader.options().textures) {
+    auto t = material.GetTexture(name);
+    bindTexture(name, t ? t.get() : fallback == "black" ? _black.get() : _white.get());
+  }
+  for (auto& [name, texture] : material.textures())
+    if (!shader.options().textures.count(name) && texture) bindTexture(name, texture.get());
+  glActiveTexture(GL_TEXTURE0);
+
+  auto setVector = [&](const std::string& name, const glm::vec4& v) {
+    if (int loc = program.Location(name); loc >= 0) glUniform4fv(loc, 1, glm::value_ptr(v));
+  };
+  auto setFloat = [&](const std::string& name, float v) {
+    if (int loc = program.Location(name); loc >= 0) glUniform1f(loc, v);
+  };
+  auto setMatrix = [&](const std::string& name, const glm::mat4& m) {
+    if (int loc = program.Location(name); loc >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(m));
+  };
+  setVector("_Color", material.color);
+  setVector("_MainTex_ST", glm::vec4(material.mainTextureScale, material.mainTextureOffset));
+  // Shader defaults first, the material's own values over them.
+  for (auto& [name, v] : shader.options().floats) setFloat(name, material.GetFloat(name));
+  for (auto& [name, v] : shader.options().vectors) setVector(name, material.GetVector(name));
+  for (auto& [name, m] : shader.options().matrices) setMatrix(name, material.GetMatrix(name));
+  for (auto& [name, v] : material.floats()) setFloat(name, v);
+  for (auto& [name, v] : material.vectors()) setVector(name, v);
+  for (auto& [name, m] : material.matrices()) setMatrix(name, m);
+}
+
+void Renderer::Draw(const Item& item, PassState& pass) {
+  MeshRenderer& r = *item.renderer;
+  const Material& material = *r.sharedMaterial;
+  Program* program = ProgramFor(material.shader);
+  if (!program) return;
+  glUseProgram(program->id);
+  if (program->pass != pass.id) {
+    program->pass = pass.id;
+    auto mat4 = [&](const char* name, const glm::mat4& m) {
+      if (int loc = program->Location(name); loc >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(m));
+    };
+    auto vec3 = [&](const char* name, const glm::vec3& v) {
+      if (int loc = program->Location(name); loc >= 0) glUniform3fv(loc, 1, glm::value_ptr(v));
+    };
+    mat4("u_view", pass.view);
+    mat4("u_proj", pass.projection);
+    vec3("u_cameraPos", pass.cameraPosition);
+    vec3("u_lightDir", pass.lightDirection);
+    vec3("u_lightColor", pass.lightColor);
+    vec3("u_ambient", pass.ambient);
+    vec3("u_fogColor", pass.fogColor);
+    vec3("u_fog", pass.fog);
+  }
+  ApplyShaderState(*material.shader, pass.invertCulling);
+  const glm::mat4 model = r.gameObject().localToWorldMatrix();
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+  if (int loc = program->Location("u_model"); loc >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(model));
+  if (int loc = program->Location("u_normalMatrix"); loc >= 0)
+    glUniformMatrix3fv(loc, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  BindMaterial(*program, material);
+  r.mesh->Draw(_device);
+  ++_drawCalls;
+}
+
+Image Renderer::ReadPixels() const {
+  Image image;
+  if (!active() || _viewport.z <= 0 || _viewport.w <= 0) return image;
+  image.width = _viewport.z;
+  image.height = _viewport.w;
+  image.rgba.resize(size_t(image.width) * size_t(image.height) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(_viewport.x, _viewport.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  return image;
+}
+
+Image Renderer::ReadPixels(RenderTexture& texture) const {
+  Image image;
+  if (!active()) return image;
+  const unsigned fbo = texture.Framebuffer(_device);
+  if (!fbo) return image;
+  image.width = texture.width();
+  image.height = texture.height();
+  image.rgba.resize(size_t(image.width) * size_t(image.height) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  return image;
+}
+
+}  // namespace engine

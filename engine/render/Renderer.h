@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/EngineSystem.h"
+#include "engine/render/GpuDevice.h"
+#include "engine/render/Image.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Engine;
+class Camera;
+class Material;
+class MeshRenderer;
+
+// Draws the scene with OpenGL ES 3.0 into the current GL context: every enabled
+// camera by depth (opaque objects, then transparent ones back to front), then
+// the overlay passes. Create it only once a context is current; without one it
+// logs an error and stays idle.
+class Renderer : public EngineSystem {
+ public:
+  explicit Renderer(Engine& engine);
+  ~Renderer() override;
+
+  bool active() const { return IsAlive(_device); }
+  const GpuDeviceRef& device() const { return _device; }
+
+  void Render() override;
+  // Draws one camera now (pre-render hooks, will-render hooks, then the objects).
+  void RenderCamera(Camera& camera);
+
+  // Drawn last each frame over the whole screen viewport, depth test off,
+  // alpha blending on (the 2D stage draws here).
+  int AddOverlayPass(std::function<void()> pass);
+  void RemoveOverlayPass(int handle);
+
+  // The window's drawable size and the part of it the game shows (letterbox).
+  void SetDrawableSize(int width, int height);
+  void SetScreenViewport(int x, int y, int width, int height);
+  glm::ivec4 screenViewport() const { return _viewport; }
+
+  // What the last frame left in the screen viewport, or in a render texture.
+  Image ReadPixels() const;
+  Image ReadPixels(RenderTexture& texture) const;
+
+  // Frees every GPU object it made and stops drawing; call before the context goes.
+  void ReleaseGpu();
+
+  int drawCallsLastFrame() const { return _drawCallsLastFrame; }
+  int camerasLastFrame() const { return _camerasLastFrame; }
+
+ private:
+  struct Program {
+    unsigned id = 0;
+    bool failed = false;
+    uint64_t pass = 0;  // the camera pass whose uniforms it holds
+    std::unordered_map<std::string, int> locations;
+    int Location(const std::string& name);
+  };
+  struct Item {
+    MeshRenderer* renderer;
+    float distance;
+  };
+  struct PassState;
+
+  Program* ProgramFor(const std::shared_ptr<const Shader>& shader);
+  void Draw(const Item& item, PassState& pass);
+  void BindMaterial(Program& program, const Material& material);
+  void ApplyShaderState(const Shader& shader, bool invertCulling);
+
+  Engine& _engine;
+  GpuDeviceRef _device;
+  std::map<const Shader*, std::pair<std::shared_ptr<const Shader>, Program>> _programs;
+  std::shared_ptr<Texture> _white, _black;
+  std::vector<std::pair<int, std::function<void()>>> _overlays;
+  int _nextOverlay = 1;
+  glm::ivec2 _drawable{0};
+  glm::ivec4 _viewport{0};
+  uint64_t _passCounter = 0;
+  int _drawCalls = 0, _drawCallsLastFrame = 0, _cameras = 0, _camerasLastFrame = 0;
+};
+
+}  // namespace engine

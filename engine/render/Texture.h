@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/GpuDevice.h"
+
+namespace engine {
+
+enum class TextureWrap { Repeat, Clamp };
+enum class TextureFilter { Point, Bilinear, Trilinear };
+
+// An RGBA8 picture. Pixels stay on the CPU until the first draw that samples
+// it; rows run bottom-up, as GL reads them.
+class Texture {
+ public:
+  Texture(int width, int height, std::vector<uint8_t> rgba, bool mipmaps = true);
+  virtual ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // A 1x1 texture of one colour (fallbacks, untextured materials).
+  static std::shared_ptr<Texture> Solid(const glm::vec4& colour);
+  // Decodes a PNG (or any format the image reader knows); top-down files are
+  // flipped so row 0 is the bottom. Returns nullptr and sets `error` on failure.
+  static std::shared_ptr<Texture> Decode(const std::vector<unsigned char>& fileBytes, std::string& error);
+
+  std::string name;
+  TextureWrap wrap = TextureWrap::Repeat;
+  TextureFilter filter = TextureFilter::Trilinear;
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  bool mipmaps() const { return _mipmaps; }
+  // CPU pixels, bottom row first (empty once uploaded, or for render targets).
+  const std::vector<uint8_t>& pixels() const { return _pixels; }
+  glm::u8vec4 Pixel(int x, int y) const;
+
+  // Renderer side: the GL texture name, uploading first if needed.
+  virtual unsigned GpuHandle(const GpuDeviceRef& device);
+
+ protected:
+  Texture(int width, int height, bool mipmaps);
+  void ApplySampling();
+  void ReleaseGpu();
+
+  int _width, _height;
+  bool _mipmaps;
+  std::vector<uint8_t> _pixels;
+  GpuDeviceRef _device;
+  unsigned _texture = 0;
+};
+
+// A texture a camera draws into, with an optional depth buffer (16 or 24 bits).
+class RenderTexture : public Texture {
+ public:
+  RenderTexture(int width, int height, int depthBits = 24);
+  ~RenderTexture() override;
+
+  int depthBits() const { return _depthBits; }
+  // Changes the size; the GPU storage is made again on next use.
+  void Resize(int width, int height);
+
+  unsigned GpuHandle(const GpuDeviceRef& device) override;
+  // Renderer side: the framebuffer to draw into (0 when GL refused it).
+  unsigned Framebuffer(const GpuDeviceRef& device);
+  // After drawing: rebuilds mipmaps when sampling wants them.
+  void FinishedDrawing();
+
+ private:
+  void Create(const GpuDeviceRef& device);
+  void ReleaseTarget();
+
+  int _depthBits;
+  unsigned _fbo = 0, _depth = 0;
+};
+
+}  // namespace engine

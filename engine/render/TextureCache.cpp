@@ -1,0 +1,42 @@
+#include "engine/render/TextureCache.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> TextureCache::Load(const std::string& assetPath) {
+  if (auto it = _textures.find(assetPath); it != _textures.end()) return it->second;
+  std::shared_ptr<Texture> texture;
+  const auto file = _engine.assets.Resolve(assetPath, {".png", ".jpg"});
+  if (!file) {
+    _engine.log.Error("Texture \"" + assetPath + "\" not found");
+  } else {
+    std::ifstream in(*file, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::string error;
+    texture = Texture::Decode(bytes, error);
+    if (!texture) _engine.log.Error("Texture \"" + assetPath + "\" cannot be read: " + error);
+  }
+  if (!texture) texture = Texture::Solid(kMissingColour);
+  texture->name = assetPath;
+  _textures[assetPath] = texture;
+  return texture;
+}
+
+int TextureCache::UnloadUnused() {
+  int dropped = 0;
+  for (auto it = _textures.begin(); it != _textures.end();) {
+    if (it->second.use_count() == 1) {
+      it = _textures.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  return dropped;
+}
+
+}  // namespace engine
