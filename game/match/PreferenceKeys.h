@@ -1,0 +1,80 @@
+#pragma once
+#include <string>
+
+namespace Pindrake {
+
+// Every key of the preferences store, written once. Keys are case-sensitive and
+// used exactly as spelled here. The comment after each group gives how values
+// are stored: "bool" is the array helper's 1/0, "text bool" is "true"/"false".
+struct PreferenceKeys {
+  // Match set-up and flow.
+  static constexpr const char* numberOfPlayers = "numberOfPlayers";  // int
+  static constexpr const char* currentPlayer = "CurrentPlayer";      // int
+  static constexpr const char* survivialMode = "SurvivialMode";      // bool
+  static constexpr const char* paused = "Paused";                    // text bool
+  static constexpr const char* gameGutters = "Game Gutters";         // int
+
+  // Survival run.
+  static constexpr const char* survivalOrdering = "SurvivalOrdering";  // string array
+  static constexpr const char* survivialModeLevel = "SurvivialModeLevel";
+  static constexpr const char* survivalDifficulty = "survivalDifficulty";
+  static constexpr const char* survivalChallengersDefeated = "survivalChallengersDefeated";
+  static constexpr const char* survivalScore = "survivalScore";
+  static constexpr const char* survivalAverageRecord = "survivalAverageRecord";  // int array
+  static constexpr const char* survivalAverage = "survivalAverage";
+
+  // Career statistics (ints, "ScoreQueue" an int array).
+  static constexpr const char* bestScore = "Best Score";
+  static constexpr const char* averageScore = "Average Score";
+  static constexpr const char* scoreQueue = "ScoreQueue";
+  static constexpr const char* numberOfGamesPlayed = "Number Of Games Played";
+  static constexpr const char* mostStrikes = "Most Strikes";
+  static constexpr const char* mostSpares = "Most Spares";
+  static constexpr const char* mostStrikesInRow = "Most Strikes In Row";
+  static constexpr const char* mostSparesInRow = "Most Spares In Row";
+  static constexpr const char* framesBowled = "Frames Bowled";
+  static constexpr const char* numberOfGutters = "Number of Gutters";
+  static constexpr const char* mostGutters = "Most Gutters";
+  static constexpr const char* totalPointsScored = "TotalPointsScored";
+  static constexpr const char* totalStrikesMade = "TotalStrikesMade";
+  static constexpr const char* totalTurkiesMade = "TotalTurkiesMade";
+  static constexpr const char* totalPerfectsMade = "TotalPerfectsMade";
+
+  // Settings, language, alley and ball.
+  static constexpr const char* firstTimePlaying = "FirstTimePlaying";  // bool
+  static constexpr const char* trackVolume = "TrackVolume";            // float
+  static constexpr const char* sfxVolume = "SFXVolume";                // float
+  static constexpr const char* defaultLanguage = "cws_defaultLanguage";  // string
+  static constexpr const char* alleyInUse = "AlleyInUse";
+  static constexpr const char* bowlingBallInUse = "BowlingBallInUse";
+  static constexpr const char* alleyHighlighted = "AlleyHighlighted";
+  static constexpr const char* bowlingBallHighlighted = "BowlingBallHighlighted";
+  static constexpr const char* levelSelectMoving = "LevelSelectMoving";  // text bool
+  static constexpr const char* bowlingBallMoving = "BowlingBallMoving";  // text bool
+  static constexpr const char* scoreboardMoving = "ScoreboardMoving";    // int 1/0
+  static constexpr const char* selectedScoreboard = "SelectedScoreboard";
+
+  // Rating (bools).
+  static constexpr const char* neverRate = "NeverRate";
+  static constexpr const char* gameRated = "GameRated";
+};
+
+// One game's results per bowler, read by the game-over pages:
+// "Player" + the 0-based bowler index + a suffix, e.g. "Player0TotalScore".
+struct PlayerResultKeys {
+  static constexpr const char* prefix = "Player";
+  static constexpr const char* totalScore = "TotalScore";
+  static constexpr const char* totalStrikes = "TotalStrikes";
+  static constexpr const char* totalSpares = "TotalSpares";
+  static constexpr const char* totalGutters = "TotalGutters";
+  static constexpr const char* consecutiveStrikes = "ConsecutiveStrikes";
+  static constexpr const char* consecutiveSpares = "ConsecutiveSpares";
+  static constexpr const char* averageScore = "AverageScore";
+  static constexpr const char* framesBowled = "FramesBowled";
+
+  static std::string For(int player, const char* suffix) {
+    return prefix + std::to_string(player) + suffix;
+  }
+};
+
+}  // namespace Pindrake
