@@ -34,7 +34,7 @@ ScoringScene::ScoringScene(int players) {
   handler->AddComponent<ScoreBoardUpdate>();
   calculator = handler->AddComponent<ScoreBoardCalculator>();
   shown = handler->AddComponent<ShownTexts>();
-  auto* controller = t->CreateObject("GameController");
+  controller = t->CreateObject("GameController");
   controller->SetTag(Tags::gameController);
   messages = controller->AddComponent<MessageLog>();
   t.Frames(1);  // Start creates the bowlers' records

@@ -45,6 +45,7 @@ struct ScoringScene {
 
   testing_support::TestEngine t;
   engine::GameObject* handler = nullptr;
+  engine::GameObject* controller = nullptr;  // tagged "GameController"
   Pindrake::ScoreBoardData* data = nullptr;
   Pindrake::ScoreBoardCalculator* calculator = nullptr;
   ShownTexts* shown = nullptr;
