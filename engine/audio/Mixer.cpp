@@ -46,8 +46,16 @@ void Mixer::Close() {
 }
 
 ChunkPtr Mixer::LoadChunk(const std::filesystem::path& file, std::string& error) const {
-  ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
+  // The file is closed here rather than by the loader, which forgets to when a
+  // file is too short to hold a header.
+  SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (!source) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  ChunkPtr chunk(Mix_LoadWAV_RW(source, 0));
   if (!chunk) error = Mix_GetError();
+  SDL_RWclose(source);
   return chunk;
 }
 

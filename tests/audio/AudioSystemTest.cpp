@@ -125,7 +125,7 @@ TEST(AudioSystemDevice, DummyDevicePlaysRealClipsThroughTheMixer) {
 
 TEST(AudioSystemDevice, UndecodableClipLogsAndPlaysNothing) {
   AudioTestEngine t;
-  std::ofstream(t.root / "Sound" / "broken.wav") << "not a sound";
+  std::ofstream(t.root / "Sound" / "broken.wav") << "not a sound";  // shorter than any header
   auto& audio = t->System<AudioSystem>();
   ASSERT_TRUE(OpenDummyDevice(audio));
   EXPECT_FALSE(audio.PlayEffect("Sound/broken", 1.0f));
