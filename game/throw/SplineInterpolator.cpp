@@ -1,0 +1,84 @@
+#include "game/throw/SplineInterpolator.h"
+
+#include <stdexcept>
+
+#include "engine/Engine.h"
+
+namespace Pindrake {
+
+glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float t) {
+  const glm::vec3 t1 = 0.5f * (p2 - p0);
+  const glm::vec3 t2 = 0.5f * (p3 - p1);
+  const float t2s = t * t;
+  const float t3 = t2s * t;
+  return (2.0f * t3 - 3.0f * t2s + 1.0f) * p1 + (-2.0f * t3 + 3.0f * t2s) * p2 + (t3 - 2.0f * t2s + t) * t1 +
+         (t3 - t2s) * t2;
+}
+
+void SplineInterpolator::Awake() { Reset(); }
+
+void SplineInterpolator::Update() { Step(engine().time.deltaTime); }
+
+void SplineInterpolator::Reset() {
+  mNodes.clear();
+  mState = "Reset";
+  mCurrentIdx = 1;
+  mCurrentTime = 0.0f;
+  mRotations = false;
+  mEndPointsMode = eEndPointsMode::AUTO;
+}
+
+void SplineInterpolator::AddPoint(const glm::vec3& pos, const glm::quat&, float timeInSeconds,
+                                  const glm::vec2& easeInOut) {
+  mNodes.push_back({pos, timeInSeconds, easeInOut});
+}
+
+void SplineInterpolator::StartInterpolation(std::function<void()> endCallback, bool bRotations, eWrapMode mode) {
+  if (mState != "Reset") throw std::logic_error("First reset, add points and then call here");
+  mState = mode == eWrapMode::ONCE ? "Once" : "Loop";
+  mRotations = bRotations;
+  mOnEndCallback = std::move(endCallback);
+  SetInput();
+}
+
+void SplineInterpolator::SetInput() {
+  if (mNodes.size() < 2) throw std::logic_error("Invalid number of points");
+  if (mEndPointsMode == eEndPointsMode::EXPLICIT && mNodes.size() < 4)
+    throw std::logic_error("Invalid number of points");
+  // Every real segment needs a neighbour on each side.
+  const SplineNode first = mNodes.front();
+  const SplineNode last = mNodes.back();
+  mNodes.insert(mNodes.begin(), first);
+  mNodes.push_back(last);
+}
+
+void SplineInterpolator::Step(float deltaTime) {
+  if (mState == "Stopped") mState = "Reset";
+  if (mState == "Reset" || mNodes.size() < 4) return;
+
+  mCurrentTime += deltaTime;
+  const int count = static_cast<int>(mNodes.size());
+  if (mCurrentTime >= mNodes[static_cast<size_t>(mCurrentIdx + 1)].Time) {
+    if (mCurrentIdx < count - 3) {
+      ++mCurrentIdx;
+    } else if (mState == "Loop") {
+      mCurrentIdx = 1;
+      mCurrentTime = 0.0f;
+    } else {
+      mState = "Stopped";
+      gameObject().SendMessage("SplineExitVelocity");
+      if (mOnEndCallback) mOnEndCallback();
+      return;
+    }
+  }
+
+  const auto i = static_cast<size_t>(mCurrentIdx);
+  const float span = mNodes[i + 1].Time - mNodes[i].Time;
+  // Nodes sharing one time (a zero duration) jump straight to the segment's end.
+  const float t = span > 0.0f ? (mCurrentTime - mNodes[i].Time) / span : 1.0f;
+  MoveTo(CatmullRom(mNodes[i - 1].Point, mNodes[i].Point, mNodes[i + 1].Point, mNodes[i + 2].Point, t));
+}
+
+void SplineInterpolator::MoveTo(const glm::vec3& position) { gameObject().SetPosition(position); }
+
+}  // namespace Pindrake
