@@ -1,15 +1,106 @@
-#include "app/Runner.h"
+#include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "app/Runner.h"
 #include "engine/Engine.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 
 namespace app {
 
+namespace {
+
+// A stall (a debugger, a dragged window) must not fling the simulation forward.
+constexpr float kMaxFrameTime = 0.1f;
+
+void Layout(engine::Engine& engine, engine::Window& window, engine::Renderer& renderer, engine::SdlInput& input,
+            const Options& options) {
+  const glm::ivec2 drawable = window.drawableSize();
+  const glm::ivec4 viewport = engine::FitAspect(drawable, {options.width, options.height});
+  renderer.SetDrawableSize(drawable.x, drawable.y);
+  renderer.SetScreenViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+  input.SetViewport(drawable, viewport);
+  engine.screen.width = viewport.z;
+  engine.screen.height = viewport.w;
+  const glm::ivec2 points = window.size();
+  if (points.x > 0) engine.screen.dpi = 160.0f * float(drawable.x) / float(points.x);
+}
+
+int RunRealTime(engine::Engine& engine, const Options& options, engine::ScriptedInput* script, engine::Window& window,
+                engine::Renderer& renderer, engine::SdlInput& input, engine::Image* lastFrame) {
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  long frames = 0;
+  while (!engine.quitRequested()) {
+    if (options.frames > 0 && frames >= options.frames) break;
+    bool quit = false;
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+      switch (input.Handle(e, engine.input)) {
+        case engine::SdlInput::Result::Quit: quit = true; break;
+        case engine::SdlInput::Result::Resized: Layout(engine, window, renderer, input, options); break;
+        case engine::SdlInput::Result::None: break;
+      }
+    }
+    if (quit) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = std::clamp(float(double(now - last) / frequency), 0.0f, kMaxFrameTime);
+    last = now;
+    if (script) {
+      script->Pump(engine.input, engine.time.unscaledTime + dt);
+      if (script->quitTime() && engine.time.unscaledTime >= *script->quitTime()) break;
+    }
+    engine.Frame(dt);
+    ++frames;
+    // The back buffer is gone after the swap, and a window can close any time.
+    if (lastFrame) *lastFrame = renderer.ReadPixels();
+    window.Swap();
+  }
+  return 0;
+}
+
+}  // namespace
+
 int RunWindowed(engine::Engine& engine, const Options& options, engine::ScriptedInput* script) {
-  // The window backend is not in yet: fall back to a headless run so scripts still play.
-  std::fprintf(stderr, "pindrake: window not available in this build; running headless\n");
-  return RunHeadless(engine, options, script);
+  // A headless screenshot needs GL but no display.
+  if (options.headless && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  engine::SdlInput::ConfigureHints();
+  engine::WindowOptions windowOptions;
+  windowOptions.width = options.width;
+  windowOptions.height = options.height;
+  std::string error;
+  auto window = engine::Window::Open(windowOptions, error);
+  if (!window) {
+    std::fprintf(stderr, "pindrake: %s\n", error.c_str());
+    return 1;
+  }
+  auto& renderer = engine.System<engine::Renderer>();
+  engine::SdlInput input;
+  Layout(engine, *window, renderer, input, options);
+
+  const bool wantShot = !options.screenshot.empty();
+  engine::Image lastFrame;
+  int code;
+  if (options.headless || window->offscreen()) {
+    // Nobody watches: simulated time, so the pictures are the same every run.
+    code = RunHeadless(engine, options, script);
+    if (wantShot) lastFrame = renderer.ReadPixels();
+  } else {
+    code = RunRealTime(engine, options, script, *window, renderer, input, wantShot ? &lastFrame : nullptr);
+  }
+  if (wantShot && code == 0 && !lastFrame.SavePng(options.screenshot, error)) {
+    std::fprintf(stderr, "pindrake: screenshot: %s\n", error.c_str());
+    code = 1;
+  }
+  renderer.ReleaseGpu();
+  window.reset();
+  return code;
 }
 
 }  // namespace app

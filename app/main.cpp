@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/RenderDemoScene.h"
 #include "app/Runner.h"
 #include "engine/Engine.h"
 #include "engine/input/ScriptedInput.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   if (!options.language.empty()) setenv("PINDRAKE_DEVICE_LANGUAGE", options.language.c_str(), 1);
 
   app::RegisterDemoScene(engine);
+  app::RegisterRenderDemoScene(engine);
   Pindrake::RegisterGameScenes(engine);
   std::string first = options.scene;
   if (first.empty()) first = engine.HasScene("MainMenu") ? "MainMenu" : "engine-demo";
