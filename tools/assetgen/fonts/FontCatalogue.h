@@ -1,0 +1,35 @@
+#pragma once
+// The bitmap fonts the game loads, the faces they are cut from and the
+// characters they must hold.
+#include <string>
+#include <vector>
+
+namespace assetgen::fonts {
+
+// One outline face in a font's fallback chain.
+struct FaceSpec {
+  std::string file;      // TrueType file on the build machine
+  int pixelsAtScale4;    // em size in atlas pixels at resource scale 4
+  float embolden = 0.0f; // extra stroke weight as a fraction of the em (thin faces beside bold ones)
+};
+
+struct FontSpec {
+  std::string name;               // asset name under FontAtlases/
+  std::vector<FaceSpec> faces;    // first face that has a character draws it; the first sets the line metrics
+  std::vector<std::string> tables;// language codes whose string tables must be covered; "*" = every table
+  bool perResolution = true;      // one variant per resolution suffix, else a single unsuffixed font
+};
+
+// Resolution levels of the 2D stage: asset suffix and resource scale.
+struct ResolutionLevel {
+  std::string suffix;
+  int resourceScale;
+};
+
+const std::vector<FontSpec>& FontCatalogue();
+const std::vector<ResolutionLevel>& ResolutionLevels();
+
+// Em size of a face at a resource scale (scale 4 is the full size).
+int PixelSize(const FaceSpec& face, int resourceScale);
+
+}  // namespace assetgen::fonts
