@@ -9,7 +9,7 @@ PACKAGES=(
   libbullet-dev
   libgles-dev libegl-dev libgl1-mesa-dri
   libglm-dev nlohmann-json3-dev libpugixml-dev libstb-dev
-  libfreetype-dev fonts-dejavu-core fonts-droid-fallback
+  libfreetype-dev fonts-dejavu-core fonts-droid-fallback fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev
   sox
 )
