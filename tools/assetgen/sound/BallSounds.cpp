@@ -1,0 +1,124 @@
+// A 7 kg ball on a hollow wooden lane: a deep rumble coloured by the lane's
+// resonances and pulsing with the ball's rotation (about 12 turns a second at
+// release speed).
+#include <cmath>
+#include <iterator>
+
+#include "sound/Effects.h"
+#include "sound/Envelope.h"
+#include "sound/Filter.h"
+#include "sound/Noise.h"
+#include "sound/Oscillator.h"
+#include "sound/Resonator.h"
+#include "sound/Reverb.h"
+
+namespace assetgen::sound {
+
+namespace {
+
+constexpr double kRotationHz = 12.0;
+constexpr double kLoopSeconds = 4.0;  // a whole number of rotations and wobbles
+
+// Stationary rumble of ball on wood, `seconds` long.
+Mono LaneRumble(double seconds, int rate, uint64_t seed) {
+  Rng rng(seed);
+  BrownNoise brown(seed + 1);
+  PinkNoise pink(seed + 2);
+  struct Band { double hz, q; float gain; };
+  static constexpr Band kLane[] = {{58, 2.0, 1.0f}, {94, 3.0, 0.8f}, {141, 3.5, 0.6f}, {207, 4.0, 0.4f}, {318, 5.0, 0.22f}};
+  std::vector<Biquad> lane;
+  for (const Band& b : kLane) lane.push_back(Biquad::Bandpass(b.hz, b.q, rate));
+  Biquad body = Biquad::Lowpass(420, 0.7, rate);
+  Biquad roar = Biquad::Bandpass(850, 0.8, rate);
+  Biquad subsonic = Biquad::Highpass(30, 0.7, rate);
+  Mono out(SamplesFor(seconds, rate));
+  for (float& s : out) {
+    const float white = rng.Bipolar();
+    float x = 0;
+    for (size_t i = 0; i < lane.size(); ++i) x += kLane[i].gain * lane[i].Process(white);
+    x = 1.6f * x + 2.2f * body.Process(brown.Next()) + 0.05f * roar.Process(pink.Next());
+    s = subsonic.Process(x);
+  }
+  return out;
+}
+
+// The ball's turning makes the rumble throb; every period divides the loop.
+float RotationThrob(double t) {
+  return float(1.0 + 0.2 * SinCycles(kRotationHz * t) + 0.08 * SinCycles(2 * kRotationHz * t + 0.3) +
+               0.1 * SinCycles(0.5 * t));
+}
+
+// A heavy ball set down on the lane.
+Mono TouchDown(int rate) {
+  const std::vector<Mode> lane = {{66, 0.16, 1.0f},  {101, 0.13, 0.8f}, {152, 0.1, 0.6f},  {233, 0.08, 0.45f},
+                                  {410, 0.05, 0.3f}, {870, 0.025, 0.2f}, {1460, 0.015, 0.12f}};
+  Mono thud = Strike(lane, ContactPulse(0.006, 0.6f, rate, 71), 0.8, rate);
+  NormalizePeak(thud, 0.0f);
+  return thud;
+}
+
+}  // namespace
+
+Mono BallRollLoop(int rate) {
+  const size_t loop = SamplesFor(kLoopSeconds, rate);
+  Mono out = LaneRumble(kLoopSeconds + 0.6, rate, 101);
+  CrossfadeLoop(out, loop);
+  for (size_t i = 0; i < out.size(); ++i) out[i] *= RotationThrob(double(i) / rate);
+  NormalizePeak(out, -1.0f);
+  return out;
+}
+
+Mono BallRoll(int rate) {
+  const double seconds = 2.6;
+  Mono out = LaneRumble(seconds, rate, 202);
+  // The ball skids on the oiled front of the lane before it grips and rolls.
+  Rng rng(203);
+  Biquad skid = Biquad::Bandpass(1900, 0.9, rate);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = double(i) / rate;
+    const float swell = SmoothStep(t, 0.02, 0.2) * (1.0f - SmoothStep(t, 0.9, seconds));
+    out[i] = out[i] * swell * RotationThrob(t) + 0.05f * skid.Process(rng.Bipolar()) * AttackDecay(t, 0.03, 0.5);
+  }
+  NormalizePeak(out, -4.0f);
+  MixInto(out, TouchDown(rate), 0, 0.9f);
+  out = WithRoom(out, rate, {0.72, 0.45, 0.01, 1.2}, 0.15f, 0.3);
+  NormalizePeak(out, -1.0f);
+  TrimTail(out, rate);
+  return out;
+}
+
+Mono BallGutter(int rate) {
+  // The drop into the channel and a few bounces off its walls...
+  const std::vector<Mode> channel = {{74, 0.14, 1.0f},   {183, 0.22, 0.8f}, {291, 0.18, 0.7f}, {468, 0.14, 0.5f},
+                                     {757, 0.09, 0.35f}, {1150, 0.06, 0.25f}, {1730, 0.04, 0.15f}};
+  Mono out;
+  struct Bounce { double time; float strength; double contact; };
+  static constexpr Bounce kBounces[] = {{0.0, 1.0f, 0.005}, {0.17, 0.45f, 0.004}, {0.29, 0.28f, 0.0035}, {0.37, 0.15f, 0.003}, {0.42, 0.08f, 0.003}};
+  for (size_t i = 0; i < std::size(kBounces); ++i) {
+    Mono hit = Strike(channel, ContactPulse(kBounces[i].contact, 0.5f, rate, 80 + i), 0.9, rate);
+    NormalizePeak(hit, 0.0f);
+    MixInto(out, hit, long(SamplesFor(kBounces[i].time, rate)), kBounces[i].strength);
+  }
+  // ...then the hollow roll down the channel.
+  const double seconds = 2.7;
+  Mono roll = LaneRumble(seconds, rate, 303);
+  const double hollowDelay = double(rate) / 215.0;
+  std::vector<float> comb(size_t(hollowDelay) + 1);
+  size_t pos = 0;
+  for (size_t i = 0; i < roll.size(); ++i) {
+    const double t = double(i) / rate;
+    const float hollow = roll[i] + 0.62f * comb[pos];
+    comb[pos] = hollow;
+    pos = (pos + 1) % comb.size();
+    const float level = SmoothStep(t, 0.12, 0.45) * (1.0f - SmoothStep(t, 1.2, seconds));
+    roll[i] = hollow * level * float(1.0 + 0.25 * SinCycles(10.5 * t));
+  }
+  NormalizePeak(roll, -5.0f);
+  MixInto(out, roll, 0);
+  out = WithRoom(out, rate, {0.72, 0.45, 0.01, 1.2}, 0.15f, 0.3);
+  NormalizePeak(out, -1.0f);
+  TrimTail(out, rate);
+  return out;
+}
+
+}  // namespace assetgen::sound
