@@ -1,0 +1,96 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <algorithm>
+
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+
+namespace engine {
+
+namespace {
+
+// Resting contacts hover around zero distance; a little slack keeps them
+// from flickering in and out.
+constexpr float kTouchDistance = 0.01f;
+
+void SortUnique(std::vector<ColliderPair>& pairs) {
+  // Stable: of repeated pairs the earliest sighting stays.
+  std::stable_sort(pairs.begin(), pairs.end(), [](const ColliderPair& x, const ColliderPair& y) { return x.KeyLess(y); });
+  pairs.erase(std::unique(pairs.begin(), pairs.end(), [](const ColliderPair& x, const ColliderPair& y) { return x.SameKey(y); }),
+              pairs.end());
+}
+
+// Pairs of `now` that are not in `before` (both sorted).
+void Difference(const std::vector<ColliderPair>& now, const std::vector<ColliderPair>& before, std::vector<ColliderPair>& out) {
+  out.clear();
+  std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(out),
+                      [](const ColliderPair& x, const ColliderPair& y) { return x.KeyLess(y); });
+}
+
+}  // namespace
+
+void ContactTracker::Collect(btDispatcher& dispatcher) {
+  const int count = dispatcher.getNumManifolds();
+  for (int m = 0; m < count; ++m) {
+    btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    const int points = manifold->getNumContacts();
+    if (points == 0) continue;
+    auto* body0 = static_cast<PhysicsBody*>(manifold->getBody0()->getUserPointer());
+    auto* body1 = static_cast<PhysicsBody*>(manifold->getBody1()->getUserPointer());
+    if (!body0 || !body1) continue;
+    const bool trigger = body0->trigger || body1->trigger;
+    for (int i = 0; i < points; ++i) {
+      const btManifoldPoint& p = manifold->getContactPoint(i);
+      if (p.getDistance() >= (trigger ? 0.0f : kTouchDistance)) continue;
+      Collider* c0 = body0->ColliderAt(p.m_index0);
+      Collider* c1 = body1->ColliderAt(p.m_index1);
+      if (!c0 || !c1 || c0 == c1) continue;
+      ColliderPair pair;
+      const bool flip = c1->sequence() < c0->sequence();
+      pair.a = flip ? c1 : c0;
+      pair.b = flip ? c0 : c1;
+      pair.first = pair.a->sequence();
+      pair.second = pair.b->sequence();
+      if (trigger) {
+        _seenTriggers.push_back(pair);
+        continue;
+      }
+      // Bullet's normal points from body 1 to body 0.
+      const glm::vec3 normal = bullet::ToGlm(p.m_normalWorldOnB);
+      const glm::vec3 relative = body0->preVelocity - body1->preVelocity;
+      pair.point = 0.5f * (bullet::ToGlm(p.getPositionWorldOnA()) + bullet::ToGlm(p.getPositionWorldOnB()));
+      pair.normal = flip ? -normal : normal;
+      pair.relativeVelocity = flip ? -relative : relative;
+      _seenContacts.push_back(pair);
+    }
+  }
+}
+
+void ContactTracker::FinishStep() {
+  SortUnique(_seenContacts);
+  SortUnique(_seenTriggers);
+  Difference(_seenContacts, _contacts, _contactsBegun);
+  Difference(_seenTriggers, _triggers, _triggersEntered);
+  Difference(_triggers, _seenTriggers, _triggersExited);
+  _contacts.swap(_seenContacts);
+  _triggers.swap(_seenTriggers);
+  _seenContacts.clear();
+  _seenTriggers.clear();
+}
+
+void ContactTracker::Forget(const Collider* collider) {
+  auto involves = [collider](const ColliderPair& p) { return p.a == collider || p.b == collider; };
+  for (auto* list : {&_contacts, &_triggers, &_seenContacts, &_seenTriggers, &_contactsBegun, &_triggersEntered, &_triggersExited})
+    std::erase_if(*list, involves);
+}
+
+void ContactTracker::Clear() {
+  for (auto* list : {&_contacts, &_triggers, &_seenContacts, &_seenTriggers, &_contactsBegun, &_triggersEntered, &_triggersExited})
+    list->clear();
+}
+
+}  // namespace engine

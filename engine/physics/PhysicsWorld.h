@@ -1,0 +1,64 @@
+#pragma once
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/EngineSystem.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace engine {
+
+class Engine;
+
+// The rigid-body simulation. The engine steps it every fixed step; inside,
+// Bullet advances in sub-steps of a locked rate, whatever the frame rate.
+// After each step the bodies' poses go back to their objects and the
+// collision and trigger callbacks run. Bodies enter the world in object
+// order, so a scene built the same way with the same inputs moves the same
+// way every time.
+class PhysicsWorld : public EngineSystem {
+ public:
+  // Earth's gravity at this game's scale, 1 unit ≈ 2.196 cm.
+  static constexpr float kEarthGravity = 446.6f;
+  static constexpr float kDefaultSubstepRate = 240.0f;
+
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  glm::vec3 gravity() const;
+  void SetGravity(const glm::vec3& gravity);
+  float substepRate() const;  // sub-steps per second
+  void SetSubstepRate(float hertz);
+
+  // The nearest collider along the ray within `maxDistance`.
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
+               bool queryTriggers = true);
+  // Every collider along the ray, nearest first, one hit each.
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
+                                     bool queryTriggers = true);
+
+  // Bodies in the simulation, static colliders included.
+  size_t bodyCount();
+
+  void FixedStep(float dt) override;
+  void SceneUnloading() override;
+
+  // Called by colliders and bodies.
+  void AddCollider(Collider* collider);
+  void RemoveCollider(Collider* collider);
+  void ColliderChanged(Collider* collider);
+  void AddRigidbody(Rigidbody* body);
+  void RemoveRigidbody(Rigidbody* body);
+  void RigidbodyChanged(Rigidbody* body);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine
