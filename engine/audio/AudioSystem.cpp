@@ -37,6 +37,15 @@ bool AudioSystem::OpenDevice() {
     _engine.log.Error(error);
     return false;
   }
+  // Looping music started before the device existed is picked up where a
+  // listener would expect it: playing.
+  if (_music && _music->loop) {
+    Clip* clip = Find(_music->path);
+    std::string playError;
+    if (clip && Decode(_music->path, *clip, true) &&
+        !_mixer->PlayMusic(clip->music.get(), _music->volume, true, playError))
+      _engine.log.Error("music did not start: " + _music->path + " (" + playError + ")");
+  }
   return true;
 }
 

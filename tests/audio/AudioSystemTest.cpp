@@ -94,8 +94,11 @@ TEST(AudioSystemDevice, DummyDevicePlaysRealClipsThroughTheMixer) {
   AudioTestEngine t;
   auto& audio = t->System<AudioSystem>();
   audio.PlayEffect(kHit, 0.5f);  // cached before the device exists: decoded once it does
+  audio.PlayMusic(kGame, 0.4f);
   ASSERT_TRUE(OpenDummyDevice(audio)) << (t->log.Recent().empty() ? "" : t->log.Recent().back().text);
   EXPECT_TRUE(audio.deviceOpen());
+  EXPECT_TRUE(Mix_PlayingMusic()) << "looping music started earlier is heard once the device opens";
+  EXPECT_EQ(Mix_Playing(-1), 0) << "a one-shot effect from before is over";
 
   ASSERT_TRUE(audio.PlayEffect(kHit, 0.5f));
   ASSERT_TRUE(audio.PlayEffect(kRoll, 0.25f));
@@ -106,7 +109,7 @@ TEST(AudioSystemDevice, DummyDevicePlaysRealClipsThroughTheMixer) {
   ASSERT_TRUE(audio.PlayMusic(kGame, 0.4f));
   t.Frames(10);
   EXPECT_TRUE(Mix_PlayingMusic());
-  EXPECT_EQ(audio.played().size(), 5u) << "the device does not stop the recording";
+  EXPECT_EQ(audio.played().size(), 6u) << "the device does not stop the recording";
 
   // More effects than channels: the oldest gives way, none is refused.
   for (int i = 0; i < AudioSystem::kEffectChannels + 8; ++i) EXPECT_TRUE(audio.PlayEffect(kHit, 0.1f));
