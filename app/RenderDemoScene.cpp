@@ -165,8 +165,8 @@ RenderDemoObjects BuildRenderDemoScene(engine::Engine& e) {
 
   out.camera = e.CreateObject("Main Camera");
   out.camera->SetTag("MainCamera");
-  out.camera->SetPosition({0.0f, 26.0f, 70.0f});
-  out.camera->LookAt({0.0f, 4.0f, kHeadPinZ + 120.0f});
+  out.camera->SetPosition({0.0f, 28.0f, 95.0f});
+  out.camera->LookAt({0.0f, 0.0f, -420.0f});
   auto* camera = out.camera->AddComponent<engine::Camera>();
   camera->fieldOfView = 40.0f;
   camera->nearClipPlane = 1.0f;

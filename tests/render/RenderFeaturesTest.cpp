@@ -1,0 +1,149 @@
+// Cameras, render textures, shared materials and culling, drawn offscreen.
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilders.h"
+#include "engine/render/MeshRenderer.h"
+#include "render/GlTestScene.h"
+
+using namespace engine;
+
+namespace {
+
+Camera* AddCamera(Engine& e, const glm::vec3& position, const glm::vec3& target, glm::vec4 background = {0, 0, 0, 1}) {
+  auto* o = e.CreateObject("Camera");
+  o->SetPosition(position);
+  o->LookAt(target);
+  auto* c = o->AddComponent<Camera>();
+  c->backgroundColor = background;
+  return c;
+}
+
+std::shared_ptr<Material> Flat(const glm::vec4& colour) {
+  auto m = std::make_shared<Material>(Shader::Unlit());
+  m->color = colour;
+  return m;
+}
+
+GameObject* AddBox(Engine& e, const glm::vec3& position, std::shared_ptr<Material> material, float size = 2.0f) {
+  auto* o = e.CreateObject("Box");
+  o->SetPosition(position);
+  o->AddComponent<MeshRenderer>(MakeBox(glm::vec3(size)), std::move(material));
+  return o;
+}
+
+bool Near(glm::u8vec4 c, glm::vec3 expected, int tolerance = 12) {
+  const glm::vec3 e = expected * 255.0f;
+  return std::abs(c.r - e.r) <= tolerance && std::abs(c.g - e.g) <= tolerance && std::abs(c.b - e.b) <= tolerance;
+}
+
+}  // namespace
+
+TEST(RenderFeatures, RenderTextureReceivesASecondCamerasPicture) {
+  render_test::GlTestScene scene(128, 128);
+  REQUIRE_GL(scene);
+  auto& e = *scene;
+  // Camera A sees a red box on blue, into a texture; it must draw before B.
+  auto target = std::make_shared<RenderTexture>(64, 64);
+  AddBox(e, {0, 0, 100}, Flat({1, 0, 0, 1}));
+  auto* a = AddCamera(e, {0, 0, 90}, {0, 0, 100}, {0, 0, 1, 1});
+  a->targetTexture = target;
+  a->depth = -1;
+  a->cullingMask = 1u << 0;
+  // Camera B sees only a quad showing that texture, on green.
+  auto* quad = e.CreateObject("Screen");
+  quad->layer = 5;
+  quad->SetPosition({0, 0, 5});
+  auto show = Flat({1, 1, 1, 1});
+  show->mainTexture = target;
+  quad->AddComponent<MeshRenderer>(MakeQuad(2, 2), show);
+  auto* b = AddCamera(e, {0, 0, 0}, {0, 0, 5}, {0, 1, 0, 1});
+  b->cullingMask = 1u << 5;
+
+  const Image screen = scene.Frame();
+  const Image texture = scene.renderer->ReadPixels(*target);
+  EXPECT_TRUE(Near(texture.Pixel(32, 32), {1, 0, 0})) << "the box in the middle of the texture";
+  EXPECT_TRUE(Near(texture.Pixel(1, 1), {0, 0, 1})) << "camera A's background";
+  EXPECT_TRUE(Near(screen.Pixel(64, 64), {1, 0, 0})) << "camera B shows the texture in the same frame";
+  EXPECT_TRUE(Near(screen.Pixel(1, 1), {0, 1, 0})) << "camera B's background around the quad";
+  EXPECT_EQ(scene.renderer->camerasLastFrame(), 2);
+}
+
+TEST(RenderFeatures, SharedMaterialChangeShowsOnEveryUser) {
+  render_test::GlTestScene scene(128, 128);
+  REQUIRE_GL(scene);
+  auto& e = *scene;
+  auto shared = Flat({1, 0, 0, 1});
+  auto* left = AddBox(e, {3, 0, 20}, shared);
+  auto* right = AddBox(e, {-3, 0, 20}, shared);
+  auto* camera = AddCamera(e, {0, 0, 0}, {0, 0, 20});
+  auto at = [&](GameObject* o, const Image& img) {
+    const glm::vec3 s = camera->WorldToScreenPoint(o->position());
+    return img.Pixel(int(s.x), int(s.y));
+  };
+
+  Image img = scene.Frame();
+  ASSERT_TRUE(Near(at(left, img), {1, 0, 0}));
+  shared->color = {0, 1, 0, 1};
+  img = scene.Frame();
+  EXPECT_TRUE(Near(at(left, img), {0, 1, 0}));
+  EXPECT_TRUE(Near(at(right, img), {0, 1, 0}));
+
+  // A unique copy splits one object off; the other keeps following the shared one.
+  right->GetComponent<MeshRenderer>()->UniqueMaterial().color = {0, 0, 1, 1};
+  shared->color = {1, 1, 0, 1};
+  img = scene.Frame();
+  EXPECT_TRUE(Near(at(left, img), {1, 1, 0}));
+  EXPECT_TRUE(Near(at(right, img), {0, 0, 1}));
+}
+
+TEST(RenderFeatures, PicturesAreLeftHandedAndBackFacesCulled) {
+  render_test::GlTestScene scene(128, 128);
+  REQUIRE_GL(scene);
+  auto& e = *scene;
+  // Looking down -z: world +x lands on the left half of the picture, +y on the top.
+  auto* camera = AddCamera(e, {0, 0, 30}, {0, 0, 0});
+  AddBox(e, {6, 0, 0}, Flat({1, 0, 0, 1}));
+  AddBox(e, {0, 6, 0}, Flat({0, 1, 0, 1}));
+  // A quad turned away from the camera is culled; one facing it is drawn.
+  auto* facing = e.CreateObject("Facing");
+  facing->SetPosition({-6, -6, 0});
+  facing->SetEulerAngles({0, 180, 0});  // its front (-z side) towards the camera at +z
+  facing->AddComponent<MeshRenderer>(MakeQuad(3, 3), Flat({1, 1, 1, 1}));
+  auto* away = e.CreateObject("Away");
+  away->SetPosition({6, -6, 0});
+  away->AddComponent<MeshRenderer>(MakeQuad(3, 3), Flat({1, 1, 1, 1}));
+
+  const Image img = scene.Frame();
+  auto find = [&](glm::vec3 colour, glm::vec2& where) {
+    glm::vec2 sum(0);
+    int n = 0;
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x)
+        if (Near(img.Pixel(x, y), colour)) sum += glm::vec2(x, y), ++n;
+    if (n) where = sum / float(n);
+    return n;
+  };
+  glm::vec2 red, green, white;
+  ASSERT_GT(find({1, 0, 0}, red), 10);
+  ASSERT_GT(find({0, 1, 0}, green), 10);
+  ASSERT_GT(find({1, 1, 1}, white), 10);
+  EXPECT_LT(red.x, 54.0f) << "+x world is on the left";
+  EXPECT_GT(green.y, 74.0f) << "+y world is up (origin bottom left)";
+  EXPECT_GT(white.x, 74.0f) << "only the quad at -x (screen right) faces the camera";
+  EXPECT_LT(white.y, 54.0f);
+  // The CPU maths agrees with the GPU picture.
+  EXPECT_NEAR(camera->WorldToScreenPoint({6, 0, 0}).x, red.x, 2.0f);
+}
+
+TEST(RenderFeatures, WithoutContextNothingDrawsAndComponentsStillWork) {
+  testing_support::TestEngine t;
+  auto* o = t->CreateObject("Box");
+  o->AddComponent<MeshRenderer>(MakeBox(glm::vec3(1)), Flat({1, 0, 0, 1}));
+  auto* camera = AddCamera(*t, {0, 0, -10}, {0, 0, 0});
+  t.Frames(2);
+  EXPECT_EQ(t->FindSystem<Renderer>(), nullptr);
+  EXPECT_NEAR(camera->WorldToScreenPoint({0, 0, 0}).x, t->screen.width * 0.5f, 1e-3f);
+  camera->Render();  // no renderer: a no-op
+}

@@ -1,0 +1,57 @@
+// Textures by asset path: decoding, orientation, caching and the fallback.
+#include <gtest/gtest.h>
+
+#include <stb_image_write.h>
+
+#include <fstream>
+
+#include "engine/render/TextureCache.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+
+TEST(TextureCache, LoadsPngsBottomRowFirstAndSharesThem) {
+  testing_support::TestEngine t;
+  const auto root = testing_support::MakeTempDir("pindrake-tex");
+  std::filesystem::create_directories(root / "BallSkins");
+  // 2x2: top row red, green; bottom row blue, white (files store the top row first).
+  const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  ASSERT_TRUE(stbi_write_png((root / "BallSkins/ball07.png").c_str(), 2, 2, 4, px, 8));
+  t->assets.AddRoot(root);
+
+  auto& cache = t->System<TextureCache>();
+  auto texture = cache.Load("BallSkins/ball07");
+  ASSERT_EQ(texture->width(), 2);
+  ASSERT_EQ(texture->height(), 2);
+  EXPECT_EQ(texture->Pixel(0, 1), glm::u8vec4(255, 0, 0, 255)) << "top left";
+  EXPECT_EQ(texture->Pixel(0, 0), glm::u8vec4(0, 0, 255, 255)) << "bottom left";
+  EXPECT_EQ(cache.Load("BallSkins/ball07"), texture);
+  EXPECT_FALSE(t->log.Contains("not found"));
+
+  // Unused textures can be dropped; held ones stay.
+  auto other = cache.Load("BallSkins/missing");
+  other.reset();
+  EXPECT_EQ(cache.UnloadUnused(), 1);
+  EXPECT_TRUE(cache.IsCached("BallSkins/ball07"));
+  EXPECT_FALSE(cache.IsCached("BallSkins/missing"));
+  std::filesystem::remove_all(root);
+}
+
+TEST(TextureCache, MissingOrBrokenPicturesFallBackToASolidColourWithAnError) {
+  testing_support::TestEngine t;
+  const auto root = testing_support::MakeTempDir("pindrake-tex");
+  { std::ofstream(root / "broken.png") << "not a picture"; }
+  t->assets.AddRoot(root);
+  auto& cache = t->System<TextureCache>();
+  for (const char* path : {"Nowhere/nothing", "broken"}) {
+    SCOPED_TRACE(path);
+    t->log.Clear();
+    auto texture = cache.Load(path);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 1);
+    EXPECT_EQ(texture->Pixel(0, 0), glm::u8vec4(255, 0, 255, 255));
+    EXPECT_EQ(t->log.CountOfType(LogType::Error), 1u);
+    EXPECT_TRUE(t->log.Contains(path));
+  }
+  std::filesystem::remove_all(root);
+}
