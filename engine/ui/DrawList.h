@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine::ui {
+
+// What the 2D stage shows this frame, as textured quads in stage points
+// (origin at the screen centre, y up), back to front.
+struct Quad {
+  std::string texture;  // asset path of the picture ("" draws plain colour)
+  glm::vec2 corners[4];  // bottom-left, bottom-right, top-right, top-left
+  glm::vec2 uvMin{0.0f}, uvMax{1.0f};  // texture rectangle, v down from the top
+  glm::vec4 colour{1.0f};
+  // Text quads read the font's fill, outline and distance channels.
+  bool text = false;
+  glm::vec4 outline{0.0f};
+};
+
+struct DrawList {
+  std::vector<Quad> quads;
+  void Clear() { quads.clear(); }
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,34 @@
+#include "engine/ui/Label.h"
+
+#include "engine/ui/Sprite.h"
+
+namespace engine::ui {
+
+Label::Label(std::shared_ptr<BitmapFont> font, std::string text) : _font(std::move(font)), _text(std::move(text)) {}
+
+glm::vec2 Label::contentSize() const {
+  if (!_font) return {0.0f, 0.0f};
+  return _font->Measure(_text) / _font->resourceScale();
+}
+
+glm::vec2 Label::contentCentre() const { return (glm::vec2(0.5f) - anchor) * contentSize(); }
+
+void Label::Draw(DrawList& list) const {
+  if (!_font || _text.empty()) return;
+  glm::vec2 bounds;
+  const auto glyphs = _font->Layout(_text, alignment, bounds);
+  const float toPoints = 1.0f / _font->resourceScale();
+  const glm::vec2 size = bounds * toPoints;
+  // Block's top-left relative to the origin; the first baseline sits one ascent below it.
+  const glm::vec2 topLeft = -anchor * size + glm::vec2(0.0f, size.y);
+  const glm::vec2 pen = topLeft - glm::vec2(0.0f, _font->ascent() * toPoints);
+  for (auto& g : glyphs) {
+    const glm::vec2 min = pen + g.min * toPoints, max = pen + g.max * toPoints;
+    AppendQuad(*this, list, _font->image(), (min + max) * 0.5f, max - min, g.uvMin, g.uvMax, colour);
+    list.quads.back().text = true;
+    list.quads.back().outline = outlineColour;
+    list.quads.back().outline.a *= worldAlpha();
+  }
+}
+
+}  // namespace engine::ui

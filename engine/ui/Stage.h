@@ -1,0 +1,53 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/ResolutionLevels.h"
+
+namespace engine::ui {
+
+// A touch in stage points (origin at the screen centre, y up).
+struct StageTouch {
+  int fingerId = 0;
+  glm::vec2 position{0.0f};
+  TouchPhase phase = TouchPhase::Began;
+};
+
+// The root of the 2D tree. Turns screen touches into stage touches: a touch
+// that begins goes to the topmost visible node that takes it and stays with it;
+// listeners asked for every touch get them all.
+class Stage : public Node {
+ public:
+  Stage();
+  ~Stage() override;
+
+  // Screen size in pixels; picks the resolution level and the point size.
+  void SetScreen(int widthPixels, int heightPixels, const std::vector<ResolutionLevel>& levels);
+  const ResolutionLevel& level() const { return _level; }
+  float displayScale() const { return _level.displayScale; }
+  float widthPoints() const { return _widthPoints; }
+  float heightPoints() const { return _heightPoints; }
+  glm::vec2 ScreenToStage(glm::vec2 pixels) const;
+
+  void HandleTouches(const std::vector<Touch>& touches);
+  void AddTouchListener(Node* node);
+  void RemoveTouchListener(Node* node);
+  void Update(float dt);
+  void BuildDrawList(DrawList& list) const { DrawTree(list); }
+
+  // Called when a node leaves the stage so no touch stays with it.
+  void ForgetNode(Node* node);
+
+ private:
+  Node* HitTest(Node& node, const StageTouch& touch);
+  ResolutionLevel _level;
+  float _widthPoints = 0.0f, _heightPoints = 0.0f;
+  int _widthPixels = 0, _heightPixels = 0;
+  std::map<int, Node*> _captured;
+  std::vector<Node*> _listeners;
+};
+
+}  // namespace engine::ui

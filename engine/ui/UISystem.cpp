@@ -1,0 +1,38 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/Engine.h"
+
+namespace engine::ui {
+
+UISystem::UISystem(Engine& engine)
+    : _engine(engine), _stage(std::make_unique<Stage>()), _atlases(engine.assets, engine.log) {
+  _levels = {{480, 1, 1, "_Scale1"}, {960, 2, 2, "_Scale2"}, {2048, 3.6f, 4, "_Scale4"}};
+  _stage->SetScreen(engine.screen.width, engine.screen.height, _levels);
+}
+
+UISystem::~UISystem() = default;
+
+void UISystem::Setup(const std::vector<ResolutionLevel>& levels) {
+  if (!levels.empty()) _levels = levels;
+  _stage->SetScreen(_engine.screen.width, _engine.screen.height, _levels);
+}
+
+void UISystem::AfterRoutines(float dt) {
+  if (inputEnabled) _stage->HandleTouches(_engine.input.touches());
+  _stage->Update(dt);
+  _tweens.Update(dt);
+}
+
+void UISystem::SceneUnloading() {
+  _tweens.Clear();
+  _stage = std::make_unique<Stage>();
+  _stage->SetScreen(_engine.screen.width, _engine.screen.height, _levels);
+}
+
+const DrawList& UISystem::drawList() {
+  _drawList.Clear();
+  _stage->BuildDrawList(_drawList);
+  return _drawList;
+}
+
+}  // namespace engine::ui

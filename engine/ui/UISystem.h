@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+
+#include "engine/EngineSystem.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Stage.h"
+#include "engine/ui/Tween.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::ui {
+
+// The 2D layer of the running scene: its stage, tweens and atlases. Each frame
+// after the routines it delivers touches, runs per-frame handlers and tweens;
+// the stage is emptied when a scene unloads.
+class UISystem : public EngineSystem {
+ public:
+  explicit UISystem(Engine& engine);
+  ~UISystem() override;
+
+  Stage& stage() { return *_stage; }
+  Tweener& tweens() { return _tweens; }
+  AtlasLibrary& atlases() { return _atlases; }
+  // Screen size and levels; call when the scene's menu root starts or the window changes.
+  void Setup(const std::vector<ResolutionLevel>& levels);
+  const std::vector<ResolutionLevel>& levels() const { return _levels; }
+
+  void AfterRoutines(float dt) override;
+  void SceneUnloading() override;
+  // Everything the stage shows this frame, for the 2D overlay renderer.
+  const DrawList& drawList();
+
+  // Whether any page element took the touch with this finger (3D input can skip it).
+  bool inputEnabled = true;
+
+ private:
+  Engine& _engine;
+  std::unique_ptr<Stage> _stage;
+  Tweener _tweens;
+  AtlasLibrary _atlases;
+  std::vector<ResolutionLevel> _levels;
+  DrawList _drawList;
+};
+
+}  // namespace engine::ui
