@@ -25,18 +25,20 @@ Mono LaneRumble(double seconds, int rate, uint64_t seed) {
   BrownNoise brown(seed + 1);
   PinkNoise pink(seed + 2);
   struct Band { double hz, q; float gain; };
-  static constexpr Band kLane[] = {{58, 2.0, 1.0f}, {94, 3.0, 0.8f}, {141, 3.5, 0.6f}, {207, 4.0, 0.4f}, {318, 5.0, 0.22f}};
+  static constexpr Band kLane[] = {{58, 2.0, 1.0f}, {94, 3.0, 0.8f}, {141, 3.5, 0.65f}, {207, 4.0, 0.5f}, {318, 5.0, 0.4f}, {472, 5.0, 0.25f}};
   std::vector<Biquad> lane;
   for (const Band& b : kLane) lane.push_back(Biquad::Bandpass(b.hz, b.q, rate));
   Biquad body = Biquad::Lowpass(420, 0.7, rate);
-  Biquad roar = Biquad::Bandpass(850, 0.8, rate);
-  Biquad subsonic = Biquad::Highpass(30, 0.7, rate);
+  // Small speakers barely reproduce the rumble itself; the grind of the ball
+  // on the wood higher up is what carries there.
+  Biquad roar = Biquad::Bandpass(650, 0.7, rate);
+  Biquad subsonic = Biquad::Highpass(42, 0.7, rate);
   Mono out(SamplesFor(seconds, rate));
   for (float& s : out) {
     const float white = rng.Bipolar();
     float x = 0;
     for (size_t i = 0; i < lane.size(); ++i) x += kLane[i].gain * lane[i].Process(white);
-    x = 1.6f * x + 2.2f * body.Process(brown.Next()) + 0.05f * roar.Process(pink.Next());
+    x = 1.6f * x + 2.2f * body.Process(brown.Next()) + 0.16f * roar.Process(pink.Next());
     s = subsonic.Process(x);
   }
   return out;
@@ -93,7 +95,12 @@ Mono BallGutter(int rate) {
                                      {757, 0.09, 0.35f}, {1150, 0.06, 0.25f}, {1730, 0.04, 0.15f}};
   Mono out;
   struct Bounce { double time; float strength; double contact; };
-  static constexpr Bounce kBounces[] = {{0.0, 1.0f, 0.005}, {0.17, 0.45f, 0.004}, {0.29, 0.28f, 0.0035}, {0.37, 0.15f, 0.003}, {0.42, 0.08f, 0.003}};
+  static constexpr Bounce kBounces[] = {{0.0, 1.0f, 0.004}, {0.17, 0.6f, 0.003}, {0.29, 0.4f, 0.003}, {0.37, 0.25f, 0.0025}, {0.42, 0.12f, 0.0025}};
+  // The ball catching the lip of the lane on its way down: a short hard knock.
+  const std::vector<Mode> lip = {{640, 0.03, 1.0f}, {1130, 0.022, 0.8f}, {1870, 0.015, 0.6f}, {2950, 0.01, 0.4f}};
+  Mono knock = Strike(lip, ContactPulse(0.0006, 0.4f, rate, 79), 0.2, rate);
+  NormalizePeak(knock, 0.0f);
+  MixInto(out, knock, 0, 0.5f);
   for (size_t i = 0; i < std::size(kBounces); ++i) {
     Mono hit = Strike(channel, ContactPulse(kBounces[i].contact, 0.5f, rate, 80 + i), 0.9, rate);
     NormalizePeak(hit, 0.0f);

@@ -118,7 +118,7 @@ Mono HighScoreCheer(int rate) {
   Mono out = Applause(40, 4.8, rate, 602);
   NormalizePeak(out, -6.0f);
   MixInto(out, voices, 0, 0.8f);
-  for (int i = 0; i < 3; ++i) MixInto(out, Whistle(rng, rate), long(SamplesFor(rng.Uniform(0.2, 1.6), rate)), 0.2f);
+  for (int i = 0; i < 2; ++i) MixInto(out, Whistle(rng, rate), long(SamplesFor(rng.Uniform(0.3, 1.4), rate)), 0.05f);
   out = WithRoom(out, rate, kArena, 0.32f, 1.2);
   NormalizePeak(out, -1.0f);
   TrimTail(out, rate);

@@ -34,11 +34,13 @@ Mono Cymbal(const Tone& tone, int rate, double tau, double seconds, double highp
   Rng rng(seed);
   MetalSource metal(rate);
   Biquad hp1 = Biquad::Highpass(highpassHz, 0.7, rate), hp2 = Biquad::Highpass(highpassHz, 0.7, rate);
+  Biquad air = Biquad::Lowpass(10000, 0.6, rate);  // real cymbals lose energy towards the top octave
   Mono out(SamplesFor(seconds, rate));
   for (size_t i = 0; i < out.size(); ++i) {
     const double s = double(i) / rate;
     const float x = 0.6f * metal.Next() + 0.5f * rng.Bipolar();
-    out[i] = hp2.Process(hp1.Process(x)) * AttackDecay(s, 0.0006, tau) * tone.velocity;
+    // Most of the noise's energy is below the highpass: make up for it.
+    out[i] = 3.0f * air.Process(hp2.Process(hp1.Process(x))) * AttackDecay(s, 0.0006, tau) * tone.velocity;
   }
   return out;
 }
@@ -66,14 +68,15 @@ Mono Snare(const Tone& tone, int rate) {
   SineOsc low(rate), high(rate, 0.3);
   Biquad hp = Biquad::Highpass(1400, 0.7, rate);
   Biquad crisp = Biquad::Peaking(5200, 1.0, 5.0, rate);
-  const float v = tone.velocity;
+  Biquad top = Biquad::Lowpass(9500, 0.7, rate);
+  const float v = std::pow(tone.velocity, 1.5f);  // ghost notes sit well under the backbeat
   const double noiseTau = 0.06 + 0.1 * v;  // ghost notes are shorter
   Mono out(SamplesFor(0.45, rate));
   for (size_t i = 0; i < out.size(); ++i) {
     const double s = double(i) / rate;
     const float shell = (0.7f * low.Next(182.0 * (1.0 + 0.25 * std::exp(-s / 0.01))) + 0.35f * high.Next(334.0)) *
                         AttackDecay(s, 0.0008, 0.05);
-    const float wires = crisp.Process(hp.Process(rng.Bipolar())) * AttackDecay(s, 0.0008, noiseTau);
+    const float wires = top.Process(crisp.Process(hp.Process(rng.Bipolar()))) * AttackDecay(s, 0.0008, noiseTau);
     out[i] = (0.55f * shell + 0.8f * wires) * v;
   }
   return out;
@@ -87,7 +90,7 @@ Mono RimClick(const Tone& tone, int rate) {
 }
 
 Mono ClosedHat(const Tone& tone, int rate) { return Cymbal(tone, rate, 0.022 + 0.012 * tone.velocity, 0.16, 7200, 31); }
-Mono OpenHat(const Tone& tone, int rate) { return Cymbal(tone, rate, 0.2, 0.9, 6500, 37); }
+Mono OpenHat(const Tone& tone, int rate) { return Cymbal(tone, rate, 0.13, 0.7, 6500, 37); }
 
 Mono Shaker(const Tone& tone, int rate) {
   Rng rng(41);
@@ -110,7 +113,7 @@ Mono Clap(const Tone& tone, int rate) {
     float env = 0.75f * AttackDecay(s - kBursts[3], 0.001, 0.11);
     for (double b : kBursts) env += AttackDecay(s - b, 0.0004, 0.0035);
     const float n = rng.Bipolar();
-    out[i] = (body.Process(n) + 0.5f * air.Process(n)) * env * tone.velocity * 1.4f;
+    out[i] = (body.Process(n) + 0.5f * air.Process(n)) * env * tone.velocity * 3.5f;
   }
   return out;
 }

@@ -2,8 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace assetgen::sound {
+
+namespace {
+
+// Per-sample gain keeping `peaks` (one value per frame) under `ceiling`:
+// reductions are reached linearly over a short look-ahead and released
+// slowly, so the limiter neither clicks nor pumps. With `margin` > 0 the
+// frames are circular and the first and last `margin` frames are wrapped
+// copies, so a loop's seam sees the same gain from both sides.
+std::vector<float> LimiterGain(const std::vector<float>& peaks, float ceiling, int rate) {
+  const size_t n = peaks.size();
+  std::vector<float> gain(n);
+  for (size_t i = 0; i < n; ++i) gain[i] = peaks[i] > ceiling ? ceiling / peaks[i] : 1.0f;
+  const float attackStep = 1.0f / float(std::max<size_t>(1, SamplesFor(0.003, rate)));
+  for (size_t i = n; i-- > 1;) gain[i - 1] = std::min(gain[i - 1], gain[i] + attackStep);
+  const float release = float(std::exp(-1.0 / (0.12 * rate)));
+  for (size_t i = 1; i < n; ++i) gain[i] = std::min(gain[i], 1.0f - (1.0f - gain[i - 1]) * release);
+  return gain;
+}
+
+}  // namespace
 
 float SoftClip(float x) {
   // Rational fit of tanh: within 2% of it and exactly +-1 from |x| = 3 on.
@@ -17,29 +38,25 @@ void LimitPeaks(Stereo& buffer, float ceilingDb, int rate, bool looped) {
   const size_t n = buffer.Frames();
   if (n == 0) return;
   const float ceiling = DbToGain(ceilingDb);
-  const size_t lookahead = std::max<size_t>(1, SamplesFor(0.003, rate));
   const size_t margin = looped ? std::min(n, SamplesFor(0.5, rate)) : 0;
-  const size_t total = n + 2 * margin;
-  auto at = [&](size_t i) { return (i + n - margin) % n; };  // index into the circular buffer
-
-  std::vector<float> gain(total);
-  for (size_t i = 0; i < total; ++i) {
-    const size_t j = at(i);
-    const float peak = std::max(std::fabs(buffer.left[j]), std::fabs(buffer.right[j]));
-    gain[i] = peak > ceiling ? ceiling / peak : 1.0f;
-  }
-  // Backward: reach each needed reduction linearly over the look-ahead.
-  const float attackStep = 1.0f / float(lookahead);
-  for (size_t i = total - 1; i-- > 0;) gain[i] = std::min(gain[i], gain[i + 1] + attackStep);
-  // Forward: recover slowly so the reduction does not pump.
-  const float release = float(std::exp(-1.0 / (0.12 * rate)));
-  for (size_t i = 1; i < total; ++i) gain[i] = std::min(gain[i], 1.0f - (1.0f - gain[i - 1]) * release);
-
+  auto at = [&](size_t i) { return (i + n - margin) % n; };
+  std::vector<float> peaks(n + 2 * margin);
+  for (size_t i = 0; i < peaks.size(); ++i)
+    peaks[i] = std::max(std::fabs(buffer.left[at(i)]), std::fabs(buffer.right[at(i)]));
+  const std::vector<float> gain = LimiterGain(peaks, ceiling, rate);
   for (size_t i = margin; i < margin + n; ++i) {
     const size_t j = at(i);
     buffer.left[j] = std::clamp(buffer.left[j] * gain[i], -ceiling, ceiling);
     buffer.right[j] = std::clamp(buffer.right[j] * gain[i], -ceiling, ceiling);
   }
+}
+
+void LimitPeaks(Mono& buffer, float ceilingDb, int rate) {
+  const float ceiling = DbToGain(ceilingDb);
+  std::vector<float> peaks(buffer.size());
+  for (size_t i = 0; i < buffer.size(); ++i) peaks[i] = std::fabs(buffer[i]);
+  const std::vector<float> gain = LimiterGain(peaks, ceiling, rate);
+  for (size_t i = 0; i < buffer.size(); ++i) buffer[i] = std::clamp(buffer[i] * gain[i], -ceiling, ceiling);
 }
 
 }  // namespace assetgen::sound

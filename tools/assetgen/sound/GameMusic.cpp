@@ -120,15 +120,15 @@ Stereo GameMusic(int rate) {
 
   const auto& chart = Chart();
   auto steps = [](std::string_view (*pattern)(int), int midi = 60) { return StepsPerBar(kBars, kBeats, pattern, midi); };
-  a.tracks.push_back({Kick, steps(KickPattern), 0.85f, 0.0f, 0.02f});
-  a.tracks.push_back({RimClick, steps(RimPattern), 0.35f, -0.1f, 0.2f});
-  a.tracks.push_back({Snare, steps(SnarePattern), 0.5f, 0.05f, 0.18f});
-  a.tracks.push_back({ClosedHat, steps(HatPattern), 0.16f, 0.3f, 0.05f});
-  a.tracks.push_back({OpenHat, steps(OpenHatPattern), 0.14f, 0.3f, 0.1f});
-  a.tracks.push_back({Crash, steps(CrashPattern), 0.18f, -0.35f, 0.15f});
-  a.tracks.push_back({Shaker, steps(ShakerPattern), 0.12f, -0.4f, 0.1f});
+  a.tracks.push_back({Kick, steps(KickPattern), 0.72f, 0.0f, 0.02f});
+  a.tracks.push_back({RimClick, steps(RimPattern), 0.5f, -0.1f, 0.2f});
+  a.tracks.push_back({Snare, steps(SnarePattern), 0.9f, 0.05f, 0.18f});
+  a.tracks.push_back({ClosedHat, steps(HatPattern), 0.36f, 0.3f, 0.05f});
+  a.tracks.push_back({OpenHat, steps(OpenHatPattern), 0.16f, 0.3f, 0.1f});
+  a.tracks.push_back({Crash, steps(CrashPattern), 0.12f, -0.35f, 0.15f});
+  a.tracks.push_back({Shaker, steps(ShakerPattern), 0.6f, -0.4f, 0.1f});
   a.tracks.push_back({Tom, TomFill(), 0.45f, -0.15f, 0.2f});
-  a.tracks.push_back({FingerBass, BassLine(), 0.7f, 0.0f, 0.03f});
+  a.tracks.push_back({FingerBass, BassLine(), 0.6f, 0.0f, 0.03f});
   Track keys{ElectricPiano, CompChords(chart, kBeats, CompRhythm), 0.32f, 0.0f, 0.25f};
   keys.chorus = 0.6f;
   a.tracks.push_back(keys);
@@ -136,7 +136,7 @@ Stereo GameMusic(int rate) {
                         return bar >= 8 ? std::vector<Hit>{{0.0, 3.9, 0.5f}} : std::vector<Hit>{};
                       }),
                       0.12f, 0.0f, 0.5f, 0.0f, 0.4f});
-  Track vibes{Vibraphone, ParseMelody(kMelody), 0.5f, 0.2f, 0.35f, 0.18f};
+  Track vibes{Vibraphone, ParseMelody(kMelody), 0.4f, 0.2f, 0.35f, 0.18f};
   vibes.timingJitter = 0.006;
   a.tracks.push_back(vibes);
   return RenderLoop(a, rate);

@@ -67,9 +67,11 @@ Mono Bell(const Tone& tone, int rate) {
   AdsrCurve env = AdsrCurve::Struck(0.001, tau, 1e9, 1.0, rate);
   DecayCurve brightness(tau * 0.35, rate);
   const float level = float(0.3 + 0.7 * v);
+  // High bells get a gentler index so their sidebands stay below Nyquist.
+  const double depth = 2.2 * std::clamp(1200.0 / f, 0.3, 1.0);
   Mono out(SamplesFor(tau * 5.0, rate));
   for (float& y : out) {
-    const double index = 2.2 * v * brightness.Next() + 0.2;
+    const double index = depth * v * brightness.Next() + 0.2;
     y = SinCycles(carrier.Advance(f) + index * SinCycles(modulator.Advance(f * 3.5)) / kTwoPi) * env.Next() * level;
   }
   return out;

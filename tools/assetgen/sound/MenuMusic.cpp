@@ -107,23 +107,23 @@ Stereo MenuMusic(int rate) {
 
   const auto& chart = Chart();
   auto steps = [](std::string_view (*pattern)(int)) { return StepsPerBar(kBars, kBeats, pattern); };
-  a.tracks.push_back({Kick, steps(KickPattern), 0.85f, 0.0f, 0.02f});
-  a.tracks.push_back({Clap, steps(ClapPattern), 0.4f, 0.05f, 0.25f});
-  a.tracks.push_back({Snare, steps(SnarePattern), 0.35f, -0.05f, 0.2f});
-  a.tracks.push_back({ClosedHat, steps(HatPattern), 0.16f, 0.3f, 0.05f});
-  a.tracks.push_back({OpenHat, steps(OpenHatPattern), 0.12f, 0.3f, 0.08f});
-  a.tracks.push_back({Shaker, steps(ShakerPattern), 0.12f, -0.35f, 0.08f});
-  a.tracks.push_back({Crash, steps(CrashPattern), 0.2f, -0.3f, 0.15f});
-  a.tracks.push_back({SynthBass, BassLine(), 0.6f, 0.0f, 0.02f});
-  a.tracks.push_back({Pad, CompChords(chart, kBeats, [](int) { return std::vector<Hit>{{0.0, 3.9, 0.6f}}; }), 0.16f,
+  a.tracks.push_back({Kick, steps(KickPattern), 0.7f, 0.0f, 0.02f});
+  a.tracks.push_back({Clap, steps(ClapPattern), 0.96f, 0.05f, 0.25f});
+  a.tracks.push_back({Snare, steps(SnarePattern), 0.8f, -0.05f, 0.2f});
+  a.tracks.push_back({ClosedHat, steps(HatPattern), 0.4f, 0.3f, 0.05f});
+  a.tracks.push_back({OpenHat, steps(OpenHatPattern), 0.2f, 0.3f, 0.08f});
+  a.tracks.push_back({Shaker, steps(ShakerPattern), 0.5f, -0.35f, 0.08f});
+  a.tracks.push_back({Crash, steps(CrashPattern), 0.13f, -0.3f, 0.15f});
+  a.tracks.push_back({SynthBass, BassLine(), 0.42f, 0.0f, 0.02f});
+  a.tracks.push_back({Pad, CompChords(chart, kBeats, [](int) { return std::vector<Hit>{{0.0, 3.9, 0.6f}}; }), 0.19f,
                       0.0f, 0.4f, 0.0f, 0.5f});
-  Track stabs{PluckWith(0.35), CompChords(chart, kBeats, StabRhythm), 0.2f, -0.25f, 0.2f, 0.1f};
+  Track stabs{PluckWith(0.5), CompChords(chart, kBeats, StabRhythm), 0.42f, -0.25f, 0.2f, 0.1f};
   a.tracks.push_back(stabs);
-  Track lead{PluckWith(0.9), ParseMelody(kLead), 0.42f, 0.1f, 0.25f, 0.28f};
+  Track lead{PluckWith(1.0), ParseMelody(kLead), 0.9f, 0.1f, 0.25f, 0.28f};
   lead.timingJitter = 0.002;
   a.tracks.push_back(lead);
   // Bells answer the lead an octave up in the second half.
-  a.tracks.push_back({Bell, Arpeggiate(chart, 8, 15, kBeats, {0, 1, 2, 3, 2, 1, 3, 4}, 0.5, 0.45f, 12), 0.1f, 0.35f,
+  a.tracks.push_back({Bell, Arpeggiate(chart, 8, 15, kBeats, {0, 1, 2, 3, 2, 1, 3, 4}, 0.5, 0.45f, 12), 0.15f, 0.35f,
                       0.3f, 0.2f});
   return RenderLoop(a, rate);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "sound/Dynamics.h"
 #include "sound/Effects.h"
 #include "sound/Envelope.h"
 #include "sound/Filter.h"
@@ -90,6 +91,7 @@ struct Crash {
   int rattles;         // small late taps as pins settle
   double rattleEnd;
   float pit;           // level of the pit rumble
+  float squash;        // dB taken off the peaks, so a big crash also sounds big
   uint64_t seed;
 };
 
@@ -128,6 +130,8 @@ Mono RenderCrash(const Crash& c, bool ballContact, int rate) {
   if (c.pit > 0) MixInto(out, PitRumble(c.rattleEnd + 0.3, rate, c.seed + 1), at(0.15), c.pit);
   // A bowling centre is a big, hard room.
   out = WithRoom(out, rate, {0.8, 0.4, 0.018, 1.4}, 0.22f, 1.0);
+  NormalizePeak(out, 0.0f);
+  if (c.squash > 0) LimitPeaks(out, -c.squash, rate);
   NormalizePeak(out, -1.0f);
   TrimTail(out, rate, -60.0f);
   return out;
@@ -136,11 +140,11 @@ Mono RenderCrash(const Crash& c, bool ballContact, int rate) {
 }  // namespace
 
 Mono PinHit(int fallingPins, int rate) {
-  if (fallingPins <= 0) return RenderCrash({1, 0.0, 0, 0, 0, 0.2, 0.0f, 1000}, true, rate);
-  if (fallingPins == 1) return RenderCrash({1, 0.0, 1, 0, 1, 0.35, 0.0f, 1100}, false, rate);
-  if (fallingPins <= 4) return RenderCrash({4, 0.2, 2, 0, 4, 0.7, 0.0f, 1300}, false, rate);
-  if (fallingPins <= 8) return RenderCrash({9, 0.38, 5, 1, 9, 1.1, 0.08f, 1600}, false, rate);
-  return RenderCrash({22, 0.5, 9, 3, 20, 1.6, 0.15f, 2000}, true, rate);
+  if (fallingPins <= 0) return RenderCrash({1, 0.0, 0, 0, 0, 0.2, 0.0f, 0.0f, 1000}, true, rate);
+  if (fallingPins == 1) return RenderCrash({1, 0.0, 1, 0, 1, 0.35, 0.0f, 0.0f, 1100}, false, rate);
+  if (fallingPins <= 4) return RenderCrash({4, 0.2, 2, 0, 4, 0.7, 0.0f, 2.0f, 1300}, false, rate);
+  if (fallingPins <= 8) return RenderCrash({9, 0.38, 5, 1, 9, 1.1, 0.08f, 4.0f, 1600}, false, rate);
+  return RenderCrash({22, 0.5, 9, 3, 26, 1.7, 0.15f, 6.0f, 2000}, true, rate);
 }
 
 }  // namespace assetgen::sound

@@ -38,7 +38,7 @@ Mono StrikeStinger(int rate) {
   MixInto(mix, RenderPhrase(Bell, ParseMelody("C6+G6:1@0.8", 1.0), bpm, rate), 0, 0.35f);
   const long hit = long(SamplesFor(60.0 / bpm, rate));
   MixInto(mix, Kick({60, 1.0f, 0.1}, rate), hit, 0.9f);
-  MixInto(mix, Crash({0, 0.9f, 0.1}, rate), hit, 0.5f);
+  MixInto(mix, Crash({0, 0.9f, 0.1}, rate), hit, 0.17f);
   MixInto(mix, Snare({0, 0.9f, 0.1}, rate), hit, 0.4f);
   return Finish(mix, rate, 0.28f, 2.2);
 }
@@ -64,14 +64,14 @@ Mono PerfectFanfare(int rate) {
   const char* low = "C3:1/3' C3:1/3' C3:1/3' C3:1 C3:1/3' C3:1/3' C3:1/3' C3:1 G2:0.5 G2:0.5 C3:3.2@0.9";
   MixInto(mix, RenderPhrase(Brass, ParseMelody(lead), bpm, rate), 0, 0.8f);
   MixInto(mix, RenderPhrase(Brass, ParseMelody(second), bpm, rate), 0, 0.6f);
-  MixInto(mix, RenderPhrase(Brass, ParseMelody(low), bpm, rate), 0, 0.4f);
+  MixInto(mix, RenderPhrase(Brass, ParseMelody(low), bpm, rate), 0, 0.22f);
   MixInto(mix, RenderPhrase(Brass, ParseMelody("r:5 C4+E4+G4:3.2@0.85"), bpm, rate), 0, 0.5f);
   MixInto(mix, RenderPhrase(Bell, ParseMelody("r:5 C6:1@0.8 E6:1@0.6 G6:1@0.5"), bpm, rate), 0, 0.2f);
   // Timpani under the calls, then a roll into the held chord.
   auto timpani = ParseMelody("C3:1 G2:1 C3:1 G2:1 G2:1/2 G2:1/2");
   Append(timpani, ParseSteps("xoooxoooxooox", 5.0, 0.25, 48));
-  MixInto(mix, RenderPhrase(Timpani, timpani, bpm, rate), 0, 0.3f);
-  MixInto(mix, Crash({0, 1.0f, 0.1}, rate), long(SamplesFor(5 * 60.0 / bpm, rate)), 0.45f);
+  MixInto(mix, RenderPhrase(Timpani, timpani, bpm, rate), 0, 0.1f);
+  MixInto(mix, Crash({0, 1.0f, 0.1}, rate), long(SamplesFor(5 * 60.0 / bpm, rate)), 0.15f);
   MixInto(mix, Kick({60, 1.0f, 0.1}, rate), long(SamplesFor(5 * 60.0 / bpm, rate)), 0.6f);
   return Finish(mix, rate, 0.3f, 5.0);
 }

@@ -113,7 +113,7 @@ Mono Brass(const Tone& tone, int rate) {
     // Horns scoop up into the note and only start vibrato once it is held.
     const double wobble = 1.0 + 0.004 * SmoothStep(s, 0.25, 0.6) * vibrato.Next(5.6);
     const double hz = f * (1.0 - 0.025 * scoop.Next()) * wobble;
-    if (i % kRetune == 0) filter.Set(f * (1.2 + 7.0 * v * level), 0.9, rate);
+    if (i % kRetune == 0) filter.Set(f * (1.5 + 10.0 * v * level), 0.9, rate);
     const float x = 0.5f * a.Next(hz * down) + 0.5f * b.Next(hz * up);
     out[i] = SoftClip(1.5f * filter.Process(x).low * level) * float(0.4 + 0.6 * v);
   }
