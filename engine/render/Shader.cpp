@@ -116,6 +116,56 @@ void main() {
 }
 )";
 
+const char* kTextVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_colour;
+uniform mat4 u_model;
+uniform mat4 u_view;
+uniform mat4 u_proj;
+out vec2 v_uv;
+out vec4 v_colour;
+out float v_shadow;
+void main() {
+  v_uv = a_uv;
+  v_colour = a_colour;
+  v_shadow = a_normal.x;
+  gl_Position = u_proj * u_view * u_model * vec4(a_position, 1.0);
+}
+)";
+
+const char* kTextFragment = R"(#version 300 es
+precision highp float;
+in vec2 v_uv;
+in vec4 v_colour;
+in float v_shadow;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec4 _OutlineColor;
+uniform float _OutlineWidth;
+uniform float _DistanceSpread;
+out vec4 fragColour;
+void main() {
+  vec4 t = texture(_MainTex, v_uv);
+  float fill, shape;
+  if (_DistanceSpread > 0.0) {
+    float d = (t.a * 255.0 - 128.0) / 127.0 * _DistanceSpread;
+    float w = max(fwidth(d), 1e-3) * 0.5;  // half a screen pixel, in atlas pixels
+    fill = smoothstep(-w, w, d);
+    shape = smoothstep(-w, w, d + _OutlineWidth);
+  } else {
+    fill = t.r;
+    shape = _OutlineWidth > 0.0 ? max(t.g, t.r) : t.r;
+  }
+  vec4 c = v_shadow > 0.5 ? v_colour : mix(_OutlineColor, v_colour, fill);
+  c *= _Color;
+  float alpha = shape * c.a;
+  if (alpha < 0.004) discard;
+  fragColour = vec4(c.rgb, alpha);
+}
+)";
+
 std::shared_ptr<const Shader> Make(const char* name, const char* main, Shader::Options options) {
   return std::make_shared<const Shader>(name, kVertex, std::string(kFragmentCommon) + main, std::move(options));
 }
@@ -175,8 +225,22 @@ const std::shared_ptr<const Shader>& Shader::UnlitTransparent() {
   return shader;
 }
 
+const std::shared_ptr<const Shader>& Shader::Text() {
+  static const auto shader = [] {
+    Options o;
+    o.blend = BlendMode::Alpha;
+    o.cull = CullMode::Off;
+    o.depthWrite = false;
+    o.floats = {{"_OutlineWidth", 0.0f}, {"_DistanceSpread", 0.0f}};
+    o.vectors = {{"_OutlineColor", glm::vec4(0, 0, 0, 1)}};
+    return std::make_shared<const Shader>("Text", kTextVertex, kTextFragment, o);
+  }();
+  return shader;
+}
+
 std::shared_ptr<const Shader> Shader::Find(const std::string& name) {
-  for (auto* get : {&Shader::Lit, &Shader::Shiny, &Shader::LitReflective, &Shader::Unlit, &Shader::UnlitTransparent})
+  for (auto* get : {&Shader::Lit, &Shader::Shiny, &Shader::LitReflective, &Shader::Unlit, &Shader::UnlitTransparent,
+                    &Shader::Text})
     if (get()->name() == name) return get();
   return nullptr;
 }

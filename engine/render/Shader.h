@@ -55,6 +55,11 @@ class Shader {
   static const std::shared_ptr<const Shader>& Unlit();
   // Unlit with alpha blending, no depth writes, both sides: text and overlays.
   static const std::shared_ptr<const Shader>& UnlitTransparent();
+  // 3D text from a font atlas (R fill, G outline, A distance field): vertex
+  // colour tints the glyph, _OutlineColor/_OutlineWidth (atlas pixels) ring it,
+  // _DistanceSpread > 0 shapes edges from the distance field. Quads whose
+  // normal x is 1 are a drop shadow: the whole shape in their vertex colour.
+  static const std::shared_ptr<const Shader>& Text();
   // A built-in by name ("Lit", "Shiny", ...), or nullptr.
   static std::shared_ptr<const Shader> Find(const std::string& name);
 

@@ -1,0 +1,29 @@
+#include "engine/render/FontCache.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+FontCache::FontCache(Engine& engine) : _engine(engine), _library(engine.assets, engine.log) {}
+
+const FontCache::Entry& FontCache::Get(const std::string& name) {
+  if (auto it = _entries.find(name); it != _entries.end()) return it->second;
+  Entry entry;
+  entry.font = _library.Get(name);
+  if (entry.font) {
+    std::string atlas = entry.font->image();
+    if (auto dot = atlas.rfind(".png"); dot != std::string::npos && dot + 4 == atlas.size()) atlas.resize(dot);
+    entry.atlas = _engine.System<TextureCache>().Load(atlas);
+    entry.atlas->wrap = TextureWrap::Clamp;
+    entry.atlas->filter = TextureFilter::Bilinear;
+    // The glyph shapes come from the distance field; its reach is in the descriptor.
+    const std::string path = name.rfind("FontAtlases/", 0) == 0 ? name : "FontAtlases/" + name;
+    if (auto doc = _engine.assets.LoadJson(path)) entry.distanceSpread = doc->value("distanceSpread", 0.0f);
+  }
+  return _entries[name] = entry;
+}
+
+}  // namespace engine
