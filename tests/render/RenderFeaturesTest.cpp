@@ -1,10 +1,14 @@
 // Cameras, render textures, shared materials and culling, drawn offscreen.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
+#include "engine/render/GL.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "render/GlTestScene.h"
 
 using namespace engine;
@@ -146,4 +150,95 @@ TEST(RenderFeatures, WithoutContextNothingDrawsAndComponentsStillWork) {
   EXPECT_EQ(t->FindSystem<Renderer>(), nullptr);
   EXPECT_NEAR(camera->WorldToScreenPoint({0, 0, 0}).x, t->screen.width * 0.5f, 1e-3f);
   camera->Render();  // no renderer: a no-op
+}
+
+TEST(RenderFeatures, HooksRunBeforeTheCameraDrawsAndMayRenderOtherCameras) {
+  render_test::GlTestScene scene(128, 128);
+  REQUIRE_GL(scene);
+  auto& e = *scene;
+  // A "mirror": before the floor is drawn, a hidden camera renders into a
+  // texture that the floor shows, all within the same frame.
+  auto reflection = std::make_shared<RenderTexture>(32, 32);
+  auto* hidden = AddCamera(e, {0, 100, 0}, {0, 100, 10}, {1, 0, 1, 1});
+  hidden->targetTexture = reflection;
+  hidden->SetEnabled(false);  // draws only on request
+  auto floorMaterial = Flat({1, 1, 1, 1});
+  auto* floor = AddBox(e, {0, 0, 20}, floorMaterial, 4.0f);
+  auto* elsewhere = AddBox(e, {0, 0, 20}, Flat({1, 1, 1, 1}), 1.0f);
+  elsewhere->layer = 3;
+  auto* camera = AddCamera(e, {0, 0, 0}, {0, 0, 20});
+  camera->cullingMask = ~(1u << 3);
+
+  int willRender = 0, hiddenLayerCalls = 0, preRender = 0;
+  floor->GetComponent<MeshRenderer>()->AddWillRenderHook([&](Camera& c) {
+    ++willRender;
+    EXPECT_EQ(&c, camera);
+    hidden->Render();
+    floorMaterial->mainTexture = reflection;
+  });
+  elsewhere->GetComponent<MeshRenderer>()->AddWillRenderHook([&](Camera&) { ++hiddenLayerCalls; });
+  const int hook = camera->AddPreRenderHook([&](Camera&) { ++preRender; });
+
+  const Image img = scene.Frame();
+  EXPECT_TRUE(Near(img.Pixel(64, 64), {1, 0, 1})) << "the floor shows the hidden camera's picture this frame";
+  EXPECT_EQ(willRender, 1);
+  EXPECT_EQ(preRender, 1);
+  EXPECT_EQ(hiddenLayerCalls, 0) << "not in the camera's culling mask";
+  EXPECT_EQ(scene.renderer->camerasLastFrame(), 2);
+  camera->RemovePreRenderHook(hook);
+  scene.Frame();
+  EXPECT_EQ(preRender, 1);
+  EXPECT_EQ(willRender, 2);
+}
+
+TEST(RenderFeatures, MirroredViewNeedsInvertedCulling) {
+  render_test::GlTestScene scene(64, 64);
+  REQUIRE_GL(scene);
+  auto& e = *scene;
+  auto* quad = e.CreateObject("Quad");
+  quad->SetPosition({0, 0, 10});
+  quad->AddComponent<MeshRenderer>(MakeQuad(4, 4), Flat({1, 1, 1, 1}));  // faces -z, the camera
+  auto* camera = AddCamera(e, {0, 0, 0}, {0, 0, 10});
+  ASSERT_TRUE(Near(scene.Frame().Pixel(32, 32), {1, 1, 1}));
+  // Mirroring x flips the winding on screen: the quad now shows its back...
+  camera->SetWorldToCameraMatrix(glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)) * camera->worldToCameraMatrix());
+  EXPECT_TRUE(Near(scene.Frame().Pixel(32, 32), {0, 0, 0}));
+  // ...unless the camera inverts culling, as a reflection camera does.
+  camera->invertCulling = true;
+  EXPECT_TRUE(Near(scene.Frame().Pixel(32, 32), {1, 1, 1}));
+}
+
+TEST(RenderFeatures, FogAndOverlaysAreAppliedLast) {
+  render_test::GlTestScene scene(64, 64);
+  REQUIRE_GL(scene);
+  auto& e = *scene;
+  auto lit = std::make_shared<Material>(Shader::Lit());
+  auto* box = AddBox(e, {0, 0, 50}, lit, 10.0f);
+  AddCamera(e, {0, 0, 0}, {0, 0, 50}, {0, 0, 0, 1});
+  auto& settings = e.System<RenderSettings>();
+  settings.ambientLight = glm::vec3(1.0f);  // no Light: the box shows its colour
+  ASSERT_TRUE(Near(scene.Frame().Pixel(32, 32), {1, 1, 1}));
+  settings.fog = true;
+  settings.fogColor = {0, 0.5f, 1};
+  settings.fogStartDistance = 5;
+  settings.fogEndDistance = 30;  // nearer than the box: all fog
+  EXPECT_TRUE(Near(scene.Frame().Pixel(32, 32), {0, 0.5f, 1}));
+  box->SetPosition({0, 0, 17.5f + 5.0f});  // front face at 17.5, halfway into the fog
+  const auto half = scene.Frame().Pixel(32, 32);
+  EXPECT_TRUE(Near(half, {0.5f, 0.75f, 1.0f}, 20)) << int(half.r) << "," << int(half.g) << "," << int(half.b);
+
+  // An overlay pass draws over everything the cameras left.
+  int overlays = 0;
+  scene.renderer->AddOverlayPass([&] {
+    ++overlays;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 8, 8);
+    glClearColor(1, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  });
+  const Image img = scene.Frame();
+  EXPECT_EQ(overlays, 1);
+  EXPECT_TRUE(Near(img.Pixel(3, 3), {1, 1, 0}));
+  EXPECT_TRUE(Near(img.Pixel(32, 20), {0.5f, 0.75f, 1.0f}, 20)) << "the fogged box beside the overlay";
 }
