@@ -124,8 +124,10 @@ float Caustics(float px, float py, float cellPx, uint32_t seed, float w, float h
   for (int layer = 0; layer < 2; ++layer) {
     const float scale = layer == 0 ? 1.0f : 2.0f;
     const float x = px / cellPx * scale, y = py / cellPx * scale;
-    const float wx = 0.35f * Perlin2(x * 0.7f, y * 0.7f, seed + 40u + uint32_t(layer), periodX ? periodX * int(scale) : 0, periodY ? periodY * int(scale) : 0);
-    const float wy = 0.35f * Perlin2(x * 0.7f + 5.2f, y * 0.7f + 1.3f, seed + 50u + uint32_t(layer), periodX ? periodX * int(scale) : 0, periodY ? periodY * int(scale) : 0);
+    // The warp runs on the cells' own lattice so that it repeats with them.
+    const int px2 = periodX * int(scale), py2 = periodY * int(scale);
+    const float wx = 0.35f * Perlin2(x + 0.37f, y + 0.71f, seed + 40u + uint32_t(layer), px2, py2);
+    const float wy = 0.35f * Perlin2(x + 0.53f, y + 0.19f, seed + 50u + uint32_t(layer), px2, py2);
     const Cell c = Worley2(x + wx, y + wy, seed + uint32_t(layer), periodX * int(scale), periodY * int(scale));
     const float edge = 1.0f - Saturate((c.f2 - c.f1) * 3.0f);
     light += (layer == 0 ? 0.7f : 0.45f) * edge * edge * edge;

@@ -129,7 +129,7 @@ void InvasionBottom(Canvas& c) {
     // Scorched ground with craters; slime glows in the deepest ones.
     const float rock = TiledFbm(px, py, w, h, 0.01f, 0.01f, 1931u, 5);
     out = Scale(Rgb(0x3b3a33), 0.8f + 0.35f * rock);
-    const Cell crater = Worley2(px / 170.0f, py / 170.0f, 1932u, 6, 6);
+    const Cell crater = Worley2(px / w * 6.0f, py / h * 6.0f, 1932u, 6, 6);
     const float r = crater.f1;
     const float rim = std::exp(-std::pow((r - 0.32f) * 14.0f, 2.0f));
     out = Scale(out, 1.0f + 0.35f * rim - 0.45f * Smooth(0.3f, 0.05f, r));

@@ -31,7 +31,7 @@ void MayanGutter(Canvas& c) {
   c.Shade([&](int x, int y, Color& out) {
     const float px = float(x) + 0.5f, py = float(y) + 0.5f;
     uint32_t id = 0;
-    const float joint = Masonry(py, px, 96.0f, 128.0f, &id);
+    const float joint = Masonry(py, px, 128.0f, 128.0f, &id);
     out = Scale(Rgb(0x8b8570), 0.85f + 0.15f * float(id % 64u) / 64.0f + 0.1f * TiledFbm(px, py, w, h, 0.05f, 0.05f, 1511u, 4));
     out = Mix(out, Rgb(0x3a3a2a), joint * 0.7f);
     const float moss = Saturate(TiledFbm(px, py, w, h, 0.02f, 0.01f, 1512u, 4) * 2.0f + 0.2f);

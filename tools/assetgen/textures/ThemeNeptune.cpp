@@ -123,7 +123,7 @@ void NeptuneBottom(Canvas& c) {
     const float bend = TiledFbm(px, py, w, h, 0.004f, 0.004f, 1151u, 3);
     const float ripple = std::sin((py / h * 24.0f + bend * 3.0f) * kTau);
     out = Scale(Rgb(0xcfb27a), 1.0f + 0.08f * ripple + 0.06f * TiledFbm(px, py, w, h, 0.3f, 0.3f, 1152u, 2));
-    out = Over(out, Rgb(0xfff9e0), 0.45f * Caustics(px, py, 80.0f, 1153u, w, h));
+    out = Over(out, Rgb(0xfff9e0), 0.45f * Caustics(px, py, w / 12.0f, 1153u, w, h));
     out = Mix(out, Rgb(0x2a8d96), 0.25f);  // the water's tint
   });
   // Pebbles and shells.

@@ -85,7 +85,9 @@ void NightTop(Canvas& c) {
     while (x < w) {
       float width = 50.0f + 90.0f * Hash01(seed, i * 2);
       if (x + width > w - 30.0f) width = w - x;  // the last tower closes the loop
-      towers.push_back({x, x + width - 4.0f, minH + spread * (1.0f - Hash01(seed, i * 2 + 1)) - 0.0f, seed + uint32_t(i)});
+      // Each row starts elsewhere, so the rows' gaps do not line up at the picture's edge.
+      const float shift = 173.0f * float(row);
+      towers.push_back({shift + x, shift + x + width - 4.0f, minH + spread * (1.0f - Hash01(seed, i * 2 + 1)), seed + uint32_t(i)});
       x += width;
       ++i;
     }

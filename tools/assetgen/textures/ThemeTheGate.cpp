@@ -129,11 +129,11 @@ void GateBottom(Canvas& c) {
   c.Shade([&](int x, int y, Color& out) {
     const float px = float(x) + 0.5f, py = float(y) + 0.5f;
     // Obsidian flagstones split by glowing cracks.
-    const Cell cell = Worley2(px / 160.0f, py / 160.0f, 1731u, 6, 6);
+    const Cell cell = Worley2(px / w * 6.0f, py / h * 6.0f, 1731u, 6, 6);
     const float gap = cell.f2 - cell.f1;
     out = Scale(Rgb(0x1c1630), 0.85f + 0.3f * float(cell.id % 32u) / 32.0f);
     out = Scale(out, 1.0f + 0.2f * TiledFbm(px, py, w, h, 0.02f, 0.02f, 1732u, 4));
-    const float crack = std::exp(-gap * 40.0f);
+    const float crack = std::exp(-gap * 40.0f);  // gap is in cell units
     const Color glow = Mix(kViolet, kRune, Saturate(0.5f + TiledFbm(px, py, w, h, 0.004f, 0.004f, 1733u, 2) * 2.0f));
     out = Over(out, glow, crack * 0.9f);
   });
