@@ -13,10 +13,6 @@ namespace engine {
 
 namespace {
 
-// Resting contacts hover around zero distance; a little slack keeps them
-// from flickering in and out.
-constexpr float kTouchDistance = 0.01f;
-
 void SortUnique(std::vector<ColliderPair>& pairs) {
   // Stable: of repeated pairs the earliest sighting stays.
   std::stable_sort(pairs.begin(), pairs.end(), [](const ColliderPair& x, const ColliderPair& y) { return x.KeyLess(y); });
@@ -45,7 +41,11 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     const bool trigger = body0->trigger || body1->trigger;
     for (int i = 0; i < points; ++i) {
       const btManifoldPoint& p = manifold->getContactPoint(i);
-      if (p.getDistance() >= (trigger ? 0.0f : kTouchDistance)) continue;
+      // Bodies touch from the moment Bullet keeps a contact point for them, a
+      // hair's breadth before they meet, where its solver starts to act; so
+      // resting contacts do not flicker and the approach speed is the real one.
+      // A trigger wants true overlap.
+      if (trigger && p.getDistance() >= 0.0f) continue;
       Collider* c0 = body0->ColliderAt(p.m_index0);
       Collider* c1 = body1->ColliderAt(p.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;

@@ -126,8 +126,7 @@ struct PhysicsWorld::Impl {
   std::vector<Rigidbody*> rigidbodies;
   ContactTracker contacts;
   glm::vec3 gravity{0.0f, -kEarthGravity, 0.0f};
-  double substep = 1.0 / double(kDefaultSubstepRate);
-  double accumulator = 0.0;
+  double maxSubstep = 1.0 / double(kDefaultSubstepRate);
   uint64_t nextSequence = 1;
   uint64_t generation = 0;  // bumps when the scene goes, so running callbacks stop
   bool topologyDirty = false;
@@ -146,7 +145,6 @@ struct PhysicsWorld::Impl {
     for (auto& b : bodies) Extract(*b);
     bodies.clear();
     contacts.Clear();
-    accumulator = 0.0;
     topologyDirty = false;
   }
 
@@ -171,6 +169,8 @@ struct PhysicsWorld::Impl {
     bullet->world.addRigidBody(b.body.get(), group, int(btBroadphaseProxy::AllFilter));
     // Bullet puts mass-less bodies to sleep on arrival; a kinematic one must stay awake.
     if (rb && rb->isKinematic()) b.body->forceActivationState(DISABLE_DEACTIVATION);
+    if (rb && fresh && rb->_sleepRequested && b.dynamic) b.body->setActivationState(ISLAND_SLEEPING);
+    if (rb) rb->_sleepRequested = false;
     b.inWorld = true;
   }
 
@@ -299,7 +299,7 @@ struct PhysicsWorld::Impl {
   }
 
   // Kinematic targets are reached over the step's sub-steps.
-  void BeginMoves(int count) {
+  void BeginMoves(float span) {
     for (auto& b : bodies) {
       Rigidbody* rb = b->rigidbody;
       if (!rb || !b->isKinematic() || (!rb->_movePosition && !rb->_moveRotation)) continue;
@@ -308,7 +308,6 @@ struct PhysicsWorld::Impl {
       b->moveFrom = b->body->getWorldTransform();
       b->moveTo = bullet::MakeTransform(rotation, position + rotation * b->com);
       b->moving = true;
-      const float span = float(count * substep);
       btVector3 linear, angular;
       btTransformUtil::calculateVelocity(b->moveFrom, b->moveTo, span, linear, angular);
       b->body->setLinearVelocity(linear);
@@ -354,8 +353,7 @@ struct PhysicsWorld::Impl {
     body.setWorldTransform(t);
   }
 
-  void Substep(int index, int count) {
-    const float h = float(substep);
+  void Substep(float h, int index, int count) {
     for (auto& b : bodies) {
       if (!b->rigidbody || !b->inWorld) continue;
       if (b->dynamic) {
@@ -438,13 +436,13 @@ struct PhysicsWorld::Impl {
 
   void Step(float dt) {
     Sync();
-    accumulator += double(std::max(0.0f, dt));
-    int count = int(std::floor(accumulator / substep + 1e-6));
-    accumulator = std::max(0.0, accumulator - count * substep);
-    count = std::min(count, kMaxSubstepsPerStep);
-    if (count == 0) return;
-    BeginMoves(count);
-    for (int i = 0; i < count; ++i) Substep(i, count);
+    if (!(dt > 0.0f)) return;
+    // Equal sub-steps, none longer than the locked rate allows: a step
+    // simulates exactly its own time, and kinematic moves come out even.
+    const int count = std::clamp(int(std::ceil(double(dt) / maxSubstep - 1e-4)), 1, kMaxSubstepsPerStep);
+    const float h = float(double(dt) / count);
+    BeginMoves(dt);
+    for (int i = 0; i < count; ++i) Substep(h, i, count);
     for (auto* rb : rigidbodies) rb->_acceleration = rb->_torque = rb->_angularAcceleration = glm::vec3(0.0f);
     contacts.FinishStep();
     WriteBack();
@@ -494,14 +492,14 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
     if (b->rigidbody && b->rigidbody->_body == b->body.get()) b->rigidbody->ApplyToBody();
 }
 
-float PhysicsWorld::substepRate() const { return float(1.0 / _impl->substep); }
+float PhysicsWorld::substepRate() const { return float(1.0 / _impl->maxSubstep); }
 
 void PhysicsWorld::SetSubstepRate(float hertz) {
   if (!(hertz > 0.0f)) {
     _impl->engine.log.Error("PhysicsWorld: sub-step rate must be positive");
     return;
   }
-  _impl->substep = 1.0 / double(hertz);
+  _impl->maxSubstep = 1.0 / double(hertz);
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool queryTriggers) {

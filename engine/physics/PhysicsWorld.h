@@ -14,7 +14,8 @@ namespace engine {
 class Engine;
 
 // The rigid-body simulation. The engine steps it every fixed step; inside,
-// Bullet advances in sub-steps of a locked rate, whatever the frame rate.
+// Bullet advances in equal sub-steps no longer than 1 / substepRate (a 0.02 s
+// step at 240 Hz makes five of 4 ms), whatever the frame rate.
 // After each step the bodies' poses go back to their objects and the
 // collision and trigger callbacks run. Bodies enter the world in object
 // order, so a scene built the same way with the same inputs moves the same
@@ -32,7 +33,7 @@ class PhysicsWorld : public EngineSystem {
 
   glm::vec3 gravity() const;
   void SetGravity(const glm::vec3& gravity);
-  float substepRate() const;  // sub-steps per second
+  float substepRate() const;  // the least number of sub-steps per second
   void SetSubstepRate(float hertz);
 
   // The nearest collider along the ray within `maxDistance`.

@@ -132,6 +132,7 @@ glm::vec3 Rigidbody::velocity() const { return _body ? ToGlm(_body->getLinearVel
 
 void Rigidbody::SetVelocity(const glm::vec3& v) {
   _velocity = v * LinearFactor();
+  if (_velocity != glm::vec3(0.0f)) _sleepRequested = false;
   if (!_body) return;
   _body->setLinearVelocity(ToBt(_velocity));
   if (_velocity != glm::vec3(0.0f)) _body->activate(true);
@@ -204,17 +205,25 @@ void Rigidbody::MoveRotation(const glm::quat& rotation) {
 }
 
 void Rigidbody::Sleep() {
-  if (!_body || _isKinematic) return;
+  if (_isKinematic) return;
+  _velocity = _angularVelocity = glm::vec3(0.0f);
+  if (!_body) {
+    _sleepRequested = true;  // honoured when the body is built
+    return;
+  }
   _body->setLinearVelocity(btVector3(0, 0, 0));
   _body->setAngularVelocity(btVector3(0, 0, 0));
   _body->setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {
+  _sleepRequested = false;
   if (_body) _body->activate(true);
 }
 
-bool Rigidbody::IsSleeping() const { return _body && _body->getActivationState() == ISLAND_SLEEPING; }
+bool Rigidbody::IsSleeping() const {
+  return _body ? _body->getActivationState() == ISLAND_SLEEPING : _sleepRequested;
+}
 
 glm::vec3 Rigidbody::centerOfMass() const {
   if (_centerOfMass) return *_centerOfMass;

@@ -116,6 +116,7 @@ class Rigidbody : public Component {
   // Kept while out of the world, handed to the body when it is built.
   glm::vec3 _velocity{0.0f};
   glm::vec3 _angularVelocity{0.0f};
+  bool _sleepRequested = false;
   // Filled when the body is built.
   glm::vec3 _unitInertia{1.0f};
   glm::vec3 _builtCom{0.0f};  // owner axes, world units

@@ -1,0 +1,107 @@
+// Collision and trigger callbacks: once per beginning (and end), to both sides.
+#include <gtest/gtest.h>
+
+#include "game/throw/PinGeometry.h"
+#include "physics/PhysicsScene.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+using namespace physics_test;
+using testing_support::TestEngine;
+
+namespace {
+
+// Holds the ball once it lands, as the ball drag does at the foul line.
+class HoldOnLanding : public Component {
+ public:
+  void OnCollisionEnter(const Collision& c) override {
+    if (c.gameObject->tag() != "AlleyFloor") return;
+    auto* body = GetComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+  }
+};
+
+}  // namespace
+
+TEST(Callbacks, ABallLandingReportsOneCollisionToEachSide) {
+  TestEngine t;
+  GameObject* floor = MakeFloor(*t);
+  GameObject* ball = MakeBall(*t, {0.0f, 30.0f, 0.0f});
+  ball->GetComponent<Collider>()->SetBounciness(0.0f);  // a bounce would be a second beginning
+  auto* ballHeard = ball->AddComponent<Recorder>();
+  auto* floorHeard = floor->AddComponent<Recorder>();
+  t.RunFor(3.0f);  // falls and settles
+
+  ASSERT_EQ(ballHeard->lines, std::vector<std::string>{"Collide AlleyFloor"});
+  ASSERT_EQ(floorHeard->lines, std::vector<std::string>{"Collide BowlingBall"});
+  EXPECT_EQ(ballHeard->last.gameObject, floor);
+  EXPECT_EQ(ballHeard->last.collider, floor->GetComponent<Collider>());
+  EXPECT_EQ(ballHeard->last.rigidbody, nullptr);
+  EXPECT_EQ(floorHeard->last.rigidbody, ball->GetComponent<Rigidbody>());
+  EXPECT_GT(ballHeard->last.normal.y, 0.99f) << "the floor pushes the ball up";
+  EXPECT_LT(floorHeard->last.normal.y, -0.99f);
+  EXPECT_NEAR(ballHeard->last.point.y, 0.0f, 0.2f);
+  // Falling 25 units under gravity: about sqrt(2 g h) downwards.
+  EXPECT_NEAR(ballHeard->last.relativeVelocity.y, -std::sqrt(2.0f * PhysicsWorld::kEarthGravity * 25.0f), 10.0f);
+  EXPECT_FLOAT_EQ(floorHeard->last.relativeVelocity.y, -ballHeard->last.relativeVelocity.y);
+}
+
+TEST(Callbacks, ACallbackMayChangeTheBodyItHeardAbout) {
+  TestEngine t;
+  MakeFloor(*t);
+  GameObject* ball = MakeBall(*t, {0.0f, 20.0f, 0.0f});
+  ball->GetComponent<Collider>()->SetBounciness(0.0f);
+  ball->AddComponent<HoldOnLanding>();
+  auto* body = ball->GetComponent<Rigidbody>();
+  ASSERT_TRUE(t.RunUntil([&] { return body->isKinematic(); }, 2.0f));
+  const glm::vec3 held = ball->position();
+  t.RunFor(1.0f);
+  EXPECT_EQ(ball->position(), held) << "a kinematic ball stays where it was caught";
+  EXPECT_NEAR(held.y, Pindrake::kBallRadius, 0.6f) << "caught on the floor";
+}
+
+TEST(Callbacks, TriggerEnterAndExitFireOnceEachForABallPassingThrough) {
+  struct Case {
+    const char* name;
+    bool carried;  // kinematic, moved along; otherwise rolling freely
+  };
+  for (const Case& c : {Case{"rolling", false}, Case{"carried", true}}) {
+    SCOPED_TRACE(c.name);
+    TestEngine t;
+    MakeFloor(*t);
+    GameObject* deck = MakeBox(*t, "PinSoundTrigger", {0.0f, 15.0f, -100.0f}, {60.0f, 30.0f, 40.0f});
+    deck->GetComponent<Collider>()->SetIsTrigger(true);
+    auto* deckHeard = deck->AddComponent<Recorder>();
+    GameObject* ball = MakeBall(*t, {0.0f, Pindrake::kBallRadius, 0.0f});
+    auto* ballHeard = ball->AddComponent<Recorder>();
+    auto* body = ball->GetComponent<Rigidbody>();
+    if (c.carried) body->SetIsKinematic(true);
+    else body->SetVelocity({0.0f, 0.0f, -300.0f});
+
+    for (int frame = 0; frame < 90; ++frame) {
+      if (c.carried) body->MovePosition(ball->position() + glm::vec3(0.0f, 0.0f, -5.0f));
+      t.Frames(1);
+    }
+    ASSERT_LT(ball->position().z, -130.0f) << "the ball never got past the trigger";
+    std::erase(ballHeard->lines, "Collide AlleyFloor");  // it rolls on the floor
+    EXPECT_EQ(deckHeard->lines, (std::vector<std::string>{"Enter Ball", "Exit Ball"}));
+    EXPECT_EQ(ballHeard->lines, (std::vector<std::string>{"Enter PinSoundTrigger", "Exit PinSoundTrigger"}));
+  }
+}
+
+TEST(Callbacks, ATriggerSwitchedOffMidOverlapSaysNothingMore) {
+  TestEngine t;
+  GameObject* zone = MakeBox(*t, "Zone", {0.0f, 0.0f, 0.0f}, {50.0f, 50.0f, 50.0f});
+  zone->GetComponent<Collider>()->SetIsTrigger(true);
+  GameObject* ball = MakeBall(*t, {0.0f, 0.0f, 0.0f});
+  ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+  auto* heard = ball->AddComponent<Recorder>();
+  t.Frames(3);
+  ASSERT_EQ(heard->Count("Enter Zone"), 1);
+  zone->SetActive(false);
+  t.Frames(3);
+  zone->SetActive(true);
+  t.Frames(3);
+  EXPECT_EQ(heard->lines, (std::vector<std::string>{"Enter Zone", "Enter Zone"}));
+}
