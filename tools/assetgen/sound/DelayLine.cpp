@@ -8,22 +8,6 @@
 
 namespace assetgen::sound {
 
-void DelayLine::Push(float x) {
-  buffer_[write_] = x;
-  write_ = (write_ + 1) % buffer_.size();
-}
-
-float DelayLine::Read(double delay) const {
-  const size_t n = buffer_.size();
-  const double pos = double(write_) - delay + double(n);
-  size_t i0 = size_t(pos);
-  const float frac = float(pos - double(i0));
-  if (i0 >= n) i0 -= n;
-  const size_t i1 = i0 + 1 == n ? 0 : i0 + 1;
-  const float* b = buffer_.data();
-  return b[i0] + frac * (b[i1] - b[i0]);
-}
-
 Stereo Chorus(const Mono& input, int rate, double lfoHz, double depthMs, double loopSeconds) {
   const double cycles = std::max(1.0, std::round(lfoHz * loopSeconds));
   const double step = cycles / loopSeconds / rate;

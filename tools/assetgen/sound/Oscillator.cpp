@@ -5,18 +5,20 @@
 
 namespace assetgen::sound {
 
-namespace {
-
-constexpr int kTableSize = 4096;
+namespace detail {
 
 const float* SineTable() {
-  static const std::array<float, kTableSize + 1> table = [] {
-    std::array<float, kTableSize + 1> t{};
-    for (int i = 0; i <= kTableSize; ++i) t[size_t(i)] = float(std::sin(kTwoPi * i / kTableSize));
+  static const std::array<float, kSineTableSize + 1> table = [] {
+    std::array<float, kSineTableSize + 1> t{};
+    for (int i = 0; i <= kSineTableSize; ++i) t[size_t(i)] = float(std::sin(kTwoPi * i / kSineTableSize));
     return t;
   }();
   return table.data();
 }
+
+}  // namespace detail
+
+namespace {
 
 // Smooths the step of a naive waveform at a phase wrap (polynomial band-limited step).
 double Blep(double t, double dt) {
@@ -33,22 +35,7 @@ double Blep(double t, double dt) {
 
 }  // namespace
 
-float SinCycles(double cycles) {
-  static const float* table = SineTable();
-  const double pos = (cycles - std::floor(cycles)) * kTableSize;
-  const int index = int(pos);
-  const float frac = float(pos - index);
-  return table[index] + frac * (table[index + 1] - table[index]);
-}
-
 double HzFromMidi(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
-
-double Phasor::Advance(double hz) {
-  const double now = phase_;
-  phase_ += hz * inverseRate_;
-  if (phase_ >= 1.0 || phase_ < 0.0) phase_ -= std::floor(phase_);
-  return now;
-}
 
 float SawOsc::Next(double hz) {
   const double dt = phasor_.Increment(hz);

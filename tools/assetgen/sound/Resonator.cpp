@@ -11,31 +11,26 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 }
 
-ModalBody::ModalBody(const std::vector<Mode>& modes, int rate) {
+Mono Strike(const std::vector<Mode>& modes, const Mono& excitation, double seconds, int rate) {
+  Mono out(SamplesFor(seconds, rate));
+  // Modes ring independently: each is a two-pole resonator run over the whole
+  // buffer, tuned so an impulse of 1 rings at amplitude `gain`.
   for (const Mode& m : modes) {
     if (m.hz >= rate * 0.48) continue;  // would alias
     const double w = 2 * kPi * m.hz / rate;
     const double r = std::exp(-1.0 / (m.tau * rate));
-    // An impulse of 1 rings at amplitude `gain`.
-    resonators_.push_back({float(2 * r * std::cos(w)), float(-r * r), float(m.gain * std::sin(w))});
+    const float a1 = float(2 * r * std::cos(w)), a2 = float(-r * r), b = float(m.gain * std::sin(w));
+    float y1 = 0, y2 = 0;
+    float* y = out.data();
+    const float* x = excitation.data();
+    const size_t driven = std::min(excitation.size(), out.size());
+    for (size_t i = 0, n = out.size(); i < n; ++i) {
+      const float v = a1 * y1 + a2 * y2 + (i < driven ? b * x[i] : 0.0f);
+      y2 = y1;
+      y1 = v;
+      y[i] += v;
+    }
   }
-}
-
-float ModalBody::Process(float excitation) {
-  float sum = 0;
-  for (Resonator& r : resonators_) {
-    const float y = r.a1 * r.y1 + r.a2 * r.y2 + r.b * excitation;
-    r.y2 = r.y1;
-    r.y1 = y;
-    sum += y;
-  }
-  return sum;
-}
-
-Mono Strike(const std::vector<Mode>& modes, const Mono& excitation, double seconds, int rate) {
-  ModalBody body(modes, rate);
-  Mono out(SamplesFor(seconds, rate));
-  for (size_t i = 0; i < out.size(); ++i) out[i] = body.Process(i < excitation.size() ? excitation[i] : 0.0f);
   return out;
 }
 

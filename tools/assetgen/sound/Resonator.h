@@ -13,16 +13,6 @@ struct Mode {
   float gain;
 };
 
-class ModalBody {
- public:
-  ModalBody(const std::vector<Mode>& modes, int rate);
-  float Process(float excitation);
-
- private:
-  struct Resonator { float a1, a2, b, y1 = 0, y2 = 0; };
-  std::vector<Resonator> resonators_;
-};
-
 // Rings `modes` with `excitation`, rendering `seconds` of sound.
 Mono Strike(const std::vector<Mode>& modes, const Mono& excitation, double seconds, int rate);
 

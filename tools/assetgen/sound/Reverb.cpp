@@ -17,7 +17,8 @@ constexpr float kInputGain = 0.042f;
 // The combs run in parallel and the allpasses in series, so each can run over
 // the whole buffer on its own: same result as sample by sample, much faster.
 void AddComb(const Mono& in, Mono& out, size_t length, float feedback, float damping) {
-  std::vector<float> line(length, 0.0f);
+  std::vector<float> storage(length, 0.0f);
+  float* line = storage.data();
   float store = 0;
   size_t pos = 0;
   const float* x = in.data();
@@ -32,7 +33,8 @@ void AddComb(const Mono& in, Mono& out, size_t length, float feedback, float dam
 }
 
 void Allpass(Mono& buffer, size_t length) {
-  std::vector<float> line(length, 0.0f);
+  std::vector<float> storage(length, 0.0f);
+  float* line = storage.data();
   size_t pos = 0;
   float* x = buffer.data();
   for (size_t i = 0, n = buffer.size(); i < n; ++i) {
@@ -54,13 +56,28 @@ Mono Side(const Mono& input, double k, int spread, const RoomSettings& s) {
 }  // namespace
 
 Stereo ReverbWet(const Mono& send, int rate, const RoomSettings& settings) {
-  const size_t pre = SamplesFor(settings.preDelay, rate);
-  Mono input(send.size(), 0.0f);
-  for (size_t i = pre; i < send.size(); ++i) input[i] = send[i - pre] * kInputGain;
-  const double k = settings.scale * rate / 44100.0;
-  Stereo out;
-  out.left = Side(input, k, 0, settings);
-  out.right = Side(input, k, kStereoSpread, settings);
+  // A tail is dark (the combs damp the highs on every pass), so at 44.1 kHz
+  // it is computed at half the rate: half the work for nothing audible.
+  const size_t factor = rate >= 44100 ? 2 : 1;
+  const int inner = rate / int(factor);
+  const size_t pre = SamplesFor(settings.preDelay, inner);
+  const size_t frames = send.size() / factor + 2;  // one spare frame for the interpolation
+  Mono input(frames + pre, 0.0f);
+  for (size_t i = 0; i < send.size(); ++i) input[pre + i / factor] += send[i] * (kInputGain / float(factor));
+  input.resize(frames);
+  const double k = settings.scale * inner / 44100.0;
+  const Mono sides[2] = {Side(input, k, 0, settings), Side(input, k, kStereoSpread, settings)};
+  Stereo out(send.size());
+  Mono* channels[2] = {&out.left, &out.right};
+  for (int c = 0; c < 2; ++c) {
+    const float* w = sides[c].data();
+    float* y = channels[c]->data();
+    for (size_t i = 0; i < send.size(); ++i) {
+      const size_t j = i / factor;
+      const float frac = float(i % factor) / float(factor);
+      y[i] = w[j] + frac * (w[j + 1] - w[j]);
+    }
+  }
   return out;
 }
 
