@@ -1,0 +1,262 @@
+#include "game/match/GameController.h"
+
+#include "engine/Engine.h"
+#include "game/match/GameState.h"
+#include "game/match/SaveDataTags.h"
+#include "game/match/Tags.h"
+#include "game/match/MessageAnimation.h"
+#include "game/match/PinCleanup.h"
+#include "game/match/SaveStatistics.h"
+#include "game/match/ScoreBoardCalculator.h"
+#include "game/match/ScoreBoardData.h"
+#include "game/throw/AudioAccess.h"
+#include "game/throw/PinManager.h"
+
+namespace Pindrake {
+
+using engine::ArrayPrefs::GetBool;
+
+void GameController::Awake() {
+  auto& e = engine();
+  bowlingBall = e.FindWithTag(Tags::bowlingBall);
+  scoreBoardHandler = e.Find(Tags::scoreBoardHandler);
+  if (auto* pins = e.FindWithTag(Tags::pinCollection)) pinManager = pins->GetComponent<PinManager>();
+  pinCleanup = e.FindWithTag(Tags::pinCleanup);
+  _survival = GetBool(e.prefs, SaveDataTags::survivialMode);
+  // The computer bowler joins this object in a survival match; until that
+  // component exists the operations sent to it by name are simply not received.
+}
+
+void GameController::Start() {
+  if (pinManager) pinManager->SetupPins();
+  SetupPlayer();
+  gameNowOver = false;
+  engine().prefs.SetInt(SaveDataTags::gameGutters, 0);
+}
+
+void GameController::SetupPlayer() {
+  numberOfPlayers = engine().prefs.GetInt(SaveDataTags::numberOfPlayers);
+  currentPlayerNumber = 0;
+  engine().prefs.SetInt(SaveDataTags::currentPlayer, 0);
+  gameStarted = true;
+}
+
+void GameController::TextLoaderWithoutDelay() {
+  curAnimObject = Show(letsBowlText);
+  animPlaying = true;
+}
+
+engine::GameObject* GameController::Show(const MessageTemplate& t) {
+  return t ? t(engine()) : nullptr;
+}
+
+bool GameController::Playing(engine::GameObject* message) {
+  if (!message) return false;
+  auto* animation = message->GetComponentInChildren<MessageAnimation>(true);
+  return animation && animation->isPlaying();
+}
+
+void GameController::FinishedBowl() {
+  if (bowlingBall) bowlingBall->SendMessage("ResetBall");
+  StartCoroutine(FinishedBowlAtEndOfFrame());
+}
+
+engine::Routine GameController::FinishedBowlAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  const int count = pinManager ? pinManager->ScanPinsForScore() : 0;
+  if (!ComputerIsBowling()) SetPageVisible(true);
+  if (auto* calculator = scoreBoardHandler ? scoreBoardHandler->GetComponent<ScoreBoardCalculator>() : nullptr)
+    calculator->FinishedBowl(count, currentPlayerNumber);
+  if (pinManager) pinManager->Reset();
+  if (auto* cleanup = pinCleanup ? pinCleanup->GetComponent<PinCleanup>() : nullptr) cleanup->FinishedBowl(count);
+}
+
+ScoreBoardData* GameController::scoreBoardData() const {
+  return scoreBoardHandler ? scoreBoardHandler->GetComponent<ScoreBoardData>() : nullptr;
+}
+
+ScoreData* GameController::ScoreOf(int player) const {
+  auto* data = scoreBoardData();
+  if (!data || player < 0 || player >= static_cast<int>(data->playersData.size())) return nullptr;
+  return &data->playersData[static_cast<size_t>(player)];
+}
+
+void GameController::LoadAnimationsAfterFrame() {
+  if (gameNowOver) return;
+  ScoreData* score = ScoreOf(currentPlayerNumber);
+  if (!score) return;
+  const MessageTemplate* message = nullptr;
+  const char* sound = nullptr;
+  if (score->currentStrikesInRow > 2) {
+    message = &turkeyText;
+    sound = "InGame/message_turkey_gobbles";
+  } else if (score->currentStrikesInRow > 0) {
+    message = &strikeText;
+    sound = "InGame/message_strike";
+  } else if (score->currentSparesInRow > 0) {
+    message = &spareText;
+    sound = "InGame/message_spare";
+  }
+  if (!message) return;
+  // A message still on screen (a let's-bowl the player never tapped away) gives way.
+  if (curAnimObject) engine().Destroy(curAnimObject);
+  curAnimObject = Show(*message);
+  PlaySound(sound);
+  scorePlaying = true;
+  animPlaying = true;
+  tempCurrentPlayer = currentPlayerNumber;
+  engine::SetTextBool(engine().prefs, SaveDataTags::paused, true);
+  SetPageVisible(false);
+}
+
+void GameController::LoadPlayerText(int playerNum) {
+  if (curAnimObject) engine().Destroy(curAnimObject);
+  curAnimObject = Show(playerText);
+  if (playerNum >= 1 && playerNum <= 4) curNumText[0] = Show(playerNumberText[static_cast<size_t>(playerNum - 1)]);
+  animPlaying = true;
+  SetPageVisible(false);
+}
+
+void GameController::LoadAnimationsGameOver() {
+  if (auto* state = GameState::instance(engine())) state->PauseGame();
+  if (_survival && tempCurrentPlayer == 1) gameObject().SendMessage("Disable");
+  ScoreData* score = ScoreOf(tempCurrentPlayer);
+  const int total = score ? score->totalScore : 0;
+  if (total == 300) {
+    gameOverAnimObject = Show(perfectText);
+    PlaySound("InGame/message_perfect");
+  } else {
+    gameOverAnimObject = Show(scoreText);
+    const int digits[3] = {total % 10, (total / 10) % 10, (total / 100) % 10};
+    const int shown = total >= 100 ? 3 : total >= 10 ? 2 : 1;
+    for (int d = 0; d < shown; ++d) {
+      engine::GameObject* digit = Show(numText[static_cast<size_t>(digits[d])]);
+      if (digit) digit->SetPosition({kDigitX[d], kDigitY, kDigitZ});
+      curNumText[static_cast<size_t>(d)] = digit;
+    }
+    const bool best = total > engine().prefs.GetInt(SaveDataTags::bestScore);
+    PlaySound(best ? "InGame/game_high_score_cheer" : "InGame/game_end_game_claps");
+  }
+  gameOverPlaying = true;
+  engine::SetTextBool(engine().prefs, SaveDataTags::paused, true);
+  SetPageVisible(false);
+}
+
+void GameController::CleanupPins(bool doReset) {
+  if (doReset) {
+    engine().BroadcastAll("EnablePinIndicators");
+    if (pinManager) pinManager->RestandPins();
+  } else {
+    if (pinManager) pinManager->ResetPins();
+    if (_survival) gameObject().SendMessage("AITakeTurn");
+  }
+}
+
+void GameController::NextPlayersBowl() {
+  engine().BroadcastAll("EnablePinIndicators");
+  if (pinManager) pinManager->RestandPins();
+  ScoreData* bowler = ScoreOf(currentPlayerNumber);
+  if (bowler && bowler->gameFinished && !animPlaying) {
+    tempCurrentPlayer = currentPlayerNumber;
+    LoadAnimationsGameOver();
+  }
+  currentPlayerNumber = numberOfPlayers > 0 ? (currentPlayerNumber + 1) % numberOfPlayers : 0;
+  engine().prefs.SetInt(SaveDataTags::currentPlayer, currentPlayerNumber);
+  if (_survival) gameObject().SendMessage("ActivateAITurn");
+  if (numberOfPlayers >= 2 && !animPlaying && !gameOverPlaying) {
+    SetScreen();
+    LoadPlayerText(currentPlayerNumber + 1);
+  }
+}
+
+void GameController::DestroyDigits() {
+  for (auto*& digit : curNumText) {
+    if (digit) engine().Destroy(digit);
+    digit = nullptr;
+  }
+}
+
+void GameController::EndInGameMessage() {
+  if (curAnimObject) engine().Destroy(curAnimObject);
+  curAnimObject = nullptr;
+  DestroyDigits();
+  animPlaying = false;
+  ScoreData* bowler = ScoreOf(tempCurrentPlayer);
+  if (bowler && bowler->gameFinished && scorePlaying) {
+    LoadAnimationsGameOver();
+    scorePlaying = false;
+  } else if (scorePlaying && numberOfPlayers >= 2 && tempCurrentPlayer != currentPlayerNumber) {
+    SetScreen();
+    LoadPlayerText(currentPlayerNumber + 1);
+    scorePlaying = false;
+  } else {
+    engine::SetTextBool(engine().prefs, SaveDataTags::paused, false);
+    if (!ComputerIsBowling()) SetPageVisible(true);
+    if (_survival) gameObject().SendMessage("AITakeTurn");
+    scorePlaying = false;
+  }
+  if (auto* state = GameState::instance(engine())) state->ResumeGame();
+}
+
+void GameController::EndGameOverMessage() {
+  if (gameOverAnimObject) engine().Destroy(gameOverAnimObject);
+  gameOverAnimObject = nullptr;
+  DestroyDigits();
+  gameOverPlaying = false;
+  bool everyoneFinished = true;
+  for (int i = 0; i < numberOfPlayers; ++i) {
+    ScoreData* s = ScoreOf(i);
+    everyoneFinished = everyoneFinished && s && s->gameFinished;
+  }
+  if (everyoneFinished) {
+    EndGame();
+    StartCoroutine([](GameController* self) -> engine::Routine {
+      co_await engine::Seconds(kLoadGameOverDelay);
+      self->LoadGameOver();
+    }(this));
+  } else {
+    SetScreen();
+    LoadPlayerText(currentPlayerNumber + 1);
+  }
+  SetPageVisible(false);
+}
+
+void GameController::Update() {
+  if (animPlaying && !Playing(curAnimObject)) EndInGameMessage();
+  if (gameOverPlaying && !Playing(gameOverAnimObject)) EndGameOverMessage();
+  if (!gameStarted) return;
+  const auto& input = engine().input;
+  if (input.touchCount() > 0) {
+    const auto phase = input.GetTouch(0).phase;
+    if (phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved) {
+      if (animPlaying) EndInGameMessage();
+      else if (gameOverPlaying) EndGameOverMessage();
+    }
+  }
+}
+
+void GameController::EndGame() {
+  if (auto* state = GameState::instance(engine())) state->PauseGame();
+  gameNowOver = true;
+  if (auto* stats = GetComponent<SaveStatistics>()) {
+    if (numberOfPlayers == 1) stats->UpdateStatistics();
+    stats->UpdateMultiplayerStatistics();
+  }
+  engine::SetTextBool(engine().prefs, SaveDataTags::paused, true);
+}
+
+void GameController::LoadGameOver() {
+  engine().LoadScene(numberOfPlayers >= 2 ? "PassGameOver" : "GameOver");
+}
+
+void GameController::SetPageVisible(bool visible) { engine().BroadcastAll("SetPageVisible", visible); }
+
+void GameController::SetScreen() {
+  if (scoreBoardHandler) scoreBoardHandler->SendMessage("SetScreen");
+}
+
+void GameController::PlaySound(const std::string& path) { SceneAudio(engine()).PlaySound(path); }
+
+bool GameController::ComputerIsBowling() const { return _survival && currentPlayerNumber == 1; }
+
+}  // namespace Pindrake

@@ -1,0 +1,190 @@
+#include "game/match/ScoreBoardSwipeHandler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "game/match/JSONKeys.h"
+#include "game/match/Resource.h"
+#include "game/match/GameController.h"
+#include "game/match/GameState.h"
+#include "game/match/PreferenceKeys.h"
+#include "game/match/SaveDataTags.h"
+#include "game/match/Tags.h"
+#include "game/throw/Utilities.h"
+
+namespace Pindrake {
+
+glm::vec3 SlerpVectors(const glm::vec3& a, const glm::vec3& b, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  const float la = glm::length(a), lb = glm::length(b);
+  if (la < 1e-6f || lb < 1e-6f) return a + (b - a) * t;
+  const glm::vec3 da = a / la, db = b / lb;
+  const float cosAngle = std::clamp(glm::dot(da, db), -1.0f, 1.0f);
+  const float angle = std::acos(cosAngle);
+  glm::vec3 dir;
+  if (angle < 1e-4f) {
+    dir = glm::normalize(da + (db - da) * t);
+  } else {
+    const float s = std::sin(angle);
+    dir = da * (std::sin((1.0f - t) * angle) / s) + db * (std::sin(t * angle) / s);
+  }
+  return dir * (la + (lb - la) * t);
+}
+
+void ScoreBoardSwipeHandler::Awake() {
+  Receive("SetScreen", [this] { SetScreen(); });
+  _curCamera = engine().FindWithTag(Tags::secondaryCamera);
+  _scoreBoards = Utilities::FindObjectsWithTagAndSortByName(engine(), Tags::scoreBoard);
+  if (auto* controller = engine().FindWithTag(Tags::gameController)) _gameController = controller->GetComponent<GameController>();
+}
+
+void ScoreBoardSwipeHandler::Start() {
+  _instantiated = false;
+  Instantiate();
+}
+
+void ScoreBoardSwipeHandler::Instantiate() {
+  _instantiated = true;
+  _numberOfPlayers = engine().prefs.GetInt(SaveDataTags::numberOfPlayers);
+  const size_t n = std::min(_scoreBoards.size(), static_cast<size_t>(std::max(0, _numberOfPlayers)));
+  _scores.assign(_scoreBoards.begin(), _scoreBoards.begin() + static_cast<std::ptrdiff_t>(n));
+  _lerpPoints.clear();
+  if (_scores.empty()) return;
+  _originalPosition = _scores.front()->position();
+  for (size_t k = 0; k < _scores.size(); ++k) _scores[k]->SetPosition(_originalPosition + float(k) * itemSpacing);
+  _lerpPoints = Utilities::SetupLerpPoints(_scores);
+  for (auto& p : _lerpPoints) p += offSet;
+  _selectedItem = 0;
+  _currentHeadIndex = static_cast<int>(_scores.size()) - 1;
+  engine().prefs.SetInt(PreferenceKeys::scoreboardMoving, 0);
+  engine().prefs.SetInt(PreferenceKeys::selectedScoreboard, 0);
+  _swipePhase = SwipePhase::Ended;
+}
+
+void ScoreBoardSwipeHandler::SetScreen() {
+  const int n = static_cast<int>(_scores.size());
+  if (n == 0) return;
+  _selectedItem = std::clamp(engine().prefs.GetInt(SaveDataTags::currentPlayer), 0, n - 1);
+  _currentHeadIndex = n - 1 - _selectedItem;
+  engine().prefs.SetInt(PreferenceKeys::selectedScoreboard, _selectedItem);
+}
+
+void ScoreBoardSwipeHandler::Update() {
+  if (!_instantiated || IsGamePaused(engine()) || _scores.empty()) return;
+  try {
+    HandleSwipe();
+    UpdateHead();
+    MoveBoards();
+  } catch (const std::exception&) {
+    // A frame of carousel work that fails is dropped; the next frame tries again.
+  }
+}
+
+void ScoreBoardSwipeHandler::HandleSwipe() {
+  const auto& input = engine().input;
+  if (input.touchCount() == 0) return;
+  const auto& touch = input.GetTouch(0);
+  switch (touch.phase) {
+    case engine::TouchPhase::Began:
+      if (touch.position.y > float(engine().screen.height) * kSwipeAreaFraction && coverOver) {
+        _swipePhase = SwipePhase::SelectedMenu;
+        _startSwipePosition = touch.position;
+      }
+      break;
+    case engine::TouchPhase::Moved:
+      if (_swipePhase != SwipePhase::SelectedMenu && _swipePhase != SwipePhase::Moving) break;
+      _swipePhase = SwipePhase::Moving;
+      if (touch.position.x > _startSwipePosition.x + swipeThreshold) {
+        ++_moveQueueRight;
+      } else if (touch.position.x < _startSwipePosition.x - swipeThreshold) {
+        ++_moveQueueLeft;
+      } else {
+        break;
+      }
+      _currentlyMoving = true;
+      engine().prefs.SetInt(PreferenceKeys::scoreboardMoving, 1);
+      _startSwipePosition.x = touch.position.x;
+      break;
+    case engine::TouchPhase::Ended:
+      _swipePhase = SwipePhase::Released;
+      break;
+    default:
+      break;
+  }
+}
+
+void ScoreBoardSwipeHandler::UpdateHead() {
+  const int n = static_cast<int>(_scores.size());
+  const float x = _scores[static_cast<size_t>(_selectedItem)]->position().x;
+  const float half = itemSpacing.x * 0.5f;
+  if (!(x < std::max(half, -half) && x > std::min(half, -half)) || !_currentlyMoving) return;
+  if (_moveQueueLeft > 0) {
+    --_moveQueueLeft;
+    if (_selectedItem + 1 >= n) {
+      _selectedItem = 0;
+      _currentHeadIndex = n - 1;
+    } else {
+      ++_selectedItem;
+      --_currentHeadIndex;
+    }
+    engine().prefs.SetInt(PreferenceKeys::selectedScoreboard, _selectedItem);
+  } else if (_moveQueueRight > 0) {
+    --_moveQueueRight;
+    if (_selectedItem - 1 < 0) {
+      _selectedItem = n - 1;
+      _currentHeadIndex = 0;
+    } else {
+      --_selectedItem;
+      ++_currentHeadIndex;
+    }
+    engine().prefs.SetInt(PreferenceKeys::selectedScoreboard, _selectedItem);
+  } else {
+    _currentlyMoving = false;
+    engine().prefs.SetInt(PreferenceKeys::scoreboardMoving, 0);
+    engine().prefs.SetInt(PreferenceKeys::selectedScoreboard, _selectedItem);
+  }
+}
+
+void ScoreBoardSwipeHandler::MoveBoards() {
+  const float t = engine().time.deltaTime * moveTime;
+  for (size_t k = 0; k < _scores.size(); ++k) {
+    const size_t station = k + static_cast<size_t>(_currentHeadIndex);
+    if (station >= _lerpPoints.size()) continue;
+    _scores[k]->SetPosition(SlerpVectors(_scores[k]->position(), _lerpPoints[station], t));
+  }
+}
+
+void ScoreBoardSurvival::Start() {
+  auto& e = engine();
+  std::string texture = "ScoreBoard";
+  if (e.prefs.GetInt(SaveDataTags::survivialMode) == 1) {
+    const auto order = engine::ArrayPrefs::GetStringArray(e.prefs, SaveDataTags::survivalOrdering);
+    const int level = e.prefs.GetInt(SaveDataTags::survivialModeLevel);
+    if (level >= 0 && level < static_cast<int>(order.size()))
+      if (auto profiles = e.assets.LoadJson(Resource::SurvivalModeProfiles);
+          profiles && profiles->contains(order[static_cast<size_t>(level)]))
+        texture = "Scoreboard_" + (*profiles)[order[static_cast<size_t>(level)]].value(JSONKeys::image, std::string());
+  }
+  if (auto* renderer = GetComponent<engine::MeshRenderer>(); renderer && renderer->sharedMaterial)
+    renderer->sharedMaterial->mainTexture = e.System<engine::TextureCache>().Load(texture);
+}
+
+void CoverPanel::Update() {
+  const auto& input = engine().input;
+  if (!moveLogo && input.touchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began) {
+    StartCoroutine([](CoverPanel* self) -> engine::Routine {
+      co_await engine::Seconds(0.5f);
+      if (auto* handler = self->engine().FindWithTag(Tags::scoreBoardHandler))
+        if (auto* swipe = handler->GetComponent<ScoreBoardSwipeHandler>()) swipe->coverOver = true;
+    }(this));
+    moveLogo = true;
+  }
+  if (moveLogo) gameObject().SetPosition({-engine().time.deltaTime, 0.0f, 0.0f});
+}
+
+}  // namespace Pindrake

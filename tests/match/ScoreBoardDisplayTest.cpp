@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "game/match/ScoreBoardSwipeHandler.h"
+#include "game/match/ScoreBoardText.h"
+#include "match/MatchFlowFixture.h"
+
+using match_test::MatchFlow;
+
+namespace {
+std::string Text(MatchFlow& m, const std::string& name) {
+  auto* o = m.t->Find(name);
+  return o ? Pindrake::GetScoreBoardText(*o) : std::string("<missing>");
+}
+}  // namespace
+
+TEST(ScoreBoardDisplay, EveryNamedTextHoldsTheGamesMarksAndTotals) {
+  MatchFlow m(1);
+  m.Start();
+  // X, 7/, 9-0, then eleven more balls of frames 4-9 (3,4 each), tenth X 7 3.
+  const std::vector<int> balls = {10, 7, 3, 9, 0, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 10, 7, 3};
+  for (size_t i = 0; i + 1 < balls.size(); ++i) m.Bowl(balls[i]);
+  m.pins->counts.push_back(balls.back());
+  m.controller().FinishedBowl();
+  m.t.Frames(2);
+  struct Expect { const char* name; const char* text; };
+  const Expect expected[] = {
+      {"1PlayerName", "1"},   {"1Frame1Ball1", "X"},   {"1Frame1Ball2", ""},    {"1Frame2Ball1", "7"},
+      {"1Frame2Ball2", "/"},  {"1Frame3Ball1", "9"},   {"1Frame3Ball2", "0"},   {"1Frame4Ball1", "3"},
+      {"1Frame9Ball2", "4"},  {"1Frame10Ball1", "X"},  {"1Frame11Ball1", "7"},  {"1Frame12Ball1", "3"},
+      {"1Frame1Total", "20"}, {"1Frame2Total", "39"},  {"1Frame3Total", "48"},  {"1Frame4Total", "55"},
+      {"1Frame9Total", "90"}, {"1Frame10Total", "110"}, {"1FinalScore", "110"},
+  };
+  for (auto& e : expected) EXPECT_EQ(Text(m, e.name), e.text) << e.name;
+  EXPECT_EQ(Text(m, "1Frame10Ball2"), "<missing>") << "the tenth frame has first-ball texts only";
+  EXPECT_EQ(Text(m, "2PlayerName"), "2") << "every board is laid out";
+}
+
+TEST(ScoreBoardDisplay, BoardsAreLaidOutAtTheirOffsetsFromThePanel) {
+  MatchFlow m(1);
+  const glm::vec3 panel = m.t->Find("ScorePanel1")->position();
+  struct Case { const char* name; glm::vec3 offset; };
+  const Case cases[] = {
+      {"1PlayerName", {-120, 185, -10}},       {"1Frame1Ball1", {117.5f, 196, -10}},
+      {"1Frame6Ball1", {117.5f, 131, -10}},    {"1Frame5Ball2", {101 - 190, 196, -10}},
+      {"1Frame10Ball1", {-56.5875f, 131, -10}}, {"1Frame11Ball1", {-72.375f, 131, -10}},
+      {"1Frame12Ball1", {-89, 131, -10}},      {"1Frame7Total", {115 - 45, 112.5f, -10}},
+      {"1FinalScore", {-120, 122.5f, -10}},
+  };
+  for (auto& c : cases) {
+    auto* o = m.t->Find(c.name);
+    ASSERT_NE(o, nullptr) << c.name;
+    const glm::vec3 d = o->position() - panel - c.offset;
+    EXPECT_LT(glm::length(d), 1e-3f) << c.name;
+  }
+}
+
+TEST(ScoreBoardDisplay, SetScreenBringsTheBowlersBoardToTheMiddleStation) {
+  MatchFlow m(4);
+  auto* swipe = m.t->Find("ScoreBoardHandler")->GetComponent<Pindrake::ScoreBoardSwipeHandler>();
+  ASSERT_EQ(swipe->scores().size(), 4u);
+  ASSERT_EQ(swipe->lerpPoints().size(), 7u);
+  m.t->prefs.SetInt("CurrentPlayer", 3);
+  swipe->SetScreen();
+  EXPECT_EQ(swipe->selectedItem(), 3);
+  EXPECT_EQ(swipe->currentHeadIndex(), 0);
+  EXPECT_EQ(m.t->prefs.GetInt("SelectedScoreboard"), 3);
+  m.t.RunFor(3.0f);
+  const glm::vec3 middle = swipe->lerpPoints()[3];
+  EXPECT_LT(glm::length(swipe->scores()[3]->position() - middle), 1.0f) << "board 4 glides to the middle";
+  EXPECT_GT(glm::length(swipe->scores()[0]->position() - middle), 100.0f);
+}
+
+TEST(ScoreBoardDisplay, ASwipeAcrossTheTopQueuesMovesThatWrap) {
+  MatchFlow m(1);
+  auto* swipe = m.t->Find("ScoreBoardHandler")->GetComponent<Pindrake::ScoreBoardSwipeHandler>();
+  swipe->coverOver = true;
+  auto push = [&](engine::InputEvent::Type type, float x) {
+    m.t->input.Push({type, 0, {x, 900.0f}});
+    m.t.Frames(1);
+  };
+  push(engine::InputEvent::Type::TouchDown, 100);
+  push(engine::InputEvent::Type::TouchMove, 200);
+  push(engine::InputEvent::Type::TouchMove, 300);
+  push(engine::InputEvent::Type::TouchUp, 300);
+  m.t.RunFor(1.0f);
+  EXPECT_EQ(swipe->selectedItem(), 0) << "one board: every move wraps to itself";
+  EXPECT_EQ(swipe->queuedRight(), 0) << "the queued moves have been carried out";
+  EXPECT_EQ(m.t->prefs.GetInt("ScoreboardMoving"), 0);
+}
+
+TEST(ScoreBoardDisplay, AComputerMatchShowsNoNumberOnBoardTwo) {
+  MatchFlow m(2, /*survival=*/true);
+  EXPECT_EQ(Text(m, "1PlayerName"), "1");
+  EXPECT_EQ(m.t->Find("2PlayerName"), nullptr);
+  EXPECT_NE(m.t->Find("2Frame1Ball1"), nullptr);
+}
