@@ -66,20 +66,20 @@ std::filesystem::path AssetPath(const std::string& asset) {
 
 // Decoded by SDL, as the game's mixer does; only 16-bit PCM is accepted.
 std::optional<Clip> Load(const std::string& asset) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* bytes = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(AssetPath(asset).c_str(), &spec, &bytes, &length)) return std::nullopt;
+  if (!SDL_LoadWAV(AssetPath(asset).c_str(), &format, &bytes, &length)) return std::nullopt;
   std::optional<Clip> clip;
-  if (spec.format == AUDIO_S16LSB && spec.channels > 0) {
+  if (format.format == AUDIO_S16LSB && format.channels > 0) {
     clip.emplace();
-    clip->rate = spec.freq;
-    clip->channels = spec.channels;
-    const size_t frames = length / (2u * spec.channels);
-    clip->channel.assign(spec.channels, std::vector<float>(frames));
+    clip->rate = format.freq;
+    clip->channels = format.channels;
+    const size_t frames = length / (2u * format.channels);
+    clip->channel.assign(format.channels, std::vector<float>(frames));
     const auto* samples = reinterpret_cast<const int16_t*>(bytes);
     for (size_t f = 0; f < frames; ++f)
-      for (int c = 0; c < spec.channels; ++c) clip->channel[size_t(c)][f] = samples[f * spec.channels + size_t(c)] / 32768.0f;
+      for (int c = 0; c < format.channels; ++c) clip->channel[size_t(c)][f] = samples[f * format.channels + size_t(c)] / 32768.0f;
   }
   SDL_FreeWAV(bytes);
   return clip;

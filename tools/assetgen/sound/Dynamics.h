@@ -4,7 +4,7 @@
 
 namespace assetgen::sound {
 
-// Smooth saturation, odd-symmetric, unity slope at zero, bounded by +-1.
+// Smooth saturation, odd-symmetric, slope 1 at zero, bounded by +-1.
 float SoftClip(float x);
 
 // Look-ahead peak limiter keeping both channels under `ceilingDb`. With

@@ -22,7 +22,7 @@ class Biquad {
  public:
   static Biquad Lowpass(double hz, double q, int rate);
   static Biquad Highpass(double hz, double q, int rate);
-  // Unity gain at the centre frequency.
+  // Gain 1 at the centre frequency.
   static Biquad Bandpass(double hz, double q, int rate);
   static Biquad Peaking(double hz, double q, double gainDb, int rate);
 
