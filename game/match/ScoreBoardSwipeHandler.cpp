@@ -53,6 +53,8 @@ void ScoreBoardSwipeHandler::Instantiate() {
   _numberOfPlayers = engine().prefs.GetInt(SaveDataTags::numberOfPlayers);
   const size_t n = std::min(_scoreBoards.size(), static_cast<size_t>(std::max(0, _numberOfPlayers)));
   _scores.assign(_scoreBoards.begin(), _scoreBoards.begin() + static_cast<std::ptrdiff_t>(n));
+  // Boards of bowlers not in this match would stand in front of the others.
+  for (size_t k = n; k < _scoreBoards.size(); ++k) _scoreBoards[k]->SetActive(false);
   _lerpPoints.clear();
   if (_scores.empty()) return;
   _originalPosition = _scores.front()->position();

@@ -18,21 +18,21 @@ inline constexpr float kGutterDepth = 2.2f;
 inline constexpr glm::vec3 kBallStart{0.0f, 5.0f, 118.0f};
 
 // The bowler's camera, behind the foul line; vertical field of view in degrees.
-inline constexpr glm::vec3 kBowlerCameraPosition{0.0f, 34.0f, 168.0f};
-inline constexpr glm::vec3 kBowlerCameraLookAt{0.0f, 2.0f, -420.0f};
+inline constexpr glm::vec3 kBowlerCameraPosition{0.0f, 26.0f, 200.0f};
+inline constexpr glm::vec3 kBowlerCameraLookAt{0.0f, 0.0f, -200.0f};
 inline constexpr float kBowlerCameraFov = 40.0f;
 // The pin-end camera, above and in front of the rack.
 inline constexpr glm::vec3 kPinCameraPosition{0.0f, 42.0f, -575.0f};
 inline constexpr glm::vec3 kPinCameraLookAt{0.0f, 4.0f, -725.0f};
 
 // Scoreboards hang above the far end of the lane, facing the bowler.
-inline constexpr glm::vec3 kScorePanelPosition{0.0f, 118.0f, -520.0f};
+inline constexpr glm::vec3 kScorePanelPosition{0.0f, 10.0f, -620.0f};
 inline constexpr glm::vec3 kScoreBoardSpacing{-300.0f, 0.0f, 0.0f};
 inline constexpr float kScoreBoardMoveTime = 6.0f;
 inline constexpr float kScoreBoardSwipeThreshold = 40.0f;  // pixels
 
 // Messages stand between the bowler and the lane, centred on x = 0.
-inline constexpr glm::vec3 kMessagePosition{0.0f, 40.0f, 50.0f};
-inline constexpr glm::vec3 kPlayerNumberPosition{0.0f, 30.0f, 50.0f};
+inline constexpr glm::vec3 kMessagePosition{0.0f, 27.0f, 50.0f};
+inline constexpr glm::vec3 kPlayerNumberPosition{0.0f, 20.0f, 50.0f};
 
 }  // namespace Pindrake::scene

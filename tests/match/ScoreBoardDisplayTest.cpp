@@ -32,7 +32,7 @@ TEST(ScoreBoardDisplay, EveryNamedTextHoldsTheGamesMarksAndTotals) {
   };
   for (auto& e : expected) EXPECT_EQ(Text(m, e.name), e.text) << e.name;
   EXPECT_EQ(Text(m, "1Frame10Ball2"), "<missing>") << "the tenth frame has first-ball texts only";
-  EXPECT_EQ(Text(m, "2PlayerName"), "2") << "every board is laid out";
+  EXPECT_EQ(m.t->Find("2PlayerName"), nullptr) << "boards of bowlers not playing are put away";
 }
 
 TEST(ScoreBoardDisplay, BoardsAreLaidOutAtTheirOffsetsFromThePanel) {
