@@ -130,7 +130,9 @@ TEST(GeneratedTextures, EveryAlleyPictureExistsAtItsSizeAndIsNotBlank) {
     ASSERT_FALSE(p.rgba.empty()) << e.path << " is missing";
     EXPECT_EQ(p.width, e.width) << e.path;
     EXPECT_EQ(p.height, e.height) << e.path;
-    if (e.path != "Reflection") EXPECT_GT(LumaSpread(p), 4.0) << e.path << " is nearly flat";
+    if (e.path != "Reflection") {
+      EXPECT_GT(LumaSpread(p), 4.0) << e.path << " is nearly flat";
+    }
   }
 }
 
