@@ -23,7 +23,7 @@ constexpr double kLoopSeconds = 4.0;  // a whole number of rotations and wobbles
 Mono LaneRumble(double seconds, int rate, uint64_t seed) {
   Rng rng(seed);
   BrownNoise brown(seed + 1);
-  PinkNoise pink(seed + 2);
+  PinkNoise pink(seed + 2, rate);
   struct Band { double hz, q; float gain; };
   static constexpr Band kLane[] = {{58, 2.0, 1.0f}, {94, 3.0, 0.8f}, {141, 3.5, 0.65f}, {207, 4.0, 0.5f}, {318, 5.0, 0.4f}, {472, 5.0, 0.25f}};
   std::vector<Biquad> lane;
@@ -38,7 +38,7 @@ Mono LaneRumble(double seconds, int rate, uint64_t seed) {
     const float white = rng.Bipolar();
     float x = 0;
     for (size_t i = 0; i < lane.size(); ++i) x += kLane[i].gain * lane[i].Process(white);
-    x = 1.6f * x + 2.2f * body.Process(brown.Next()) + 0.16f * roar.Process(pink.Next());
+    x = 1.6f * x + 2.2f * body.Process(brown.Next()) + 0.9f * roar.Process(pink.Next());
     s = subsonic.Process(x);
   }
   return out;

@@ -12,7 +12,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 size_t SamplesFor(double seconds, int rate) { return seconds <= 0 ? 0 : size_t(std::lround(seconds * rate)); }
 float DbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
-float GainToDb(float gain) { return 20.0f * std::log10(std::max(gain, 1e-9f)); }
 
 void MixInto(Mono& dst, const Mono& src, long offset, float gain) {
   const size_t skip = offset < 0 ? size_t(-offset) : 0;
@@ -77,11 +76,6 @@ void NormalizePeak(Stereo& buffer, float dbfs) {
   if (peak <= 0) throw std::runtime_error("NormalizePeak: silent buffer");
   Scale(buffer.left, DbToGain(dbfs) / peak);
   Scale(buffer.right, DbToGain(dbfs) / peak);
-}
-
-void FadeIn(Mono& buffer, size_t samples) {
-  samples = std::min(samples, buffer.size());
-  for (size_t i = 0; i < samples; ++i) buffer[i] *= float(0.5 - 0.5 * std::cos(kPi * double(i) / double(samples)));
 }
 
 void FadeOut(Mono& buffer, size_t samples) {

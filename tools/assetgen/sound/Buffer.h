@@ -16,7 +16,6 @@ struct Stereo {
 
 size_t SamplesFor(double seconds, int rate);
 float DbToGain(float db);
-float GainToDb(float gain);
 
 // Adds `src` scaled by `gain` into `dst` starting at `offset` (may be negative),
 // growing `dst` as needed.
@@ -32,8 +31,7 @@ double Rms(const Mono& buffer);
 void NormalizePeak(Mono& buffer, float dbfs);
 void NormalizePeak(Stereo& buffer, float dbfs);
 
-// Raised-cosine fades over the first / last `samples`.
-void FadeIn(Mono& buffer, size_t samples);
+// Raised-cosine fade over the last `samples`.
 void FadeOut(Mono& buffer, size_t samples);
 // Drops the inaudible end (below `floorDb` relative to the peak) and fades the
 // last few milliseconds so the file never ends on a step.

@@ -5,8 +5,6 @@
 
 namespace assetgen::sound {
 
-float Decay(double t, double tau) { return t < 0 ? 0.0f : float(std::exp(-t / tau)); }
-
 float AttackDecay(double t, double attack, double tau) {
   if (t < 0) return 0.0f;
   if (t < attack) return float(t / attack);

@@ -5,7 +5,6 @@
 
 namespace assetgen::sound {
 
-float Decay(double t, double tau);
 // Short linear rise (no click at the onset), then exponential decay.
 float AttackDecay(double t, double attack, double tau);
 // 0 -> 1 over [start, end] with a smooth (cosine) shape.

@@ -14,7 +14,6 @@ struct Vowel {
 namespace vowels {
 constexpr Vowel kAh{780, 1220, 2700};
 constexpr Vowel kEh{540, 1800, 2550};
-constexpr Vowel kEe{310, 2250, 3000};
 constexpr Vowel kOh{500, 860, 2550};
 constexpr Vowel kOo{340, 720, 2400};
 }  // namespace vowels

@@ -1,23 +1,23 @@
 #include "sound/Noise.h"
 
+#include <cmath>
+
 namespace assetgen::sound {
 
-Mono WhiteNoise(size_t samples, Rng& rng) {
-  Mono out(samples);
-  for (float& s : out) s = rng.Bipolar();
-  return out;
+PinkNoise::PinkNoise(uint64_t seed, int rate) : rng_(seed) {
+  double cutoff = 10.0;
+  for (int i = 0; i < kBands; ++i, cutoff *= 4.0) {
+    coefficient_[i] = float(1.0 - std::exp(-6.283185307179586 * cutoff / rate));
+    weight_[i] = float(std::sqrt(10.0 / cutoff) * 2.5);
+  }
 }
 
 float PinkNoise::Next() {
-  // Pole radii spaced so each band covers roughly two octaves at 44.1 kHz;
-  // weights chosen so the sum falls by about 3 dB per octave.
-  static constexpr float kPole[5] = {0.9990f, 0.9950f, 0.9700f, 0.8500f, 0.3000f};
-  static constexpr float kWeight[5] = {0.030f, 0.055f, 0.110f, 0.190f, 0.300f};
   const float white = rng_.Bipolar();
-  float sum = 0.15f * white;
-  for (int i = 0; i < 5; ++i) {
-    bands_[i] = kPole[i] * bands_[i] + (1.0f - kPole[i]) * white * 8.0f;
-    sum += kWeight[i] * bands_[i];
+  float sum = 0;
+  for (int i = 0; i < kBands; ++i) {
+    state_[i] += coefficient_[i] * (white - state_[i]);
+    sum += weight_[i] * state_[i];
   }
   return sum;
 }

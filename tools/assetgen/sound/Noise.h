@@ -2,22 +2,21 @@
 // Noise sources with different spectral tilts.
 #include <cstdint>
 
-#include "sound/Buffer.h"
 #include "sound/Rng.h"
 
 namespace assetgen::sound {
 
-Mono WhiteNoise(size_t samples, Rng& rng);
-
-// About -3 dB per octave: sum of white noise through octave-spaced lowpasses.
+// About -3 dB per octave: white noise through lowpasses two octaves apart,
+// each weighted down in proportion to its cutoff.
 class PinkNoise {
  public:
-  explicit PinkNoise(uint64_t seed) : rng_(seed) {}
+  PinkNoise(uint64_t seed, int rate);
   float Next();
 
  private:
+  static constexpr int kBands = 6;
   Rng rng_;
-  float bands_[5] = {};
+  float coefficient_[kBands], weight_[kBands], state_[kBands] = {};
 };
 
 // About -6 dB per octave: leaky integral of white noise.
