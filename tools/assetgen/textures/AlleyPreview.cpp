@@ -1,6 +1,7 @@
 #include "AlleyPreview.h"
 
 #include "SceneryKit.h"
+#include "ThemeArt.h"
 
 #include <cstdio>
 #include <memory>
@@ -45,7 +46,7 @@ std::string AlleyPreviewPath(int themeNumber) {
   return name;
 }
 
-Canvas PaintAlleyPreview(const ThemeArt&, const Canvas& lane, const Canvas& gutter, const Canvas& top,
+Canvas PaintAlleyPreview(const Canvas& lane, const Canvas& gutter, const Canvas& top,
                          const Canvas& bottom) {
   Canvas c(kPreviewSize, kPreviewSize);
   const float size = float(kPreviewSize);

@@ -2,7 +2,6 @@
 // The alley carousel's tiles: a small perspective view down each theme's
 // lane, painted from the theme's own pictures.
 #include "Canvas.h"
-#include "ThemeArt.h"
 
 #include <string>
 
@@ -11,7 +10,7 @@ namespace assetgen::textures {
 // "AlleyPreviews/level_00" .. "AlleyPreviews/level_09".
 std::string AlleyPreviewPath(int themeNumber);
 
-Canvas PaintAlleyPreview(const ThemeArt& theme, const Canvas& lane, const Canvas& gutter, const Canvas& top,
+Canvas PaintAlleyPreview(const Canvas& lane, const Canvas& gutter, const Canvas& top,
                          const Canvas& bottom);
 
 }  // namespace assetgen::textures

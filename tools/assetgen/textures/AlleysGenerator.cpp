@@ -26,7 +26,7 @@ void GenerateAlleys(const Context& ctx) {
     top.Write(ctx, theme.Path("Top"));
     const Canvas bottom = PaintBottom(theme);
     bottom.Write(ctx, theme.Path("Bottom"));
-    PaintAlleyPreview(theme, lane, gutter, top, bottom).Write(ctx, AlleyPreviewPath(i));
+    PaintAlleyPreview(lane, gutter, top, bottom).Write(ctx, AlleyPreviewPath(i));
   });
 }
 

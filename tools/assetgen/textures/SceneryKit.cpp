@@ -80,9 +80,6 @@ void ChannelShading(Canvas& canvas, float strength) {
   });
 }
 
-}  // namespace assetgen::textures
-
-namespace assetgen::textures {
 
 std::vector<Vec2> PinSilhouette(Vec2 base, float height, float widthScale) {
   // Radius by height, in inches of a 15-inch pin.
@@ -113,9 +110,6 @@ float WoodGrain(float px, float py, float w, float h, uint32_t seed) {
   return 0.5f * (rings * rings * rings) + 0.7f * streak;
 }
 
-}  // namespace assetgen::textures
-
-namespace assetgen::textures {
 
 float Caustics(float px, float py, float cellPx, uint32_t seed, float w, float h) {
   const int periodX = w > 0.0f ? int(std::lround(w / cellPx)) : 0;
@@ -162,9 +156,6 @@ void PaintStrand(Canvas& canvas, Vec2 root, float height, float width, float swa
   }
 }
 
-}  // namespace assetgen::textures
-
-namespace assetgen::textures {
 
 void DashedLine(Canvas& canvas, Vec2 a, Vec2 b, float dash, float gap, float halfWidth, Color color, Wrap wrap) {
   const float length = glm::length(b - a);
@@ -196,9 +187,6 @@ void PaintCloud(Canvas& canvas, Vec2 c, float width, Color color, uint32_t seed,
               color, 1.0f, wrap);
 }
 
-}  // namespace assetgen::textures
-
-namespace assetgen::textures {
 
 float MarbleVeins(float px, float py, float w, float h, uint32_t seed) {
   const float warp = TiledFbm(px, py, w, h, 0.004f, 0.004f, seed, 5);

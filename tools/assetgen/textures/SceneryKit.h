@@ -31,9 +31,6 @@ void Grit(Canvas& canvas, uint32_t seed, float amount, float cellsAcross = 256.0
 // Darkens towards the left and right edges of a gutter channel.
 void ChannelShading(Canvas& canvas, float strength);
 
-}  // namespace assetgen::textures
-
-namespace assetgen::textures {
 
 // Outline of a bowling pin standing on `base` (y grows downwards), `height` pixels tall.
 std::vector<Vec2> PinSilhouette(Vec2 base, float height, float widthScale = 1.0f);
@@ -45,9 +42,6 @@ float TiledFbm(float px, float py, float w, float h, float freqX, float freqY, u
 // Wood: long streaky grain along y, repeating over a w x h tile, about -1..1.
 float WoodGrain(float px, float py, float w, float h, uint32_t seed);
 
-}  // namespace assetgen::textures
-
-namespace assetgen::textures {
 
 // Underwater light network, 0..1, bright along cell borders. `cellPx` is the
 // cell size; the pattern repeats over a w x h tile when both are multiples of it.
@@ -60,9 +54,6 @@ void PaintFish(Canvas& canvas, Vec2 centre, float length, Color color, bool flip
 void PaintStrand(Canvas& canvas, Vec2 root, float height, float width, float sway, uint32_t seed, Color color,
                  bool upwards, Wrap wrap = Wrap::X);
 
-}  // namespace assetgen::textures
-
-namespace assetgen::textures {
 
 // Stitches: short rounded dashes from a to b.
 void DashedLine(Canvas& canvas, Vec2 a, Vec2 b, float dash, float gap, float halfWidth, Color color,
@@ -71,9 +62,6 @@ void DashedLine(Canvas& canvas, Vec2 a, Vec2 b, float dash, float gap, float hal
 // A fluffy cloud of overlapping circles, `width` across, centred on `c`.
 void PaintCloud(Canvas& canvas, Vec2 c, float width, Color color, uint32_t seed, Wrap wrap = Wrap::X);
 
-}  // namespace assetgen::textures
-
-namespace assetgen::textures {
 
 // Polished marble, 0..1 vein strength, repeating over a w x h tile.
 float MarbleVeins(float px, float py, float w, float h, uint32_t seed);

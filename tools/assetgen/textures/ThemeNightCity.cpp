@@ -45,7 +45,6 @@ struct Tower {
 };
 
 void PaintTowers(Canvas& c, const std::vector<Tower>& towers, Color body, float litShare, float windowScale) {
-  const float w = float(c.Width());
   for (const Tower& t : towers) {
     c.Fill(Box{t.x0, t.top, t.x1, float(c.Height())}, [=](Vec2 p) { return SdRect(p, Vec2((t.x0 + t.x1) * 0.5f, (t.top + 1200.0f) * 0.5f),
                                                                                    Vec2((t.x1 - t.x0) * 0.5f, (1200.0f - t.top) * 0.5f)); },
@@ -62,7 +61,6 @@ void PaintTowers(Canvas& c, const std::vector<Tower>& towers, Color body, float 
                WithAlpha(light, 0.75f + 0.25f * Hash01(t.seed, int(x + y))), 1.0f, Wrap::X);
       }
     }
-    (void)w;
   }
 }
 
