@@ -1,0 +1,110 @@
+#pragma once
+// Every atlas of the 2D pages, its elements and their sizes in points (the
+// size in pixels at resource scale 1). Shared by the generator and its tests;
+// ATLASES.md says which page uses what.
+#include <string_view>
+#include <vector>
+
+namespace assetgen::atlases {
+
+struct ElementSpec {
+  std::string_view name;
+  int width = 0, height = 0;
+  // For a pressed look: the element it replaces while held.
+  std::string_view pressedOf = {};
+};
+
+struct AtlasSpec {
+  std::string_view name;  // asset path without the resolution suffix
+  std::vector<ElementSpec> elements;
+};
+
+struct Resolution {
+  std::string_view suffix;
+  int scale;
+};
+
+inline constexpr Resolution kResolutions[] = {{"_Scale1", 1}, {"_Scale2", 2}, {"_Scale4", 4}};
+
+inline const std::vector<AtlasSpec>& AtlasCatalogue() {
+  static const std::vector<AtlasSpec> catalogue{
+      {"Atlases/MainAtlas",
+       {
+           {"ButtonBack", 44, 44},
+           {"ButtonDownBack", 44, 44, "ButtonBack"},
+           {"ButtonSettings", 44, 44},
+           {"ButtonDownSettings", 44, 44, "ButtonSettings"},
+           {"ButtonHelp", 44, 44},
+           {"ButtonDownHelp", 44, 44, "ButtonHelp"},
+           {"MenuButton", 180, 48},
+           {"MenuButtonDown", 180, 48, "MenuButton"},
+           {"ButtonPlayVs", 88, 48},
+           {"ButtonPlayVsDown", 88, 48, "ButtonPlayVs"},
+           {"ButtonPause", 44, 44},
+           {"BackgroundPanel", 260, 300},
+           {"SliderRail", 120, 14},
+           {"SliderDot", 28, 28},
+           {"SliderDotDown", 28, 28, "SliderDot"},
+           {"PinTriangle", 106, 96},
+           {"PinIndicator", 22, 22},
+           {"ButtonTwitter", 44, 44},
+           {"ButtonDownTwitter", 44, 44, "ButtonTwitter"},
+           {"ButtonFacebook", 44, 44},
+           {"ButtonDownFacebook", 44, 44, "ButtonFacebook"},
+           {"ButtonEmail", 44, 44},
+           {"ButtonDownEmail", 44, 44, "ButtonEmail"},
+           {"Vs", 64, 48},
+           {"ButtonPlay", 44, 44},
+           {"ButtonDownPlay", 44, 44, "ButtonPlay"},
+           {"ButtonHome", 44, 44},
+           {"ButtonDownHome", 44, 44, "ButtonHome"},
+           {"ButtonReplay", 44, 44},
+           {"ButtonDownReplay", 44, 44, "ButtonReplay"},
+           {"ButtonLeft", 44, 44},
+           {"ButtonDownLeft", 44, 44, "ButtonLeft"},
+           {"ButtonRight", 44, 44},
+           {"ButtonDownRight", 44, 44, "ButtonRight"},
+           {"PinStanding", 16, 32},
+           {"PinKnocked", 16, 32},
+       }},
+      {"Atlases/FontAtlas",
+       {
+           {"Star", 32, 32},
+           {"TrophyGold", 40, 48},
+           {"TrophySilver", 40, 48},
+           {"TrophyBronze", 40, 48},
+           {"Divider", 200, 10},
+       }},
+      {"HelpAtlas/HelpAtlas",
+       {
+           {"HelpStraightBall", 97, 79},
+           {"HelpCurveBall", 97, 79},
+           {"HelpSwipeScore", 192, 72},
+           {"HelpPinDots", 176, 75},
+           {"HelpDragBall", 97, 79},
+           {"HelpAimTurn", 97, 79},
+       }},
+      {"Atlases/MultiplayerAtlas",
+       {
+           {"NetworkGameOver", 200, 56},
+           {"Winner", 200, 56},
+           {"YouLose", 200, 56},
+           {"NetworkTrophyIcon", 28, 32},
+           {"Player1_icon", 32, 32},
+           {"Player2_icon", 32, 32},
+           {"Player3_icon", 32, 32},
+           {"Player4_icon", 32, 32},
+       }},
+      {"Atlases/PracticeAtlas",
+       {
+           {"PracticePinTriangle", 200, 184},
+           {"ButtonPinIndicator", 40, 40},
+           {"ButtonDownPinIndicator", 40, 40, "ButtonPinIndicator"},
+           {"ButtonDone", 96, 36},
+           {"ButtonDownDone", 96, 36, "ButtonDone"},
+       }},
+  };
+  return catalogue;
+}
+
+}  // namespace assetgen::atlases

@@ -1,0 +1,56 @@
+#pragma once
+// One atlas element being drawn: RGBA pixels with shapes composited over
+// each other, anti-aliased by coverage from the signed distance. Drawing
+// happens in points; `scale` pixels make one point, so the same drawing code
+// renders every resolution natively.
+#include "Paint.h"
+#include "Shapes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace assetgen::atlases {
+
+// How a fill is laid on.
+struct Brush {
+  float opacity = 1.0f;
+  // Extra edge width in points, for blurred shapes (shadows, glows).
+  float softness = 0.0f;
+  // Painting stays inside this shape, with a crisp anti-aliased edge.
+  const Sdf* clip = nullptr;
+};
+
+class Picture {
+ public:
+  Picture(int widthPoints, int heightPoints, int scale);
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  int scale() const { return _scale; }
+  // Size in points, or the design size once one is set.
+  Vec2 size() const { return _designSize; }
+  Vec2 centre() const { return size() * 0.5f; }
+
+  // Lets art drawn for `designSize` points fill this picture: later drawing
+  // is scaled uniformly to fit and centred.
+  void UseDesignSize(Vec2 designSize);
+
+  // Paints `paint` over what is there, where `shape` is negative.
+  void Fill(const Sdf& shape, const Paint& paint, const Brush& brush);
+  void Fill(const Sdf& shape, const Paint& paint) { Fill(shape, paint, Brush{}); }
+  void Fill(const Sdf& shape, Rgba colour, const Brush& brush = {}) { Fill(shape, Solid(colour), brush); }
+
+  // Straight alpha, 0..1.
+  Rgba At(int x, int y) const;
+  // Straight alpha, 8 bits per channel, top row first.
+  std::vector<uint8_t> Rgba8() const;
+
+ private:
+  int _width, _height, _scale;
+  Vec2 _designSize;
+  float _zoom = 1.0f;  // picture points per design point
+  Vec2 _origin;        // where the design's origin lies, in picture points
+  std::vector<Rgba> _premultiplied;
+};
+
+}  // namespace assetgen::atlases
