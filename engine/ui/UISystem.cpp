@@ -1,6 +1,8 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace engine::ui {
 
@@ -8,9 +10,25 @@ UISystem::UISystem(Engine& engine)
     : _engine(engine), _stage(std::make_unique<Stage>()), _atlases(engine.assets, engine.log) {
   _levels = {{480, 1, 1, "_Scale1"}, {960, 2, 2, "_Scale2"}, {2048, 3.6f, 4, "_Scale4"}};
   _stage->SetScreen(engine.screen.width, engine.screen.height, _levels);
+  HookIntoRenderer();
 }
 
-UISystem::~UISystem() = default;
+UISystem::~UISystem() {
+  if (auto* renderer = _engine.FindSystem<Renderer>(); renderer && _overlayHandle) renderer->RemoveOverlayPass(_overlayHandle);
+}
+
+void UISystem::Render() { HookIntoRenderer(); }
+
+void UISystem::HookIntoRenderer() {
+  if (_overlayHandle) return;
+  auto* renderer = _engine.FindSystem<Renderer>();
+  if (!renderer || !renderer->active()) return;
+  _uiRenderer = std::make_unique<UIRenderer>(_engine, renderer->device());
+  // The renderer draws its overlays after the cameras, in this same frame.
+  _overlayHandle = renderer->AddOverlayPass([this] {
+    _uiRenderer->Draw(drawList(), _stage->widthPoints(), _stage->heightPoints());
+  });
+}
 
 void UISystem::Setup(const std::vector<ResolutionLevel>& levels) {
   if (!levels.empty()) _levels = levels;

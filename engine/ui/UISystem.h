@@ -28,6 +28,8 @@ class UISystem : public EngineSystem {
   const std::vector<ResolutionLevel>& levels() const { return _levels; }
 
   void AfterRoutines(float dt) override;
+  // Hooks the stage into the renderer's overlay pass once there is one.
+  void Render() override;
   void SceneUnloading() override;
   // Everything the stage shows this frame, for the 2D overlay renderer.
   const DrawList& drawList();
@@ -36,12 +38,15 @@ class UISystem : public EngineSystem {
   bool inputEnabled = true;
 
  private:
+  void HookIntoRenderer();
   Engine& _engine;
   std::unique_ptr<Stage> _stage;
   Tweener _tweens;
   AtlasLibrary _atlases;
   std::vector<ResolutionLevel> _levels;
   DrawList _drawList;
+  std::unique_ptr<class UIRenderer> _uiRenderer;
+  int _overlayHandle = 0;
 };
 
 }  // namespace engine::ui

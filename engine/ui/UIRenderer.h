@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/GpuDevice.h"
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::ui {
+
+// Draws the stage's quads with OpenGL ES over the 3D picture: one batch per
+// run of quads sharing a picture, pictures from the texture cache.
+class UIRenderer {
+ public:
+  UIRenderer(Engine& engine, GpuDeviceRef device);
+  ~UIRenderer();
+  UIRenderer(const UIRenderer&) = delete;
+  UIRenderer& operator=(const UIRenderer&) = delete;
+
+  void Draw(const DrawList& list, float widthPoints, float heightPoints);
+  bool ok() const { return _program != 0; }
+
+ private:
+  void Flush(unsigned texture, bool text, size_t first, size_t count);
+  Engine& _engine;
+  GpuDeviceRef _device;
+  unsigned _program = 0, _vbo = 0, _vao = 0;
+  int _uTexture = -1, _uTextMode = -1;
+};
+
+}  // namespace engine::ui
