@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "sound/DelayLine.h"
 #include "sound/Effects.h"
 #include "sound/Envelope.h"
 #include "sound/Filter.h"
@@ -109,14 +110,13 @@ Mono BallGutter(int rate) {
   // ...then the hollow roll down the channel.
   const double seconds = 2.7;
   Mono roll = LaneRumble(seconds, rate, 303);
-  const double hollowDelay = double(rate) / 215.0;
-  std::vector<float> comb(size_t(hollowDelay) + 1);
-  size_t pos = 0;
+  // The channel is a half-pipe that rings hollow: a feedback comb at 215 Hz.
+  const double ringDelay = double(rate) / 215.0;
+  DelayLine ring(size_t(ringDelay) + 2);
   for (size_t i = 0; i < roll.size(); ++i) {
     const double t = double(i) / rate;
-    const float hollow = roll[i] + 0.62f * comb[pos];
-    comb[pos] = hollow;
-    pos = (pos + 1) % comb.size();
+    const float hollow = roll[i] + 0.62f * ring.Read(ringDelay);
+    ring.Push(hollow);
     const float level = SmoothStep(t, 0.12, 0.45) * (1.0f - SmoothStep(t, 1.2, seconds));
     roll[i] = hollow * level * float(1.0 + 0.25 * SinCycles(10.5 * t));
   }

@@ -120,7 +120,7 @@ Mono Clap(const Tone& tone, int rate) {
 
 Mono Crash(const Tone& tone, int rate) {
   Mono out = Cymbal(tone, rate, 0.95, 3.2, 4200, 47);
-  // The first moments are brighter and louder.
+  // The first moments are the brightest.
   Svf tame;
   for (size_t i = 0; i < out.size(); ++i) {
     const double s = double(i) / rate;

@@ -27,7 +27,7 @@ std::vector<float> LimiterGain(const std::vector<float>& peaks, float ceiling, i
 }  // namespace
 
 float SoftClip(float x) {
-  // Rational fit of tanh: within 2% of it and exactly +-1 from |x| = 3 on.
+  // Rational fit of tanh: within 2.5% of it, and exactly +-1 from |x| = 3 on.
   if (x >= 3.0f) return 1.0f;
   if (x <= -3.0f) return -1.0f;
   const float x2 = x * x;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kCombLengths[8] = {1103, 1171, 1249, 1327, 1399, 1451, 1531, 1601};
 constexpr int kAllpassLengths[4] = {563, 439, 347, 227};
 constexpr int kStereoSpread = 27;
-// Keeps the wet level of a sustained sound near its dry level.
+// Puts the wet level of a sustained sound a few dB under its dry level.
 constexpr float kInputGain = 0.042f;
 
 // The combs run in parallel and the allpasses in series, so each can run over

@@ -99,10 +99,6 @@ Stereo RenderLoop(const Arrangement& a, int rate) {
   return mix;
 }
 
-}  // namespace assetgen::sound
-
-namespace assetgen::sound {
-
 Mono RenderPhrase(const Instrument& instrument, const std::vector<NoteEvent>& notes, double bpm, int rate) {
   const double secondsPerBeat = 60.0 / bpm;
   Mono out;

@@ -50,10 +50,6 @@ struct Arrangement {
 double LoopSeconds(const Arrangement& arrangement);
 Stereo RenderLoop(const Arrangement& arrangement, int rate);
 
-}  // namespace assetgen::sound
-
-namespace assetgen::sound {
-
 // A one-off phrase (stingers, jingles): the notes rendered once, not looped,
 // with straight timing.
 Mono RenderPhrase(const Instrument& instrument, const std::vector<NoteEvent>& notes, double bpm, int rate);
