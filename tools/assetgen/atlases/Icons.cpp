@@ -42,10 +42,10 @@ Sdf Home() {
 }
 
 Sdf Replay() {
-  const float r = 0.25f;
-  const float from = -kPi / 2.0f + 1.0f, to = -kPi / 2.0f - 0.3f + 2.0f * kPi;
-  const Vec2 end = FromAngle(to, r);
-  return Union({Arc({0, 0}, r, from, to, 0.08f), ArrowHead(end + FromAngle(to + kPi / 2.0f, 0.17f), FromAngle(to + kPi / 2.0f), 0.22f, 0.19f)});
+  const float r = 0.24f;
+  const float from = -kPi / 2.0f + 0.9f, to = -kPi / 2.0f + 2.0f * kPi - 0.75f;
+  const Vec2 end = FromAngle(to, r), along = FromAngle(to + kPi / 2.0f);
+  return Union({Arc({0, 0}, r, from, to, 0.075f), ArrowHead(end + along * 0.2f, along, 0.23f, 0.18f)});
 }
 
 Sdf ChevronLeft() { return Polyline({{0.1f, -0.26f}, {-0.14f, 0.0f}, {0.1f, 0.26f}}, 0.095f); }
