@@ -11,6 +11,7 @@
 #include "app/Runner.h"
 #include "engine/Engine.h"
 #include "engine/input/ScriptedInput.h"
+#include "game/localisation/DeviceLanguage.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
   engine.prefs.Open(options.prefsDir.empty() ? engine::Prefs::DefaultFolder() : std::filesystem::path(options.prefsDir));
   engine.random.Seed(options.seedGiven ? options.seed
                                        : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  if (!options.language.empty()) setenv("PINDRAKE_DEVICE_LANGUAGE", options.language.c_str(), 1);
+  engine.device.language = options.language.empty() ? Pindrake::DeviceLanguageFromEnvironment() : options.language;
 
   app::RegisterDemoScene(engine);
   app::RegisterRenderDemoScene(engine);

@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -55,6 +56,24 @@ std::optional<fs::path> Assets::Resolve(const std::string& assetPath, const std:
 
 bool Assets::Exists(const std::string& assetPath, const std::vector<std::string>& extensions) const {
   return Resolve(assetPath, extensions).has_value();
+}
+
+std::vector<std::string> Assets::ListFolder(const std::string& folder) const {
+  std::vector<std::string> names;
+  const fs::path rel(folder);
+  for (auto& part : rel)
+    if (part == "..") return names;
+  std::error_code ec;
+  for (auto& root : _roots) {
+    for (auto it = fs::directory_iterator(root / rel, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+      if (!it->is_regular_file(ec)) continue;
+      names.push_back(it->path().stem().string());
+    }
+    ec.clear();
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 std::optional<std::vector<unsigned char>> Assets::LoadBinary(const std::string& assetPath) {

@@ -37,6 +37,10 @@ class Assets {
   std::optional<nlohmann::json> LoadJson(const std::string& assetPath);
   bool LoadXml(const std::string& assetPath, pugi::xml_document& document);
 
+  // File names (without extension) of the assets in a folder, over every root,
+  // each name once, sorted.
+  std::vector<std::string> ListFolder(const std::string& folder) const;
+
   static const std::vector<std::string>& TextExtensions();
 
  private:

@@ -25,6 +25,13 @@ struct Screen {
   float dpi = 160.0f;
 };
 
+// What the platform reports about the device the game runs on.
+struct Device {
+  // The system language by name ("English", "German", "Chinese"...), or
+  // "Unknown" when the system has none.
+  std::string language = "Unknown";
+};
+
 using SceneBuilder = std::function<void(Engine&)>;
 
 // The runtime: scenes, objects, time, scheduling and the services components
@@ -44,6 +51,7 @@ class Engine {
   Assets assets{log};
   Input input;
   Screen screen;
+  Device device;
   Scheduler scheduler{log};
 
   // Objects.

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace Pindrake {
+
+// The nine languages: system name -> code -> menu font. Any other name is
+// English ("en"); a system without a language reports "Unknown".
+std::string LanguageCodeForName(const std::string& systemLanguageName);
+std::string MenuFontForCode(const std::string& code);
+
+}  // namespace Pindrake
