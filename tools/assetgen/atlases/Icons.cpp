@@ -9,10 +9,10 @@ namespace assetgen::atlases::icons {
 Sdf Gear() {
   std::vector<Sdf> parts{Circle({0, 0}, 0.3f)};
   for (int i = 0; i < 8; ++i) {
-    const Sdf tooth = RoundedRect({0.0f, -0.36f}, {0.08f, 0.1f}, 0.03f);
+    const Sdf tooth = RoundedRect({0.0f, -0.35f}, {0.1f, 0.1f}, 0.035f);
     parts.push_back(Rotate(tooth, {0, 0}, float(i) * kPi / 4.0f));
   }
-  return Subtract(Union(std::move(parts)), Circle({0, 0}, 0.12f));
+  return Subtract(Union(std::move(parts)), Circle({0, 0}, 0.13f));
 }
 
 Sdf QuestionMark() {

@@ -34,7 +34,7 @@ void DrawSliderRail(Picture& p) {
   const Vec2 centre = p.centre();
   const Sdf track = RoundedRect(centre, {size.x * 0.5f - 1.5f, size.y * 0.5f - 2.5f}, 100.0f);
   p.Fill(Grow(track, 1.5f), VerticalGradient(1.0f, size.y - 1.0f, Hex(0x8FB3E6), Hex(0xE2EEFF)));
-  p.Fill(track, VerticalGradient(centre.y - 4.0f, centre.y + 4.0f, Hex(0x0A1430), Hex(0x21375F)));
+  p.Fill(track, VerticalGradient(centre.y - 4.0f, centre.y + 4.0f, Hex(0x102046), Hex(0x36568C)));
   InnerShadow(p, track, {0.0f, 1.5f}, 1.5f, Rgba(0, 0, 0, 0.6f));
   p.Fill(Outline(Grow(track, 1.5f), 0.4f), WithAlpha(Hex(0x14264A), 0.8f));
 }
