@@ -152,6 +152,10 @@ TEST(GeneratedAtlases, EveryElementShowsSomething) {
 TEST(GeneratedAtlases, PressedLooksAreDarkerThanTheirReleasedLooks) {
   ForEachAtlas([](const AtlasSpec& atlas, const Resolution&, const LoadedAtlas& loaded) {
     for (const ElementSpec& e : atlas.elements) {
+      // "ButtonDownX" is always the held look of "ButtonX".
+      if (e.name.starts_with("ButtonDown")) {
+        EXPECT_EQ(std::string(e.pressedOf), "Button" + std::string(e.name.substr(10))) << e.name;
+      }
       if (e.pressedOf.empty()) continue;
       const auto down = loaded.rects.find(std::string(e.name));
       const auto up = loaded.rects.find(std::string(e.pressedOf));
