@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Engine.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/throw/Utilities.h"
 
 namespace Pindrake {
@@ -21,6 +22,10 @@ void CollectDescendants(engine::GameObject* o, std::vector<engine::GameObject*>&
 void SplineController::Start() {
   mSplineInterp = GetComponent<SplineInterpolator>();
   CollectNodes();
+  // Hidden, not switched off: the path still finds its nodes by tag.
+  if (HideOnExecute)
+    for (auto* node : mTransforms)
+      for (auto* renderer : node->GetComponents<engine::MeshRenderer>()) renderer->SetEnabled(false);
 }
 
 void SplineController::CollectNodes() {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace Pindrake {
 
@@ -79,6 +80,12 @@ void SplineInterpolator::Step(float deltaTime) {
   MoveTo(CatmullRom(mNodes[i - 1].Point, mNodes[i].Point, mNodes[i + 1].Point, mNodes[i + 2].Point, t));
 }
 
-void SplineInterpolator::MoveTo(const glm::vec3& position) { gameObject().SetPosition(position); }
+void SplineInterpolator::MoveTo(const glm::vec3& position) {
+  // A kinematic body travels there in the next physics step and pushes what it meets.
+  if (auto* body = GetComponent<engine::Rigidbody>())
+    body->MovePosition(position);
+  else
+    gameObject().SetPosition(position);
+}
 
 }  // namespace Pindrake

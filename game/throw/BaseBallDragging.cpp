@@ -1,0 +1,148 @@
+#include "game/throw/BaseBallDragging.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "game/match/GameState.h"
+#include "game/match/Tags.h"
+#include "game/throw/SwipeDirectionLine.h"
+#include "game/throw/ThrowLinks.h"
+
+namespace Pindrake {
+
+void BaseBallDragging::Awake() {
+  Receive("OnPauseGame", [this] { OnPauseGame(); });
+  Receive("OnResumeGame", [this] { OnResumeGame(); });
+}
+
+void BaseBallDragging::Start() {
+  _baseBowlingBallController = GetComponent<ThrowableBall>();
+  _swipeDirectionLine = gameObject().GetComponentInChildren<SwipeDirectionLine>(true);
+  _body = GetComponent<engine::Rigidbody>();
+}
+
+bool BaseBallDragging::BallThrown() const {
+  return _baseBowlingBallController && _baseBowlingBallController->ForcesApplied();
+}
+
+bool BaseBallDragging::AimRotating() const {
+  return _baseBowlingBallController && _baseBowlingBallController->isRotating();
+}
+
+engine::Camera* BaseBallDragging::camera() const {
+  return _alleyCamera ? _alleyCamera : engine::Camera::Main(engine());
+}
+
+void BaseBallDragging::OnCollisionEnter(const engine::Collision& collision) {
+  if (!collision.gameObject || !collision.gameObject->CompareTag(Tags::alleyFloor)) return;
+  if (_canGrabBowlingBall || BallThrown()) return;
+  // Held at the foul line until the throw.
+  _canGrabBowlingBall = true;
+  if (_body) {
+    _body->SetIsKinematic(true);
+    _body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+  }
+}
+
+void BaseBallDragging::Update() {
+  if (IsGamePaused(engine())) return;
+  if (BallThrown()) {
+    _movePosition = glm::vec3(0.0f);
+    _canGrabBowlingBall = false;
+  } else {
+    _movePosition.x += engine().input.GetAxis("Vertical");
+    UpdateBowlingBallPosition();
+    if (_body && (_body->constraints() & engine::RigidbodyConstraints::FreezeRotation) !=
+                     engine::RigidbodyConstraints::FreezeRotation)
+      _body->SetConstraints(_body->constraints() | engine::RigidbodyConstraints::FreezeRotation);
+  }
+  if (AreControlsEnabled(engine())) CheckForTouchInput();
+}
+
+void BaseBallDragging::UpdateBowlingBallPosition() {
+  _movePosition.x = std::clamp(_movePosition.x, -_dragClampX, _dragClampX);
+  if (_disableDrag) return;
+  const glm::vec3 position = gameObject().position();
+  const float t = std::clamp(engine().time.deltaTime * _moveSpeed, 0.0f, 1.0f);
+  const float x = position.x + (_movePosition.x - position.x) * t;
+  // Leave a ball that is already there alone: every write reaches the physics as a teleport.
+  if (x != position.x) gameObject().SetPosition({x, position.y, position.z});
+}
+
+void BaseBallDragging::CheckForTouchInput() {
+  const auto& input = engine().input;
+  if (input.touchCount() == 0) return;
+  const engine::Touch& touch = input.GetTouch(0);
+  try {
+    switch (touch.phase) {
+      case engine::TouchPhase::Ended:
+        TouchRelease();
+        break;
+      case engine::TouchPhase::Moved:
+        if (_canMove && !AimRotating()) TouchMoved(touch.position);
+        break;
+      case engine::TouchPhase::Began:
+        if (_canGrabBowlingBall && !AimRotating()) TouchDown(touch.position);
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception& e) {
+    engine().log.Warning(std::string("Ball drag: ") + e.what());
+  }
+}
+
+void BaseBallDragging::TouchRelease() {
+  _canMove = false;
+  if (_baseBowlingBallController) _baseBowlingBallController->SetIsDragged(false);
+}
+
+void BaseBallDragging::TouchDown(glm::vec2 touchPosition) {
+  const engine::Camera* cam = camera();
+  if (!cam) return;
+  _ray = cam->ScreenPointToRay(touchPosition);
+  engine::RaycastHit hit;
+  if (!engine().System<engine::PhysicsWorld>().Raycast(_ray, hit)) return;
+  const bool onBall = (hit.gameObject && hit.gameObject->CompareTag(Tags::bowlingBall)) ||
+                      (hit.rigidbody && hit.rigidbody->gameObject().CompareTag(Tags::bowlingBall));
+  if (!onBall) return;
+  _canMove = true;
+  if (_body) _body->SetIsKinematic(true);
+  // The scoreboards swing to the bowler about to throw.
+  if (engine::GameObject* boards = engine().FindWithTag(Tags::scoreBoardHandler)) boards->SendMessage("SetScreen");
+}
+
+void BaseBallDragging::TouchMoved(glm::vec2 touchPosition) {
+  if (_baseBowlingBallController) _baseBowlingBallController->SetIsDragged(true);
+  if (_swipeDirectionLine) _swipeDirectionLine->DisableThrowAngleChange();
+  const engine::Camera* cam = camera();
+  if (!cam) return;
+  _ray = cam->ScreenPointToRay(touchPosition);
+  for (const auto& hit : engine().System<engine::PhysicsWorld>().RaycastAll(_ray))
+    if (hit.gameObject && hit.gameObject->CompareTag(Tags::alleyFloor)) _movePosition = hit.point;
+  if (_lockYWhenAboveBall)
+    SetDisableDrag(_ray.origin.y + _ray.direction.y * gameObject().localPosition().z > _lockHeight);
+}
+
+void BaseBallDragging::OnPauseGame() {
+  if (!_body) _body = GetComponent<engine::Rigidbody>();
+  if (!_body) return;
+  _pausedProperties = {_body->velocity(), _body->angularVelocity(), _body->isKinematic()};
+  _body->SetIsKinematic(true);
+}
+
+void BaseBallDragging::OnResumeGame() {
+  if (!_body) return;
+  // A ball that was held (at the foul line or on its path) stays held.
+  _body->SetIsKinematic(_pausedProperties.isKinematic);
+  if (!_pausedProperties.isKinematic) {
+    _body->SetVelocity(_pausedProperties.velocity);
+    _body->SetAngularVelocity(_pausedProperties.angularVelocity);
+  }
+}
+
+}  // namespace Pindrake

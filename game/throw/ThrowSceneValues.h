@@ -1,0 +1,34 @@
+#pragma once
+// Scene values of the throw: how long the path takes and how the ball's
+// speed on it relates to the exit impulse. Scene builders take them from here.
+#include "game/throw/BowlingBallSplineController.h"
+#include "game/throw/PinGeometry.h"
+
+namespace Pindrake::ThrowSceneValues {
+
+// The straight path: five gaps between six nodes.
+inline constexpr float kStraightPathLength =
+    BowlingBallSplineController::kStraightNodeSpacing * float(BowlingBallSplineController::kNodeCount - 1);
+
+// The speed the exit impulse gives the ball: about 441 units/s (9.7 m/s,
+// 21.7 mph), a brisk real release.
+inline constexpr float kReleaseSpeed = -BowlingBallSplineController::_exitVelocity / kBallMass;
+
+// Seconds of one run along the path, so that the ball covers the straight
+// path at the release speed and leaves it as fast as it travelled (≈ 1.36 s).
+inline constexpr float kPathDuration = kStraightPathLength / kReleaseSpeed;
+
+// The spline root sits at the ball's centre height so that the nodes, at local
+// height 0, carry the ball along the floor.
+inline constexpr float kSplineRootHeight = kBallRadius;
+
+// The aim line: a flat strip on the floor running ahead of the ball.
+inline constexpr float kAimLineLength = 60.0f;
+inline constexpr float kAimLineWidth = 0.8f;
+inline constexpr float kAimLineLift = 0.05f;  // above the floor, so it never flickers into it
+
+// Tag and name prefix of the path's node objects; the names sort in node order.
+inline constexpr const char* kSplineNodeTag = "SplineNode";
+inline constexpr const char* kSplineNodeNamePrefix = "SplineNode";
+
+}  // namespace Pindrake::ThrowSceneValues
