@@ -186,7 +186,10 @@ void CoverPanel::Update() {
     }(this));
     moveLogo = true;
   }
-  if (moveLogo) gameObject().SetPosition({-engine().time.deltaTime, 0.0f, 0.0f});
+  if (!moveLogo) return;
+  // Slides away sideways; parking it at the world origin would stand it in the lane.
+  gameObject().Translate({-slideSpeed * engine().time.deltaTime, 0.0f, 0.0f});
+  if (gameObject().position().x < offScreenX) gameObject().SetActive(false);
 }
 
 }  // namespace Pindrake

@@ -72,11 +72,13 @@ class ScoreBoardSurvival : public engine::Component {
   void Start() override;
 };
 
-// The panel over the boards when the game opens: the first touch sends it off
-// and, half a second later, lets the boards be swiped.
+// The panel over the boards when the game opens: the first touch sends it
+// sliding off to the side and, half a second later, lets the boards be swiped.
 class CoverPanel : public engine::Component {
  public:
   bool moveLogo = false;
+  float slideSpeed = 900.0f;  // units per second
+  float offScreenX = -600.0f;  // beyond this the panel is put away
   void Start() override { moveLogo = false; }
   void Update() override;
 };

@@ -33,6 +33,7 @@ constexpr float kBoardFaceWidth = 300.0f;
 constexpr float kBoardFaceHeight = 125.0f;
 constexpr float kMarkHeight = 13.0f;
 constexpr float kLargeHeight = 17.0f;
+constexpr float kCoverTitleHeight = 40.0f;
 
 CreateScoreBoardTexts::TextTemplate BoardText(float capHeight, glm::vec4 colour) {
   return [capHeight, colour](engine::Engine& e) {
@@ -72,6 +73,27 @@ engine::GameObject* MakeBoard(engine::Engine& e, int number) {
   return board;
 }
 
+// The title card over the boards until the first touch.
+engine::GameObject* MakeCoverPanel(engine::Engine& e) {
+  auto* cover = e.CreateObject("CoverPanel");
+  cover->SetPosition(scene::kScorePanelPosition + kBoardFaceCentre + glm::vec3(0.0f, 0.0f, 6.0f));
+  cover->SetEulerAngles({0.0f, 180.0f, 0.0f});
+  auto face = std::make_shared<engine::Material>(engine::Shader::Unlit());
+  face->color = {0.05f, 0.06f, 0.14f, 1.0f};
+  cover->AddComponent<engine::MeshRenderer>(engine::MakeQuad(kBoardFaceWidth + 8.0f, kBoardFaceHeight + 8.0f), face);
+  auto* title = e.CreateObject("CoverTitle", cover);
+  title->SetLocalPosition({0.0f, 10.0f, -1.0f});
+  auto* text = title->AddComponent<engine::TextMesh>("Scoreboard", "PINDRAKE");
+  text->SetAnchor(engine::TextAnchor::MiddleCenter);
+  text->SetAlignment(engine::TextAlignment::Center);
+  if (text->hasFont() && text->blockBounds().size().y > 0.0f)
+    text->SetCharacterSize(kCoverTitleHeight / (text->blockBounds().size().y * 0.72f));
+  text->SetColor({1.0f, 0.8f, 0.25f, 1.0f});
+  text->SetOutline({0.3f, 0.1f, 0.0f, 1.0f}, 3.0f);
+  cover->AddComponent<CoverPanel>();
+  return cover;
+}
+
 }  // namespace
 
 MatchObjects BuildMatchObjects(engine::Engine& e) {
@@ -102,6 +124,7 @@ MatchObjects BuildMatchObjects(engine::Engine& e) {
   SetupMessageTemplates(*controller);
 
   for (int i = 0; i < 4; ++i) out.boards[static_cast<size_t>(i)] = MakeBoard(e, i + 1);
+  MakeCoverPanel(e);
   return out;
 }
 

@@ -42,6 +42,11 @@ TEST(GameSceneRender, BoardAndStrikeMessageAreLegibleFromTheBowlersCamera) {
   scene->RegisterScene("main", Pindrake::BuildMainScene);
   scene->LoadSceneImmediately("main");
   scene.t.Frames(3);
+  // The first touch sends the title card away from the boards.
+  scene->input.Push({InputEvent::Type::TouchDown, 0, {270, 300}});
+  scene.t.Frames(2);
+  scene->input.Push({InputEvent::Type::TouchUp, 0, {270, 300}});
+  scene.t.RunFor(1.0f);
   auto* handler = scene->Find(Pindrake::Tags::scoreBoardHandler);
   auto* calculator = handler->GetComponent<Pindrake::ScoreBoardCalculator>();
   for (int pins : {7, 2, 10}) calculator->FinishedBowl(pins, 0);  // an open frame, then a strike

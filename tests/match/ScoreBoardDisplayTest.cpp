@@ -94,3 +94,22 @@ TEST(ScoreBoardDisplay, AComputerMatchShowsNoNumberOnBoardTwo) {
   EXPECT_EQ(m.t->Find("2PlayerName"), nullptr);
   EXPECT_NE(m.t->Find("2Frame1Ball1"), nullptr);
 }
+
+TEST(ScoreBoardDisplay, TheFirstTouchSendsTheCoverAwayAndThenAllowsSwipes) {
+  MatchFlow m(2);
+  auto* swipe = m.t->Find("ScoreBoardHandler")->GetComponent<Pindrake::ScoreBoardSwipeHandler>();
+  auto* cover = m.t->Find("CoverPanel");
+  ASSERT_NE(cover, nullptr);
+  const float startX = cover->position().x;
+  m.t.RunFor(1.0f);
+  EXPECT_FALSE(swipe->coverOver);
+  EXPECT_FLOAT_EQ(cover->position().x, startX) << "nothing moves before a touch";
+  m.t->input.Push({engine::InputEvent::Type::TouchDown, 0, {270, 200}});
+  m.t.RunFor(0.3f);
+  EXPECT_FALSE(swipe->coverOver);
+  EXPECT_LT(cover->position().x, startX);
+  m.t.RunFor(0.3f);
+  EXPECT_TRUE(swipe->coverOver) << "half a second after the touch";
+  m.t.RunFor(1.0f);
+  EXPECT_FALSE(cover->activeSelf()) << "off to the side and put away";
+}
