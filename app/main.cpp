@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/PhysicsDemoScene.h"
 #include "app/RenderDemoScene.h"
 #include "app/Runner.h"
 #include "engine/Engine.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
 
   app::RegisterDemoScene(engine);
   app::RegisterRenderDemoScene(engine);
+  app::RegisterPhysicsDemoScene(engine);
   Pindrake::RegisterGameScenes(engine);
   std::string first = options.scene;
   if (first.empty()) first = engine.HasScene("MainMenu") ? "MainMenu" : "engine-demo";
