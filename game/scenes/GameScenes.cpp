@@ -2,14 +2,15 @@
 
 #include "engine/Engine.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/ResultScenes.h"
 
 namespace Pindrake {
 
 void RegisterGameScenes(engine::Engine& engine) {
   engine.RegisterScene("main", BuildMainScene);
-  // The result pages fill these; until then they are empty scenes that load.
-  engine.RegisterScene("GameOver", [](engine::Engine&) {});
-  engine.RegisterScene("PassGameOver", [](engine::Engine&) {});
+  engine.RegisterScene("GameOver", BuildGameOverScene);
+  engine.RegisterScene("PassGameOver", BuildPassGameOverScene);
+  engine.RegisterScene("MainMenu", BuildMainMenuScene);
 }
 
 }  // namespace Pindrake

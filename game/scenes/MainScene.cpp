@@ -21,6 +21,7 @@
 #include "game/match/Tags.h"
 #include "game/scenes/LaneBuilder.h"
 #include "game/scenes/MatchSceneValues.h"
+#include "game/scenes/MenuRootTemplate.h"
 #include "game/scenes/MessageTemplates.h"
 
 namespace Pindrake {
@@ -131,6 +132,7 @@ MatchObjects BuildMatchObjects(engine::Engine& e) {
 void BuildMainScene(engine::Engine& e) {
   BuildLane(e);
   BuildMatchObjects(e);
+  AddMenuRootCheck(e);
 }
 
 }  // namespace Pindrake

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/menus/ZorPage.h"
+
+namespace Pindrake {
+
+// The result of a game of two to four bowlers: each bowler's score, the
+// winners (ties included) with trophies, play again, main menu.
+class GameOverPPPage : public ZorPage {
+ public:
+  static constexpr const char* kAtlas = "Atlases/MultiplayerAtlas";
+
+  explicit GameOverPPPage(MenuMain& root);
+  void Start() override;
+  void BackKeyPressed() override { HandleMainMenuRelease(); }
+
+  void HandleMainMenuRelease();
+  void HandlePlayAgainRelease();
+
+  // 0-based indexes of the bowlers whose score no other bowler beats.
+  static std::vector<int> Winners(const std::vector<int>& scores);
+  // "Winner: Player 2", or "Tie: P1 P3 " for several.
+  static std::string ResultText(const std::vector<int>& winners, const std::string& winnerText,
+                                const std::string& playerText, const std::string& tieText);
+
+  engine::ui::Node* backgroundContainer = nullptr;
+  engine::ui::Sprite* background = nullptr;
+  engine::ui::Sprite* gameOver = nullptr;
+  engine::ui::Button* playAgain = nullptr;
+  engine::ui::Button* mainMenu = nullptr;
+  engine::ui::Node* iconsContainer = nullptr;
+  std::vector<engine::ui::Sprite*> icons;
+  std::vector<engine::ui::Sprite*> trophies;
+  std::vector<engine::ui::Label*> label;
+  std::vector<std::string> strings;
+  std::vector<int> wonPlayers;
+  glm::vec2 anchorPoint{0.0f, 0.5f};
+  engine::ui::Label* result = nullptr;
+
+ private:
+  void AddIcons(int players, float panelW, float panelY);
+  void AddScoreLines(const std::vector<int>& scores, float panelH, float panelY);
+  void AddResult(const std::vector<int>& scores);
+  void SetUpPassAndPlay();
+};
+
+}  // namespace Pindrake

@@ -1,0 +1,62 @@
+#include "game/match/InGameHelpPage.h"
+
+#include "engine/Engine.h"
+#include "game/match/Activation.h"
+#include "game/match/GameController.h"
+#include "game/match/GameState.h"
+#include "game/match/SaveDataTags.h"
+#include "game/menus/HelpPanel.h"
+#include "game/menus/MenuMain.h"
+
+namespace Pindrake {
+
+InGameHelpPage::InGameHelpPage(MenuMain& root) : ZorPage(root) {
+  name = "InGameHelpPage";
+  if (auto* state = GameState::instance(engine())) state->PauseGame();
+}
+
+bool& InGameHelpPage::DismissedFlag() const {
+  auto& flags = Activation::Of(engine());
+  switch (gameType) {
+    case GameType::multiPlayer: return flags.isActiveMultiplayer;
+    case GameType::practice: return flags.isActivePractice;
+    case GameType::singlePlayer: break;
+  }
+  return flags.isActiveSingle;
+}
+
+void InGameHelpPage::Start() {
+  if (engine().prefs.GetInt(SaveDataTags::numberOfPlayers) > 1) gameType = GameType::multiPlayer;
+  else if (engine().FindObjectOfType<GameController>()) gameType = GameType::singlePlayer;
+  else gameType = GameType::practice;
+  isActive = !DismissedFlag();
+  if (!isActive) {
+    ExitHelp();
+    return;
+  }
+  const HelpType panel = gameType == GameType::multiPlayer ? HelpType::Multiplayer
+                         : gameType == GameType::practice  ? HelpType::Practice
+                                                           : HelpType::SinglePlayer;
+  root().LoadAtlas(HelpPanel::kAtlas);
+  helpPanel = Add<HelpPanel>(root(), panel);
+  helpPanel->Button().AddReleaseHandler([this](engine::ui::Button&) { ExitHelp(); });
+  helpPanel->Button().AddReleaseHandler([this](engine::ui::Button&) {
+    DismissedFlag() = true;
+    isActive = false;
+  });
+}
+
+void InGameHelpPage::ExitHelp() {
+  if (_exited) return;  // a tap and the back key in one frame close it once
+  _exited = true;
+  root().UnloadAtlas(HelpPanel::kAtlas);
+  MenuMain& menu = root();  // this page leaves the stage in the next call
+  menu.GoToPage(gameType == GameType::practice ? ZorPageType::Practice : ZorPageType::InGamePage);
+  auto* controller = engine().FindObjectOfType<GameController>();
+  if (engine().prefs.GetInt(SaveDataTags::numberOfPlayers) > 1 || controller) {
+    menu.SetPageVisible(false);
+    if (controller) controller->TextLoaderWithoutDelay();
+  }
+}
+
+}  // namespace Pindrake

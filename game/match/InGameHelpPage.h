@@ -1,0 +1,30 @@
+#pragma once
+#include "game/menus/HelpType.h"
+#include "game/menus/ZorPage.h"
+
+namespace Pindrake {
+
+class HelpPanel;
+
+// The first page of a game or practice scene: the controls, shown once per run
+// for each kind of game, then the game itself.
+class InGameHelpPage : public ZorPage {
+ public:
+  enum class GameType { singlePlayer = 0, multiPlayer = 1, practice = 2 };
+
+  // The game waits, paused, until the help is gone.
+  explicit InGameHelpPage(MenuMain& root);
+  void Start() override;
+  void ExitHelp();
+  void BackKeyPressed() override { ExitHelp(); }
+
+  HelpPanel* helpPanel = nullptr;
+  bool isActive = false;
+  GameType gameType = GameType::singlePlayer;
+
+ private:
+  bool& DismissedFlag() const;
+  bool _exited = false;
+};
+
+}  // namespace Pindrake

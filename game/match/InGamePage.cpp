@@ -1,0 +1,37 @@
+#include "game/match/InGamePage.h"
+
+#include "engine/ui/Stage.h"
+#include "game/match/GameState.h"
+#include "game/match/PinIndicator.h"
+#include "game/menus/MenuMain.h"
+#include "game/menus/PageWidgets.h"
+#include "game/throw/Audio.h"
+
+namespace Pindrake {
+
+namespace {
+// The pause button has one picture; held down it darkens so the press shows.
+constexpr glm::vec4 kPressedTint{0.7f, 0.7f, 0.7f, 1.0f};
+}  // namespace
+
+void InGamePage::Start() {
+  auto button = PageWidgets::MakeIconButton(root(), "ButtonPause", "ButtonPause");
+  button->downSprite().colour = kPressedTint;
+  const auto& stage = root().stage();
+  button->SetPosition(stage.widthPoints() * 0.5f - 0.55f * button->width(), stage.heightPoints() * 0.5f - button->height());
+  button->AddReleaseHandler([this](engine::ui::Button& b) { root().audio().HandleMenuButtonAudioRelease(b); });
+  button->AddReleaseHandler([this](engine::ui::Button&) { Pause(); });
+  pauseButton = AddChild(std::move(button));
+
+  pinIndicator = Add<Pindrake::PinIndicator>(root());
+  for (size_t i = 0; i < root().knockedPins().size(); ++i)
+    if (root().knockedPins().test(i)) pinIndicator->DisablePinIdicatorNumber(static_cast<int>(i));
+}
+
+void InGamePage::Pause() {
+  if (auto* state = GameState::instance(engine())) state->PauseGame();
+  root().backRecord().AddBackRecord(ZorPageType::InGamePage);
+  root().GoToPage(ZorPageType::InGamePausePage);
+}
+
+}  // namespace Pindrake

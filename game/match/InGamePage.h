@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/ui/Button.h"
+#include "game/menus/ZorPage.h"
+
+namespace Pindrake {
+
+class PinIndicator;
+
+// The page during play: the pause button and the pin indicator.
+class InGamePage : public ZorPage {
+ public:
+  explicit InGamePage(MenuMain& root) : ZorPage(root) { name = "InGamePage"; }
+  void Start() override;
+  // The back key pauses, like the pause button.
+  void BackKeyPressed() override { Pause(); }
+  Pindrake::PinIndicator* PinIndicator() const { return pinIndicator; }
+
+  engine::ui::Button* pauseButton = nullptr;
+  Pindrake::PinIndicator* pinIndicator = nullptr;
+
+ private:
+  void Pause();
+};
+
+}  // namespace Pindrake

@@ -1,0 +1,112 @@
+#pragma once
+#include <bitset>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/ui/Atlas.h"
+#include "game/menus/BackRecord.h"
+#include "game/menus/ZorPageType.h"
+
+namespace engine {
+class BitmapFont;
+namespace ui {
+class Node;
+class Stage;
+class Tweener;
+class UISystem;
+}  // namespace ui
+}  // namespace engine
+
+namespace Pindrake {
+
+class Audio;
+class Localisation;
+class ZorPage;
+
+// The menu root of a scene: owns the 2D stage's pages, shows one at a time,
+// slides between them, keeps the back stack, answers the back key, and holds
+// what every page uses (strings, fonts, the sound player).
+class MenuMain : public engine::Component {
+ public:
+  // The menu root of the running scene (the last one created), or nullptr.
+  static MenuMain* instance(engine::Engine& engine);
+
+  explicit MenuMain(ZorPageType initialPage = ZorPageType::TitlePage);
+  ~MenuMain() override;
+
+  std::string fontArial;
+  std::string fontEnglish;
+  std::string fontGeneral;
+  // The player chose pass and play; cleared whenever the title page opens.
+  bool PassAndPlay = false;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void GoToPage(ZorPageType pageType);
+  void SetPageVisible(bool isVisible);
+  void CheckBackButton(bool backPressed);
+  // The usual back move: the back sound, then the page popped off the back stack.
+  void GoBack();
+
+  ZorPageType currentPageType() const { return _currentPageType; }
+  ZorPage* currentPage() const;
+  ZorPageType initialPageType() const { return _initalPageType; }
+  BackRecord& backRecord() { return _backRecord; }
+  const BackRecord& backRecord() const { return _backRecord; }
+  Localisation& localisation() { return *_localisation; }
+  Audio& audio() { return *_audio; }
+  bool started() const { return _audio != nullptr; }
+
+  // What pages build with.
+  engine::ui::UISystem& ui() const;
+  engine::ui::Stage& stage() const;
+  engine::ui::Tweener& tweens() const;
+  float resourceScale() const;
+  // An element of a loaded atlas; a missing one is logged and comes back empty.
+  engine::ui::AtlasElement Element(const std::string& name) const;
+  bool LoadAtlas(const std::string& name) const;
+  void UnloadAtlas(const std::string& name) const;
+  // A loaded font by its name without the suffix ("Posterboy"); null if missing.
+  std::shared_ptr<engine::BitmapFont> Font(const std::string& name) const;
+  std::shared_ptr<engine::BitmapFont> generalFont() const { return Font(fontGeneral); }
+  std::string GetString(const std::string& key) const;
+
+  // A page taken off the stage lives until the next frame, so the handlers of
+  // the button that removed it still run.
+  void Discard(std::unique_ptr<engine::ui::Node> node);
+
+  // Pins knocked down since the last full rack, for pin indicators made later
+  // in the frame (a pause and resume rebuild the in-game page).
+  const std::bitset<10>& knockedPins() const { return _knockedPins; }
+
+  static constexpr float kTransitionDelay = 0.1f;
+
+ private:
+  void CreatePage(std::unique_ptr<ZorPage> pageToCreate, ZorPageType pageType);
+  void SetupUI();
+  void LoadFonts();
+  void RemoveCurrentPage();
+  void PageSideEffect(ZorPageType pageType);
+  void OnPinIndicatorsEnabled();
+  void OnPinKnocked(int pinIndex);
+
+  ZorPageType _initalPageType;
+  ZorPageType _currentPageType = ZorPageType::None;
+  ZorPage* _currentPage = nullptr;
+  std::weak_ptr<bool> _currentPageAlive;
+  engine::ui::Stage* _stage = nullptr;
+  BackRecord _backRecord;
+  float _transitionDelay = kTransitionDelay;
+  std::unique_ptr<Localisation> _localisation;
+  std::unique_ptr<Audio> _audio;
+  std::vector<std::unique_ptr<engine::ui::Node>> _graveyard;
+  std::bitset<10> _knockedPins;
+};
+
+}  // namespace Pindrake

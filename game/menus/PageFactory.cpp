@@ -1,0 +1,29 @@
+#include "game/menus/PageFactory.h"
+
+#include "engine/Engine.h"
+#include "game/match/GameOverPPPage.h"
+#include "game/match/GameOverPage.h"
+#include "game/match/InGameHelpPage.h"
+#include "game/match/InGamePage.h"
+#include "game/match/InGamePausePage.h"
+#include "game/menus/MenuMain.h"
+#include "game/menus/PlaceholderPage.h"
+
+namespace Pindrake {
+
+std::unique_ptr<ZorPage> BuildPage(MenuMain& root, ZorPageType type) {
+  switch (type) {
+    case ZorPageType::None: return nullptr;
+    case ZorPageType::InGameHelp: return std::make_unique<InGameHelpPage>(root);
+    case ZorPageType::InGamePage: return std::make_unique<InGamePage>(root);
+    case ZorPageType::InGamePausePage: return std::make_unique<InGamePausePage>(root);
+    case ZorPageType::GameOver: return std::make_unique<GameOverPage>(root);
+    case ZorPageType::GameOverPP: return std::make_unique<GameOverPPPage>(root);
+    default: break;
+  }
+  // Pages still to come stand in as an empty page that leads back.
+  root.engine().log.Warning(std::string("page ") + PageTypeName(type) + " is not built yet: showing a placeholder");
+  return std::make_unique<PlaceholderPage>(root, type);
+}
+
+}  // namespace Pindrake

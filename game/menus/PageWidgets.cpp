@@ -1,0 +1,105 @@
+#include "game/menus/PageWidgets.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/text/BitmapFont.h"
+#include "game/menus/MenuMain.h"
+
+namespace Pindrake::PageWidgets {
+
+namespace {
+constexpr glm::vec4 kButtonTextOutline{0.0f, 0.12f, 0.0f, 0.85f};
+constexpr glm::vec4 kPanelTextOutline{0.88f, 0.93f, 1.0f, 1.0f};
+// Button text stays clear of the pill's rounded ends.
+constexpr float kButtonTextWidth = 0.82f;
+
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Marks and small kana that must not begin a line.
+bool MayNotStartLine(const std::string& rest) {
+  static const std::vector<std::string> closers = {"、", "。", "・", "ー", "っ", "ゃ", "ゅ", "ょ", "ッ", "ャ", "ュ", "ョ",
+                                                   "）", "」", "，", "！", "？", "…"};
+  return std::any_of(closers.begin(), closers.end(), [&](const std::string& c) { return rest.rfind(c, 0) == 0; });
+}
+
+}  // namespace
+
+std::unique_ptr<engine::ui::Sprite> MakeSprite(const MenuMain& root, const std::string& element) {
+  return std::make_unique<engine::ui::Sprite>(root.Element(element), root.resourceScale());
+}
+
+std::unique_ptr<engine::ui::Button> MakeIconButton(const MenuMain& root, const std::string& up, const std::string& down) {
+  auto button = std::make_unique<engine::ui::Button>(root.Element(up), root.Element(down), root.resourceScale());
+  button->name = up;
+  return button;
+}
+
+std::unique_ptr<engine::ui::Button> MakeMenuButton(const MenuMain& root, const std::string& key) {
+  auto button = MakeIconButton(root, "MenuButton", "MenuButtonDown");
+  auto label = MakeLabel(root, "");
+  label->colour = kMenuButtonTextColour;
+  label->outlineColour = kButtonTextOutline;
+  button->SetLabel(std::move(label));
+  SetButtonText(root, *button, key);
+  if (!key.empty()) button->name = key;
+  return button;
+}
+
+engine::ui::Label* ButtonLabel(engine::ui::Button& button) { return dynamic_cast<engine::ui::Label*>(button.label()); }
+
+void SetButtonText(const MenuMain& root, engine::ui::Button& button, const std::string& key) {
+  auto* label = ButtonLabel(button);
+  if (!label) return;
+  label->SetText(key.empty() ? std::string() : root.GetString(key));
+  label->scale = glm::vec2(1.0f);
+  FitWidth(*label, button.width() * kButtonTextWidth);
+}
+
+std::unique_ptr<engine::ui::Label> MakeLabel(const MenuMain& root, const std::string& text, const std::string& font) {
+  return std::make_unique<engine::ui::Label>(root.Font(font.empty() ? root.fontGeneral : font), text);
+}
+
+std::unique_ptr<engine::ui::Label> MakePanelLabel(const MenuMain& root, const std::string& text) {
+  auto label = MakeLabel(root, text);
+  label->colour = kPanelTextColour;
+  label->outlineColour = kPanelTextOutline;
+  return label;
+}
+
+void WrapToWidth(engine::ui::Label& label, float maxWidth) {
+  const std::string text = label.text();
+  if (label.width() <= maxWidth || !label.font() || text.find('\n') != std::string::npos) {
+    FitWidth(label, maxWidth);
+    return;
+  }
+  // Break at spaces when there are any, else between characters.
+  std::vector<size_t> breaks;
+  for (size_t i = 1; i + 1 < text.size(); ++i)
+    if (text[i] == ' ') breaks.push_back(i);
+  const bool atSpaces = !breaks.empty();
+  if (!atSpaces)
+    for (size_t i = 1; i < text.size(); ++i)
+      if (!IsUtf8Continuation(text[i]) && !MayNotStartLine(text.substr(i))) breaks.push_back(i);
+  const auto& font = *label.font();
+  std::string best;
+  float bestWidth = 0.0f;
+  for (size_t at : breaks) {
+    const std::string first = text.substr(0, at);
+    const std::string second = text.substr(atSpaces ? at + 1 : at);
+    const float wider = std::max(font.Measure(first).x, font.Measure(second).x);
+    if (best.empty() || wider < bestWidth) {
+      best = first + "\n" + second;
+      bestWidth = wider;
+    }
+  }
+  if (!best.empty()) label.SetText(best);
+  FitWidth(label, maxWidth);
+}
+
+void FitWidth(engine::ui::Label& label, float maxWidth) {
+  const float width = label.width();
+  if (width > maxWidth && width > 0.0f) label.scale *= maxWidth / width;
+}
+
+}  // namespace Pindrake::PageWidgets

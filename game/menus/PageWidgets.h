@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace Pindrake {
+
+class MenuMain;
+
+// The common pieces pages are built from, in the menu root's atlases and fonts.
+namespace PageWidgets {
+
+inline constexpr glm::vec4 kMenuButtonTextColour{0.0f, 1.0f, 0.0f, 1.0f};
+inline constexpr glm::vec4 kPanelTextColour{0.0f, 0.0f, 1.0f, 1.0f};
+
+std::unique_ptr<engine::ui::Sprite> MakeSprite(const MenuMain& root, const std::string& element);
+std::unique_ptr<engine::ui::Button> MakeIconButton(const MenuMain& root, const std::string& up, const std::string& down);
+// A text button ("MenuButton" / "MenuButtonDown") labelled with the text of a
+// string-table key in the general font; an empty key leaves the label blank.
+std::unique_ptr<engine::ui::Button> MakeMenuButton(const MenuMain& root, const std::string& key);
+// The label a text button shows (null if it has none).
+engine::ui::Label* ButtonLabel(engine::ui::Button& button);
+void SetButtonText(const MenuMain& root, engine::ui::Button& button, const std::string& key);
+// Text in the general font, or another of the root's fonts by name.
+std::unique_ptr<engine::ui::Label> MakeLabel(const MenuMain& root, const std::string& text, const std::string& font = {});
+// Text on a panel: the panel colour with a light rim so it reads on the dark panel.
+std::unique_ptr<engine::ui::Label> MakePanelLabel(const MenuMain& root, const std::string& text);
+// Breaks a label that is too wide into two balanced lines (at a space, or
+// between characters in scripts without spaces), then shrinks it if needed.
+void WrapToWidth(engine::ui::Label& label, float maxWidth);
+// Shrinks the label (keeping its proportions) so it is at most `maxWidth` points wide.
+void FitWidth(engine::ui::Label& label, float maxWidth);
+
+}  // namespace PageWidgets
+}  // namespace Pindrake

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/ui/Node.h"
+#include "game/menus/ZorPageType.h"
+
+namespace engine { class Engine; }
+
+namespace Pindrake {
+
+class MenuMain;
+
+// A page of the 2D page framework. The constructor does only cheap set-up
+// (loading the atlases the page needs); the page builds itself in Start(),
+// which the menu root calls when it puts the page on the stage.
+class ZorPage : public engine::ui::Node {
+ public:
+  explicit ZorPage(MenuMain& root) : _root(root) {}
+  virtual void Start() {}
+  // The device's back key while this page is on the stage. Pages with their
+  // own back action override it; the default goes back one page.
+  virtual void BackKeyPressed();
+
+ protected:
+  MenuMain& root() const { return _root; }
+  engine::Engine& engine() const;
+
+ private:
+  MenuMain& _root;
+};
+
+}  // namespace Pindrake

@@ -1,0 +1,26 @@
+#include "game/scenes/ResultScenes.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "game/scenes/MenuRootTemplate.h"
+
+namespace Pindrake {
+
+namespace {
+
+// Behind the menu pages: a deep evening blue that the panels stand out from.
+constexpr glm::vec4 kMenuBackdrop{0.06f, 0.11f, 0.22f, 1.0f};
+
+void MenuScene(engine::Engine& e, ZorPageType firstPage) {
+  auto* camera = e.CreateObject("MenuCamera")->AddComponent<engine::Camera>();
+  camera->backgroundColor = kMenuBackdrop;
+  CreateMenuRoot(e, firstPage);
+}
+
+}  // namespace
+
+void BuildGameOverScene(engine::Engine& e) { MenuScene(e, ZorPageType::GameOver); }
+void BuildPassGameOverScene(engine::Engine& e) { MenuScene(e, ZorPageType::GameOverPP); }
+void BuildMainMenuScene(engine::Engine& e) { MenuScene(e, ZorPageType::TitlePage); }
+
+}  // namespace Pindrake

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "engine/Prefs.h"
+#include "engine/ui/Stage.h"
+#include "game/match/Activation.h"
+#include "game/match/GameState.h"
+#include "game/match/InGameHelpPage.h"
+#include "game/match/InGamePage.h"
+#include "game/match/InGamePausePage.h"
+#include "game/match/PinIndicator.h"
+#include "game/menus/BackButton.h"
+#include "game/menus/HelpPanel.h"
+#include "game/menus/SecondaryMenuItems.h"
+#include "menus/MenuTestScenes.h"
+
+using namespace Pindrake;
+using menu_test::MenuScenes;
+
+TEST(InGameHelp, ShowsOncePerRunForEachKindOfGame) {
+  MenuScenes m;  // one engine: one run of the program
+  struct Step {
+    const char* what;
+    const char* scene;
+    int players;
+    bool helpShown;
+    size_t pictures;  // on the panel
+    ZorPageType playPage;
+    bool letsBowl;
+  };
+  const Step steps[] = {
+      {"first single game", "main", 1, true, 2, ZorPageType::InGamePage, true},
+      {"second single game", "main", 1, false, 0, ZorPageType::InGamePage, true},
+      {"pass and play after a single game", "main", 3, true, 3, ZorPageType::InGamePage, true},
+      {"second pass and play", "main", 2, false, 0, ZorPageType::InGamePage, true},
+      {"first practice", "Practice", 1, true, 3, ZorPageType::Practice, false},
+      {"second practice", "Practice", 1, false, 0, ZorPageType::Practice, false},
+  };
+  for (auto& s : steps) {
+    m.Load(s.scene, s.players);
+    if (s.helpShown) {
+      auto* help = m.PageAs<InGameHelpPage>();
+      ASSERT_NE(help, nullptr) << s.what;
+      ASSERT_NE(help->helpPanel, nullptr) << s.what;
+      EXPECT_EQ(help->helpPanel->sprite.size(), s.pictures) << s.what;
+      EXPECT_TRUE(IsGamePaused(*m.t)) << s.what << ": play waits for the help";
+      m.t.RunFor(1.0f);
+      EXPECT_EQ(m.page(), ZorPageType::InGameHelp) << s.what << ": only a tap closes it";
+      m.Tap(help->helpPanel->Button());
+    }
+    EXPECT_EQ(m.page(), s.playPage) << s.what;
+    auto* controller = m.controller();
+    EXPECT_EQ(controller && controller->animPlaying, s.letsBowl) << s.what;
+    if (s.letsBowl) {
+      EXPECT_FALSE(m.root().currentPage()->visible) << s.what << ": hidden while the message plays";
+    }
+  }
+  EXPECT_TRUE(Activation::Of(*m.t).isActiveSingle);
+  EXPECT_TRUE(Activation::Of(*m.t).isActiveMultiplayer);
+  EXPECT_TRUE(Activation::Of(*m.t).isActivePractice);
+}
+
+TEST(InGameHelp, LetsBowlEndsWithThePageShownAndPlayRunning) {
+  MenuScenes m;
+  m.Load("main");
+  m.Tap(m.PageAs<InGameHelpPage>()->helpPanel->Button());
+  m.WaitForMessages();
+  ASSERT_EQ(m.page(), ZorPageType::InGamePage);
+  EXPECT_TRUE(m.root().currentPage()->visible);
+  EXPECT_FALSE(IsGamePaused(*m.t));
+}
+
+namespace {
+void IntoPlay(MenuScenes& m, int players = 1) {
+  m.Load("main", players);
+  m.Tap(m.PageAs<InGameHelpPage>()->helpPanel->Button());
+  m.WaitForMessages();
+}
+}  // namespace
+
+TEST(PausePage, PausesAndResumesToTheInGamePage) {
+  MenuScenes m;
+  IntoPlay(m);
+  ASSERT_FALSE(IsGamePaused(*m.t));
+  m.ClearSounds();
+  m.Tap(*m.PageAs<InGamePage>()->pauseButton);
+  ASSERT_EQ(m.page(), ZorPageType::InGamePausePage);
+  EXPECT_TRUE(IsGamePaused(*m.t));
+  EXPECT_EQ(m.CountSound("Sound/Menu/button_menu_22k"), 1);
+  EXPECT_TRUE(m.root().backRecord().DoesStackContain(ZorPageType::InGamePage));
+  auto* pause = m.PageAs<InGamePausePage>();
+  const float h = pause->resumeGame->height();
+  EXPECT_FLOAT_EQ(pause->resumeGame->y(), 1.5f * h);
+  EXPECT_FLOAT_EQ(pause->alleyBallSelect->y(), -1.5f * h);
+  EXPECT_FLOAT_EQ(pause->secondaryMenuItems->y(), InGamePausePage::kContainerY - h * 3.25f);
+  m.Settle();
+  m.Tap(*pause->resumeGame);
+  m.Settle();
+  EXPECT_EQ(m.page(), ZorPageType::InGamePage);
+  EXPECT_FALSE(IsGamePaused(*m.t));
+  EXPECT_NE(m.PageAs<InGamePage>()->pauseButton, nullptr);
+}
+
+TEST(PausePage, ItemsForPagesStillToComeLeadToAStandInAndBack) {
+  MenuScenes m;
+  IntoPlay(m);
+  m.Tap(*m.PageAs<InGamePage>()->pauseButton);
+  m.Settle();
+  using Pick = engine::ui::Button* (*)(InGamePausePage&);
+  const std::pair<Pick, ZorPageType> items[] = {
+      {[](InGamePausePage& p) { return p.secondaryMenuItems->settings; }, ZorPageType::SettingPage},
+      {[](InGamePausePage& p) { return p.secondaryMenuItems->info; }, ZorPageType::InfoPage},
+      {[](InGamePausePage& p) { return p.alleyBallSelect; }, ZorPageType::AlleyBallSelectPage},
+  };
+  for (auto& [pick, target] : items) {
+    m.Tap(*pick(*m.PageAs<InGamePausePage>()));
+    m.Settle();
+    ASSERT_EQ(m.page(), target) << PageTypeName(target);
+    EXPECT_TRUE(IsGamePaused(*m.t)) << PageTypeName(target);
+    BackButton* back = nullptr;
+    for (auto& child : m.root().currentPage()->children())
+      if (auto* b = dynamic_cast<BackButton*>(child.get())) back = b;
+    ASSERT_NE(back, nullptr) << PageTypeName(target);
+    m.Tap(back->Button());
+    m.Settle();
+    ASSERT_EQ(m.page(), ZorPageType::InGamePausePage) << PageTypeName(target);
+  }
+  EXPECT_TRUE(m.t->log.Contains("SettingPage is not built yet"));
+  m.Tap(*m.PageAs<InGamePausePage>()->resumeGame);
+  m.Settle();
+  EXPECT_EQ(m.page(), ZorPageType::InGamePage);
+}
+
+TEST(PausePage, MainMenuAbandonsAComputerMatch) {
+  MenuScenes m;
+  engine::ArrayPrefs::SetBool(m.t->prefs, "SurvivialMode", true);
+  IntoPlay(m, 2);
+  m.Tap(*m.PageAs<InGamePage>()->pauseButton);
+  m.Settle();
+  m.Tap(*m.PageAs<InGamePausePage>()->mainMenu);
+  EXPECT_EQ(m.t->activeScene(), "MainMenu");
+  EXPECT_FALSE(engine::ArrayPrefs::GetBool(m.t->prefs, "SurvivialMode"));
+  EXPECT_EQ(m.t->prefs.GetInt("Number Of Games Played"), 0) << "no statistics for an abandoned game";
+}
+
+TEST(PinIndicator, HidesKnockedPinsUntilTheNextRackEvenAcrossAPause) {
+  MenuScenes m;
+  IntoPlay(m);
+  auto* indicator = m.PageAs<InGamePage>()->PinIndicator();
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_FLOAT_EQ(indicator->x(), 0.5f * indicator->pinTriangle->width() - m.root().stage().widthPoints() / 2 + 10);
+  EXPECT_EQ(indicator->pinNumberIndicators[0]->position, glm::vec2(0, -29));
+  EXPECT_EQ(indicator->pinNumberIndicators[9]->position, glm::vec2(35, 30));
+  EXPECT_EQ(indicator->pinNumberIndicators[6]->label->text(), "7");
+  EXPECT_EQ(indicator->children().back().get(), indicator->pinTriangle) << "the frame lies over the pins";
+
+  auto shown = [&] {
+    std::string s;
+    for (auto* pin : m.PageAs<InGamePage>()->PinIndicator()->pinNumberIndicators) s += pin->label->visible ? '1' : '0';
+    return s;
+  };
+  EXPECT_EQ(shown(), "1111111111");
+  m.t->BroadcastAll("DisablePinIdicatorNumber", 4);
+  m.t->BroadcastAll("DisablePinIdicatorNumber", 0);
+  EXPECT_EQ(shown(), "0111011111");
+  m.Tap(*m.PageAs<InGamePage>()->pauseButton);
+  m.Settle();
+  m.Tap(*m.PageAs<InGamePausePage>()->resumeGame);
+  m.Settle();
+  ASSERT_EQ(m.page(), ZorPageType::InGamePage);
+  EXPECT_EQ(shown(), "0111011111") << "a rebuilt page keeps the fallen pins";
+  m.t->BroadcastAll("EnablePinIndicators");
+  EXPECT_EQ(shown(), "1111111111");
+}

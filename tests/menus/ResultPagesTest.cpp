@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/Prefs.h"
+#include "game/match/GameOverPPPage.h"
+#include "game/match/GameOverPage.h"
+#include "game/menus/PageWidgets.h"
+#include "menus/MenuTestScenes.h"
+
+using namespace Pindrake;
+using menu_test::MenuScenes;
+
+TEST(GameOverPage, ShowsTheEightResultLinesEvenlySpacedWithTheCareerLinesApart) {
+  MenuScenes m;
+  const std::pair<const char*, int> values[] = {
+      {"Player0TotalScore", 187},      {"Player0TotalStrikes", 5},     {"Player0TotalSpares", 3},
+      {"Player0TotalGutters", 1},      {"Player0ConsecutiveStrikes", 4}, {"Player0ConsecutiveSpares", 2},
+      {"Player0AverageScore", 142},    {"Player0FramesBowled", 230},
+  };
+  for (auto& [key, value] : values) m.t->prefs.SetInt(key, value);
+  m.Load("GameOver");
+  m.Settle();
+  auto* page = m.PageAs<GameOverPage>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->label.size(), 8u);
+  const char* textKeys[] = {"LabelFinalScore",         "LabelTotalStrikes",      "LabelTotalSpares",
+                            "LabelTotalGutters",       "LabelConsecutiveStrikes", "LabelConsecutiveSpares",
+                            "LabelCareerAverage",      "LabelTotalFramesPlayed"};
+  for (size_t i = 0; i < 8; ++i) {
+    const std::string text = m.root().GetString(textKeys[i]);
+    EXPECT_FALSE(text.empty()) << textKeys[i];
+    EXPECT_EQ(page->label[i]->text(), text + ": " + std::to_string(values[i].second));
+    EXPECT_EQ(page->label[i]->anchor, glm::vec2(0.0f, 0.5f));
+  }
+  const float panelH = page->background->height(), panelW = page->background->width();
+  EXPECT_FLOAT_EQ(page->label[0]->y(), page->background->y() + 0.425f * panelH);
+  EXPECT_FLOAT_EQ(page->label[0]->x(), -0.4f * panelW);
+  for (size_t i = 1; i < 8; ++i) {
+    const float gap = page->label[i - 1]->y() - page->label[i]->y();
+    EXPECT_NEAR(gap, (i == 6 ? 1.5f : 1.0f) * panelH / 10.0f, 1e-3f) << "before line " << i;
+  }
+  const float h = page->playAgain->height();
+  EXPECT_FLOAT_EQ(page->playAgain->y(), -2.75f * h);
+  EXPECT_FLOAT_EQ(page->mainMenu->y(), -4.0f * h);
+  EXPECT_FLOAT_EQ(page->background->y(), page->playAgain->y() + h + 0.5f * panelH);
+}
+
+TEST(GameOverPPPage, NamesTheWinnerOrTheTiedBowlersAndGivesEachATrophy) {
+  struct Case {
+    std::vector<int> scores;
+    std::vector<int> winners;
+    std::string tail;  // what follows "<Winner>: " or "<Tie>: "
+  };
+  const Case cases[] = {
+      {{120, 120}, {0, 1}, "P1 P2 "},
+      {{90, 150, 150}, {1, 2}, "P2 P3 "},
+      {{200, 180}, {0}, "Player 1"},
+      {{0, 0, 0, 0}, {0, 1, 2, 3}, "P1 P2 P3 P4 "},
+      {{80, 95, 60, 140}, {3}, "Player 4"},
+  };
+  for (auto& c : cases) {
+    MenuScenes m;
+    for (size_t i = 0; i < c.scores.size(); ++i) m.t->prefs.SetInt("Player" + std::to_string(i) + "TotalScore", c.scores[i]);
+    m.Load("PassGameOver", static_cast<int>(c.scores.size()));
+    m.Settle();
+    auto* page = m.PageAs<GameOverPPPage>();
+    ASSERT_NE(page, nullptr);
+    const std::string what = testing::PrintToString(c.scores);
+    EXPECT_EQ(page->wonPlayers, c.winners) << what;
+    const bool tie = c.winners.size() > 1;
+    std::string expected = m.root().GetString(tie ? "LabelTie" : "LabelWinner") + ": ";
+    if (!tie) expected += m.root().GetString("LabelPlayer") + " " + c.tail.substr(c.tail.size() - 1);
+    else expected += c.tail;
+    EXPECT_EQ(page->result->text(), expected) << what;
+    ASSERT_EQ(page->icons.size(), c.scores.size()) << what;
+    ASSERT_EQ(page->trophies.size(), c.winners.size()) << what;
+    for (size_t k = 0; k < c.winners.size(); ++k) {
+      const auto* icon = page->icons[static_cast<size_t>(c.winners[k])];
+      EXPECT_FLOAT_EQ(page->trophies[k]->y(), icon->y()) << what;
+      EXPECT_FLOAT_EQ(page->trophies[k]->x(), icon->x() - 1.25f * icon->width()) << what;
+    }
+    // Two lines per bowler: the name, then the score.
+    ASSERT_EQ(page->label.size(), 2 * c.scores.size()) << what;
+    for (size_t i = 0; i < c.scores.size(); ++i) {
+      EXPECT_EQ(page->label[2 * i]->text(), m.root().GetString("LabelPlayer") + " " + std::to_string(i + 1));
+      EXPECT_EQ(page->label[2 * i + 1]->text(), m.root().GetString("LabelScore") + ": " + std::to_string(c.scores[i]));
+    }
+  }
+}
+
+TEST(GameOverPPPage, LinesAndIconsStackPerBowler) {
+  MenuScenes m;
+  m.Load("PassGameOver", 4);
+  m.Settle();
+  auto* page = m.PageAs<GameOverPPPage>();
+  ASSERT_NE(page, nullptr);
+  const float iconH = page->icons[0]->height();
+  const float rows[] = {1.25f, 0.0f, -1.25f, -2.5f};
+  for (size_t j = 0; j < 4; ++j) {
+    EXPECT_EQ(page->icons[j]->element().pixelSize, page->icons[0]->element().pixelSize);
+    EXPECT_FLOAT_EQ(page->icons[j]->y(), page->background->y() + iconH * rows[j]);
+  }
+  const float gaps[] = {15, 24.75f, 15, 24.75f, 15, 24.75f, 15};
+  for (size_t k = 1; k < page->label.size(); ++k)
+    EXPECT_NEAR(page->label[k - 1]->y() - page->label[k]->y(), gaps[k - 1], 1e-3f) << "before line " << k;
+  EXPECT_FLOAT_EQ(page->label[0]->x(), page->icons.back()->x() + page->icons.back()->width());
+}
+
+TEST(ResultPages, PlayAgainStartsTheSameKindOfGameAndMainMenuEndsAComputerMatch) {
+  struct Case {
+    const char* scene;
+    int players;
+    bool playAgain;
+    const char* next;
+    const char* sound;
+    bool survival;
+  };
+  const Case cases[] = {
+      {"GameOver", 1, true, "main", "Sound/Menu/start_game_22k", false},
+      {"GameOver", 1, false, "MainMenu", "Sound/Menu/button_menu_22k", false},
+      {"PassGameOver", 2, true, "main", "Sound/Menu/start_game_22k", false},
+      {"PassGameOver", 3, false, "MainMenu", "Sound/Menu/button_menu_22k", false},
+      {"PassGameOver", 2, false, "MainMenu", "Sound/Menu/button_menu_22k", true},
+  };
+  for (auto& c : cases) {
+    MenuScenes m;
+    engine::SetTextBool(m.t->prefs, "Paused", true);
+    engine::ArrayPrefs::SetBool(m.t->prefs, "SurvivialMode", c.survival);
+    m.Load(c.scene, c.players);
+    m.Settle();
+    engine::ui::Button* button = nullptr;
+    if (auto* one = m.PageAs<GameOverPage>()) button = c.playAgain ? one->playAgain : one->mainMenu;
+    if (auto* many = m.PageAs<GameOverPPPage>()) button = c.playAgain ? many->playAgain : many->mainMenu;
+    ASSERT_NE(button, nullptr) << c.scene;
+    const auto* text = PageWidgets::ButtonLabel(*button);
+    ASSERT_NE(text, nullptr) << c.scene;
+    EXPECT_FALSE(text->text().empty()) << c.scene;
+    m.ClearSounds();
+    m.Tap(*button);
+    EXPECT_EQ(m.t->activeScene(), c.next) << c.scene;
+    EXPECT_GE(m.CountSound(c.sound), 1) << c.scene;
+    EXPECT_GE(m.CountSound("Sound/Menu/button_menu_22k"), 1) << c.scene << ": the click";
+    if (c.playAgain) {
+      EXPECT_FALSE(engine::GetTextBool(m.t->prefs, "Paused")) << c.scene;
+      EXPECT_EQ(m.t->prefs.GetInt("numberOfPlayers"), c.players) << c.scene << ": the mode stays";
+    } else {
+      EXPECT_FALSE(engine::ArrayPrefs::GetBool(m.t->prefs, "SurvivialMode")) << c.scene;
+    }
+  }
+}

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/Prefs.h"
+#include "game/match/SaveDataTags.h"
+#include "game/throw/UtilitiesSurvival.h"
+#include "support/TestEngine.h"
+
+using namespace Pindrake;
+
+namespace {
+std::vector<std::string> Order(engine::Engine& e) {
+  return engine::ArrayPrefs::GetStringArray(e.prefs, SaveDataTags::survivalOrdering);
+}
+}  // namespace
+
+TEST(SurvivalOrder, FirstSetUpShufflesAllSixWithTheLastOpponentLastAndStartsAtLevelZero) {
+  testing_support::TestEngine t;
+  t->prefs.SetInt(SaveDataTags::survivialModeLevel, 4);
+  Utilities::CheckSurvivalSetup(*t);
+  auto order = Order(*t);
+  ASSERT_EQ(order.size(), 6u);
+  EXPECT_EQ(order.back(), SaveDataTags::alientID);
+  auto sorted = order;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<std::string> ids(SaveDataTags::playerIDs.begin(), SaveDataTags::playerIDs.end());
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(sorted, ids);
+  EXPECT_EQ(t->prefs.GetInt(SaveDataTags::survivialModeLevel), 0);
+
+  // Once set up, a later check keeps the run as it is.
+  t->prefs.SetInt(SaveDataTags::survivialModeLevel, 3);
+  Utilities::CheckSurvivalSetup(*t);
+  EXPECT_EQ(Order(*t), order);
+  EXPECT_EQ(t->prefs.GetInt(SaveDataTags::survivialModeLevel), 3);
+}
+
+TEST(SurvivalOrder, PastTheLastOpponentANewPassStartsOneDifficultyHigherUpToThree) {
+  struct Case {
+    int level, difficulty;
+    int expectLevel, expectDifficulty;
+    bool reordered;
+  };
+  const Case cases[] = {
+      {5, 0, 5, 0, false},  // the last opponent is still to play
+      {6, 1, 0, 2, true},
+      {6, 3, 0, 3, true},
+      {0, 2, 0, 2, false},
+  };
+  for (auto& c : cases) {
+    testing_support::TestEngine t;
+    // A marker order shows whether a new one was written.
+    engine::ArrayPrefs::SetStringArray(t->prefs, SaveDataTags::survivalOrdering, {"marker"});
+    t->prefs.SetInt(SaveDataTags::survivialModeLevel, c.level);
+    t->prefs.SetInt(SaveDataTags::survivalDifficulty, c.difficulty);
+    Utilities::CheckCurrentLevel(*t, 5);
+    EXPECT_EQ(t->prefs.GetInt(SaveDataTags::survivialModeLevel), c.expectLevel) << c.level << "/" << c.difficulty;
+    EXPECT_EQ(t->prefs.GetInt(SaveDataTags::survivalDifficulty), c.expectDifficulty) << c.level << "/" << c.difficulty;
+    const auto order = Order(*t);
+    EXPECT_EQ(order.size(), c.reordered ? 6u : 1u) << c.level << "/" << c.difficulty;
+    if (c.reordered) {
+      EXPECT_EQ(order.back(), SaveDataTags::alientID);
+    }
+  }
+}
