@@ -1,5 +1,6 @@
 #include "game/scenes/LaneBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
@@ -11,32 +12,50 @@
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "game/alleys/AlleySelection.h"
+#include "game/alleys/TextureBowlingBall.h"
+#include "game/match/CameraController.h"
+#include "game/match/CheckLightSource.h"
+#include "game/match/DebugUI.h"
+#include "game/match/FixCameraView.h"
+#include "game/match/GarbageCollectManager.h"
+#include "game/match/StarBurstTurner.h"
 #include "game/match/Tags.h"
-#include "game/scenes/MatchSceneValues.h"
+#include "game/scenes/LaneSceneValues.h"
+#include "game/throw/BaseBallDragging.h"
+#include "game/throw/BowlingBallController.h"
+#include "game/throw/BowlingBallSplineController.h"
 #include "game/throw/PinGeometry.h"
 #include "game/throw/PinManager.h"
 #include "game/throw/PinState.h"
+#include "game/throw/SwipeLine.h"
 
 namespace Pindrake {
 
 namespace {
 
-using namespace scene;
+using namespace lane;
 
-constexpr float kLaneLength = kFoulLineZ - kLaneEndZ;
-constexpr float kLaneCentreZ = (kFoulLineZ + kLaneEndZ) * 0.5f;
-constexpr float kApproach = 140.0f;  // floor behind the foul line
-constexpr float kWallHeight = 30.0f;
-// Ball and pin surfaces: wood-like friction, a lively but not springy bounce.
-constexpr float kLaneFriction = 0.12f;
-constexpr float kPinFriction = 0.35f;
-constexpr float kPinBounce = 0.5f;
+// Tags the alley themes dress.
+constexpr const char* kBackgroundTag = "AlleyBackground";
+constexpr const char* kBackgroundTopTag = "AlleyBackgroundTop";
+constexpr const char* kBackgroundBottomTag = "AlleyBackgroundBottom";
+constexpr const char* kGutterTag = "AlleyGutter";
+constexpr const char* kUnderTag = "AlleyUnder";
 
-std::shared_ptr<engine::Material> Textured(engine::Engine& e, const std::string& texture, const glm::vec4& colour,
-                                           std::shared_ptr<const engine::Shader> shader = engine::Shader::Lit()) {
-  auto m = std::make_shared<engine::Material>(shader);
+constexpr float kLaneLength = kApproachEndZ - kDeckEndZ;
+constexpr float kLaneCentreZ = (kApproachEndZ + kDeckEndZ) * 0.5f;
+constexpr float kDeckThickness = 10.0f;
+constexpr float kOuterEdgeX = kHalfWidth + kGutterWidth;  // the gutters' outer lips
+constexpr float kDividerWidth = 4.0f;
+constexpr float kDividerTopY = 2.5f;
+constexpr float kPitDepth = kBackPanelZ - kDeckEndZ;  // negative: the pit lies beyond the deck
+
+std::shared_ptr<engine::Material> MakeMaterial(std::shared_ptr<const engine::Shader> shader, glm::vec4 colour,
+                                               glm::vec2 textureScale = glm::vec2(1.0f)) {
+  auto m = std::make_shared<engine::Material>(std::move(shader));
   m->color = colour;
-  if (!texture.empty()) m->mainTexture = e.System<engine::TextureCache>().Load(texture);
+  m->mainTextureScale = textureScale;
   return m;
 }
 
@@ -50,105 +69,245 @@ engine::GameObject* Piece(engine::Engine& e, engine::GameObject* parent, const s
   return o;
 }
 
-engine::GameObject* Camera(engine::Engine& e, const std::string& name, const glm::vec3& at, const glm::vec3& lookAt) {
+engine::BoxCollider* Solid(engine::GameObject* o, const glm::vec3& size, float friction, float bounciness,
+                           const glm::vec3& centre = glm::vec3(0.0f)) {
+  auto* box = o->AddComponent<engine::BoxCollider>(size);
+  box->SetCenter(centre);
+  box->SetFriction(friction);
+  box->SetBounciness(bounciness);
+  return box;
+}
+
+// A flat star facing -z (the bowler), for the turning decoration above the pins.
+std::shared_ptr<engine::Mesh> MakeStar(float outer, float inner, int points) {
+  auto m = std::make_shared<engine::Mesh>();
+  m->name = "Star";
+  m->positions.emplace_back(0.0f, 0.0f, 0.0f);
+  m->normals.emplace_back(0.0f, 0.0f, -1.0f);
+  m->uvs.emplace_back(0.5f, 0.5f);
+  const int corners = points * 2;
+  for (int i = 0; i < corners; ++i) {
+    const float a = 6.2831853f * float(i) / float(corners);
+    const float r = i % 2 == 0 ? outer : inner;
+    m->positions.emplace_back(r * std::sin(a), r * std::cos(a), 0.0f);
+    m->normals.emplace_back(0.0f, 0.0f, -1.0f);
+    m->uvs.emplace_back(0.5f, 0.5f);
+  }
+  for (int i = 0; i < corners; ++i) {
+    const uint32_t a = 1 + uint32_t(i), b = 1 + uint32_t((i + 1) % corners);
+    // Front face towards -z: counter-clockwise seen from there.
+    m->indices.insert(m->indices.end(), {0u, a, b});
+  }
+  m->MarkChanged();
+  return m;
+}
+
+void BuildDeckAndGutters(engine::Engine& e, LaneObjects& out) {
+  // The boards, dressed with the theme's lane picture; the picture's approach
+  // to pit line spans the plane exactly.
+  Piece(e, out.alley, "AlleyUnder", kUnderTag, engine::MakePlane(2 * kHalfWidth, kLaneLength),
+        MakeMaterial(engine::Shader::Lit(), glm::vec4(1.0f)), {0.0f, 0.0f, kLaneCentreZ});
+
+  // The lane's gloss layer over the boards, and the lane's body.
+  out.floor = Piece(e, out.alley, "AlleyFloor", Tags::alleyFloor, engine::MakePlane(2 * kHalfWidth, kLaneLength),
+                    MakeMaterial(engine::Shader::UnlitTransparent(), glm::vec4(1.0f)), {0.0f, 0.02f, kLaneCentreZ});
+  Solid(out.floor, {2 * kHalfWidth, kDeckThickness, kLaneLength}, kLaneFriction, kLaneBounciness,
+        {0.0f, -0.02f - kDeckThickness * 0.5f, 0.0f});
+
+  auto gutterLook =
+      MakeMaterial(engine::Shader::Lit(), glm::vec4(1.0f), {1.0f, kLaneLength / kGutterRepeat});
+  auto dividerLook = MakeMaterial(engine::Shader::Lit(), glm::vec4(1.0f), {kLaneLength / 120.0f, 1.0f});
+  const float dividerHeight = kDividerTopY - kGroundY;
+  for (float side : {1.0f, -1.0f}) {
+    const char* which = side > 0 ? "Left" : "Right";
+    auto* gutter = Piece(e, out.alley, std::string("AlleyGutter") + which, kGutterTag,
+                         engine::MakePlane(kGutterWidth, kLaneLength), gutterLook,
+                         {side * kGutterChannelX, -kGutterDepth, kLaneCentreZ});
+    Solid(gutter, {kGutterWidth, kDeckThickness, kLaneLength}, kLaneFriction, kLaneBounciness,
+          {0.0f, -kDeckThickness * 0.5f, 0.0f});
+    // The low capping between this lane and the next, down to the ground.
+    auto* divider = Piece(e, out.alley, std::string("AlleyDivider") + which, Tags::alleySideWall,
+                          engine::MakeBox({kDividerWidth, dividerHeight, kLaneLength}), dividerLook,
+                          {side * (kOuterEdgeX + kDividerWidth * 0.5f), kGroundY + dividerHeight * 0.5f, kLaneCentreZ});
+    Solid(divider, {kDividerWidth, dividerHeight, kLaneLength}, kLaneFriction, kWallBounciness);
+  }
+}
+
+void BuildPinEnd(engine::Engine& e, LaneObjects& out) {
+  const float wallLength = kSideWallStartZ - kBackPanelZ;
+  const float wallBottom = kPitFloorY;
+  const float wallHeight = kSideWallHeight - wallBottom;
+  auto wallLook = MakeMaterial(engine::Shader::Lit(), glm::vec4(1.0f), {wallLength / 120.0f, 1.0f});
+  for (float side : {1.0f, -1.0f}) {
+    auto* wall = Piece(e, out.alley, side > 0 ? "AlleySideWallLeft" : "AlleySideWallRight", Tags::alleySideWall,
+                       engine::MakeBox({kWallThickness, wallHeight, wallLength}), wallLook,
+                       {side * kSideWallX, wallBottom + wallHeight * 0.5f, kSideWallStartZ - wallLength * 0.5f});
+    Solid(wall, {kWallThickness, wallHeight, wallLength}, kLaneFriction, kWallBounciness);
+  }
+
+  // The pit: a dark floor well below the deck.
+  const float pitWidth = 2 * (kOuterEdgeX + kWallThickness);
+  auto* pit = Piece(e, out.alley, "AlleyPit", "", engine::MakeBox({pitWidth, 1.0f, -kPitDepth}),
+                    MakeMaterial(engine::Shader::Lit(), {0.05f, 0.05f, 0.06f, 1.0f}),
+                    {0.0f, kPitFloorY - 0.5f, kDeckEndZ + kPitDepth * 0.5f});
+  Solid(pit, {pitWidth, 1.0f, -kPitDepth}, 0.6f, 0.05f);
+
+  const float panelHeight = kBackPanelHeight - kPitFloorY;
+  auto* back = Piece(e, out.alley, "AlleyBackPanel", Tags::alleyBackPanel,
+                     engine::MakeBox({pitWidth + 2 * kWallThickness, panelHeight, 2.0f}),
+                     MakeMaterial(engine::Shader::Lit(), glm::vec4(1.0f)),
+                     {0.0f, kPitFloorY + panelHeight * 0.5f, kBackPanelZ - 1.0f});
+  Solid(back, {pitWidth + 2 * kWallThickness, panelHeight, 2.0f}, 0.6f, kBackPanelBounciness);
+
+  // The masking panel hanging above the pins, dressed with the theme's
+  // background, and the star that turns on it.
+  auto* masking = Piece(e, out.alley, "AlleyBackgroundMasking", kBackgroundTag, engine::MakeQuad(pitWidth + 8.0f, 30.0f),
+                        MakeMaterial(engine::Shader::Unlit(), glm::vec4(1.0f), {2.0f, 0.6f}),
+                        {0.0f, kSideWallHeight + 19.0f, kDeckEndZ - 10.0f});
+  auto* star = Piece(e, masking, "StarBurst", "", MakeStar(6.0f, 2.6f, 8),
+                     MakeMaterial(engine::Shader::Unlit(), {1.0f, 0.82f, 0.25f, 1.0f}), {0.0f, 0.0f, 0.0f});
+  star->SetLocalPosition({0.0f, 0.0f, -0.3f});
+  star->AddComponent<StarBurstTurner>();
+
+  // Every ball passes this on its way into the pit, gutter balls included.
+  out.pinSoundTrigger = e.CreateObject("PinSoundTrigger", out.alley);
+  const float triggerDepth = kPinSoundTriggerFrontZ - kDeckEndZ;
+  const float triggerHeight = kPinSoundTriggerTopY - kPinSoundTriggerBottomY;
+  out.pinSoundTrigger->SetPosition(
+      {0.0f, kPinSoundTriggerBottomY + triggerHeight * 0.5f, kDeckEndZ + triggerDepth * 0.5f});
+  out.pinSoundTrigger->AddComponent<engine::BoxCollider>(glm::vec3(2 * kOuterEdgeX, triggerHeight, triggerDepth))
+      ->SetIsTrigger(true);
+}
+
+void BuildScenery(engine::Engine& e, LaneObjects& out) {
+  // The ground around the lane and three walls of the theme's world.
+  const float groundSize = 2.0f * kBackdropDistance + 400.0f;
+  Piece(e, out.alley, "AlleyBackgroundGround", kBackgroundBottomTag, engine::MakePlane(groundSize, groundSize),
+        MakeMaterial(engine::Shader::Lit(), glm::vec4(1.0f), glm::vec2(groundSize / kGroundRepeat)),
+        {0.0f, kGroundY, kDeckEndZ});
+  const float wall = 2.0f * kBackdropDistance;
+  auto backdropLook = MakeMaterial(engine::Shader::Unlit(), glm::vec4(1.0f), {wall / kBackdropHeight, 1.0f});
+  const float y = kGroundY + kBackdropHeight * 0.5f;
+  struct Side { const char* name; glm::vec3 position; float yaw; };
+  // MakeQuad faces -z; each wall is turned to face the lane.
+  const Side sides[] = {{"AlleyBackgroundFar", {0.0f, y, kDeckEndZ - kBackdropDistance}, 180.0f},
+                        {"AlleyBackgroundLeft", {kBackdropDistance, y, kDeckEndZ}, 270.0f},
+                        {"AlleyBackgroundRight", {-kBackdropDistance, y, kDeckEndZ}, 90.0f}};
+  for (const Side& s : sides) {
+    auto* o = Piece(e, out.alley, s.name, kBackgroundTopTag, engine::MakeQuad(wall, kBackdropHeight), backdropLook,
+                    s.position);
+    o->SetEulerAngles({0.0f, s.yaw, 0.0f});
+  }
+}
+
+void BuildPins(engine::Engine& e, LaneObjects& out, const LaneOptions& options) {
+  out.pinCollection = e.CreateObject("PinCollection");
+  out.pinCollection->SetTag(Tags::pinCollection);
+  auto pinMesh = engine::MakeLathe(PinProfile(), 32);
+  auto pinLook = std::make_shared<engine::Material>(engine::Shader::Shiny());
+  pinLook->mainTexture = e.System<engine::TextureCache>().Load("Pins/pin");
+  const auto spots = PinSpots({0.0f, 0.0f, kHeadPinZ});
+  const auto hull = PinHullPoints();
+  for (size_t i = 0; i < spots.size(); ++i) {
+    // Two digits, so that name order is pin order.
+    const std::string name = (i + 1 < 10 ? "Pin0" : "Pin") + std::to_string(i + 1);
+    auto* pin = Piece(e, nullptr, name, Tags::pin, pinMesh, pinLook, spots[i]);
+    auto* body = pin->AddComponent<engine::Rigidbody>();
+    body->SetMass(kPinMass);
+    body->SetCenterOfMass({0.0f, kPinCentreOfMassHeight, 0.0f});
+    body->SetDrag(kPinLinearDrag);
+    body->SetAngularDrag(kPinAngularDrag);
+    auto* shape = pin->AddComponent<engine::ConvexHullCollider>(hull);
+    shape->SetFriction(kPinFriction);
+    shape->SetBounciness(kPinBounciness);
+    pin->AddComponent<PinState>();
+    out.pins[i] = pin;
+  }
+  // The manager gathers the pins when it is created, so it comes after them.
+  if (options.addPinManager)
+    options.addPinManager(*out.pinCollection);
+  else
+    out.pinCollection->AddComponent<PinManager>();
+}
+
+engine::GameObject* MakeCamera(engine::Engine& e, const std::string& name, const glm::vec3& at, const glm::vec3& lookAt) {
   auto* o = e.CreateObject(name);
   o->SetPosition(at);
   o->LookAt(lookAt);
   auto* camera = o->AddComponent<engine::Camera>();
-  camera->fieldOfView = kBowlerCameraFov;
+  camera->fieldOfView = FixCameraView::kFieldOfView;
   camera->nearClipPlane = 1.0f;
-  camera->farClipPlane = 3000.0f;
+  camera->farClipPlane = kFarClip;
   camera->backgroundColor = {0.04f, 0.05f, 0.08f, 1.0f};
   return o;
 }
 
+void BuildBall(engine::Engine& e, LaneObjects& out, const LaneOptions& options, engine::Camera* bowlerCamera) {
+  out.rig = BuildThrowRig(e, kBallStartZ, [&options](engine::GameObject& ball) {
+    if (options.addBallController) {
+      options.addBallController(ball);
+      return;
+    }
+    ball.AddComponent<BowlingBallController>()->gutterChannelX = kGutterChannelX;
+  });
+  out.ball = out.rig.ball;
+  if (auto* controller = out.ball->GetComponent<BaseBowlingBallController>())
+    controller->gutterChannelX = kGutterChannelX;
+  out.rig.body->SetDrag(kBallDrag);
+  out.rig.body->SetMaxAngularVelocity(kBallMaxAngularVelocity);
+  if (auto* shape = out.ball->GetComponent<engine::SphereCollider>()) {
+    shape->SetFriction(kBallFriction);
+    shape->SetBounciness(kBallBounciness);
+  }
+  if (auto* look = out.ball->GetComponent<engine::MeshRenderer>()) {
+    look->mesh = engine::MakeSphere(kBallRadius, 48, 24);
+    auto shiny = std::make_shared<engine::Material>(engine::Shader::Shiny());
+    shiny->name = "BowlingBall";
+    look->sharedMaterial = shiny;
+  }
+  out.ball->AddComponent<TextureBowlingBall>();
+  out.rig.path->alleyCamera = bowlerCamera;
+  out.rig.drag->_alleyCamera = bowlerCamera;
+  if (out.rig.trace) out.rig.trace->_currentCamera = bowlerCamera;
+}
+
+engine::GameObject* MakeAlleyLight(engine::Engine& e) {
+  auto* light = e.CreateObject(CheckLightSource::kLightName);
+  light->SetRotation(glm::quatLookAtLH(glm::normalize(glm::vec3(-0.35f, -0.85f, -0.4f)), glm::vec3(0, 1, 0)));
+  auto* l = light->AddComponent<engine::Light>();
+  l->color = {1.0f, 0.97f, 0.9f};
+  l->ambientColor = {0.38f, 0.38f, 0.42f};
+  return light;
+}
+
 }  // namespace
 
-LaneObjects BuildLane(engine::Engine& e) {
+LaneObjects BuildLane(engine::Engine& e, const LaneOptions& options) {
   LaneObjects out;
   out.alley = e.CreateObject("Alley");
   out.alley->SetTag(Tags::alley);
+  out.alley->AddComponent<CheckLightSource>(MakeAlleyLight);
+  out.alley->AddComponent<GarbageCollectManager>();
 
-  // Floor: one box so the ball rolls on a flat top at y = 0.
-  out.floor = Piece(e, out.alley, "AlleyFloor", Tags::alleyFloor,
-                    engine::MakePlane(2 * kLaneHalfWidth, kLaneLength + kApproach, {1.0f, 1.0f}),
-                    Textured(e, "Classic/ClassicLane", {1, 1, 1, 1}), {0.0f, 0.0f, kLaneCentreZ + kApproach * 0.5f});
-  auto* floorBody = out.floor->AddComponent<engine::BoxCollider>(glm::vec3(2 * kLaneHalfWidth, 10.0f, kLaneLength + kApproach));
-  floorBody->SetCenter({0.0f, -5.0f, 0.0f});
-  floorBody->SetFriction(kLaneFriction);
+  BuildDeckAndGutters(e, out);
+  BuildPinEnd(e, out);
+  BuildScenery(e, out);
+  BuildPins(e, out, options);
 
-  auto gutterMaterial = Textured(e, "Classic/ClassicGutter", {0.8f, 0.8f, 0.85f, 1});
-  for (float side : {1.0f, -1.0f}) {
-    const float x = side * (kLaneHalfWidth + kGutterWidth * 0.5f);
-    auto* gutter = Piece(e, out.alley, side > 0 ? "AlleyGutterLeft" : "AlleyGutterRight", "AlleyGutter",
-                         engine::MakeBox({kGutterWidth, 1.0f, kLaneLength}), gutterMaterial,
-                         {x, -kGutterDepth - 0.5f, kLaneCentreZ});
-    gutter->AddComponent<engine::BoxCollider>(glm::vec3(kGutterWidth, 1.0f, kLaneLength))->SetFriction(kLaneFriction);
-    const float wallX = side * (kLaneHalfWidth + kGutterWidth + 1.0f);
-    auto* wall = Piece(e, out.alley, side > 0 ? "AlleySideWallLeft" : "AlleySideWallRight", Tags::alleySideWall,
-                       engine::MakeBox({2.0f, kWallHeight, 220.0f}), Textured(e, "AlleySidewall", {1, 1, 1, 1}),
-                       {wallX, kWallHeight * 0.5f - kGutterDepth, kPitZ + 60.0f});
-    wall->AddComponent<engine::BoxCollider>(glm::vec3(2.0f, kWallHeight, 220.0f))->SetBounciness(0.3f);
-  }
-
-  // The pit: a floor below the deck and the back panel behind it.
-  auto* pit = Piece(e, out.alley, "AlleyUnder", "", engine::MakeBox({2 * (kLaneHalfWidth + kGutterWidth), 1.0f, 60.0f}),
-                    Textured(e, "", {0.06f, 0.06f, 0.07f, 1}), {0.0f, -8.0f, kLaneEndZ - 30.0f});
-  pit->AddComponent<engine::BoxCollider>(glm::vec3(2 * (kLaneHalfWidth + kGutterWidth), 1.0f, 60.0f));
-  auto* back = Piece(e, out.alley, "AlleyBackPanel", Tags::alleyBackPanel,
-                     engine::MakeBox({2 * (kLaneHalfWidth + kGutterWidth + 2.0f), 50.0f, 2.0f}),
-                     Textured(e, "AlleyBackPanel", {1, 1, 1, 1}), {0.0f, 15.0f, kPitZ - 15.0f});
-  back->AddComponent<engine::BoxCollider>(glm::vec3(2 * (kLaneHalfWidth + kGutterWidth + 2.0f), 50.0f, 2.0f))
-      ->SetBounciness(0.2f);
-
-  // Every ball passes this on its way into the pit, gutter balls included.
-  out.pinSoundTrigger = e.CreateObject("PinSoundTrigger", out.alley);
-  out.pinSoundTrigger->SetPosition({0.0f, 8.0f, kHeadPinZ - 15.0f});
-  auto* trigger = out.pinSoundTrigger->AddComponent<engine::BoxCollider>(
-      glm::vec3(2 * (kLaneHalfWidth + kGutterWidth), 30.0f, 70.0f));
-  trigger->SetIsTrigger(true);
-
-  // Pins, named so that name order is pin order ("Pin01" ... "Pin10").
-  out.pinCollection = e.CreateObject("PinCollection");
-  out.pinCollection->SetTag(Tags::pinCollection);
-  out.pinCollection->AddComponent<PinManager>();
-  auto pinMesh = engine::MakeLathe(PinProfile(), 32);
-  auto pinMaterial = Textured(e, "Pins/pin", {1, 1, 1, 1});
-  const auto spots = PinSpots({0.0f, 0.0f, kHeadPinZ});
-  const auto hull = PinHullPoints();
-  for (size_t i = 0; i < spots.size(); ++i) {
-    const std::string name = (i + 1 < 10 ? "Pin0" : "Pin") + std::to_string(i + 1);
-    auto* pin = Piece(e, nullptr, name, Tags::pin, pinMesh, pinMaterial, spots[i]);
-    auto* body = pin->AddComponent<engine::Rigidbody>();
-    body->SetMass(kPinMass);
-    body->SetCenterOfMass({0.0f, kPinCentreOfMassHeight, 0.0f});
-    auto* shape = pin->AddComponent<engine::ConvexHullCollider>(hull);
-    shape->SetFriction(kPinFriction);
-    shape->SetBounciness(kPinBounce);
-    pin->AddComponent<PinState>();
-    out.pins[i] = pin;
-  }
-
-  out.ball = Piece(e, nullptr, "BowlingBall", Tags::bowlingBall, engine::MakeSphere(kBallRadius, 48, 24),
-                   Textured(e, "BallSkins/ball00", {1, 1, 1, 1}, engine::Shader::Shiny()),
-                   kBallStart + glm::vec3(0.0f, kBallRadius - kBallStart.y, 0.0f));
-  auto* ballBody = out.ball->AddComponent<engine::Rigidbody>();
-  ballBody->SetMass(kBallMass);
-  ballBody->SetContinuousCollision(1.0f, kBallRadius * 0.9f);
-  auto* ballShape = out.ball->AddComponent<engine::SphereCollider>(kBallRadius);
-  ballShape->SetFriction(0.2f);
-  ballShape->SetBounciness(kPinBounce);
-
-  out.bowlerCamera = Camera(e, "BowlerCamera", kBowlerCameraPosition, kBowlerCameraLookAt);
+  out.bowlerCamera = MakeCamera(e, "BowlerCamera", kBowlerCameraPosition, kBowlerCameraLookAt);
   out.bowlerCamera->SetTag(Tags::secondaryCamera);
-  out.pinCamera = Camera(e, "PinCamera", kPinCameraPosition, kPinCameraLookAt);
-  out.pinCamera->GetComponent<engine::Camera>()->SetEnabled(false);
+  out.bowlerCamera->AddComponent<FixCameraView>();
+  out.pinCamera = MakeCamera(e, "PinCamera", kPinCameraPosition, kPinCameraLookAt);
+  auto* pinView = out.pinCamera->GetComponent<engine::Camera>();
+  pinView->fieldOfView = kPinCameraFov;
+  pinView->SetEnabled(false);
 
-  auto* light = e.CreateObject("AlleyLight");
-  light->SetRotation(glm::quatLookAtLH(glm::normalize(glm::vec3(-0.5f, -0.8f, -0.35f)), glm::vec3(0, 1, 0)));
-  auto* l = light->AddComponent<engine::Light>();
-  l->color = {1.0f, 0.97f, 0.9f};
-  l->ambientColor = {0.3f, 0.3f, 0.33f};
+  BuildBall(e, out, options, out.bowlerCamera->GetComponent<engine::Camera>());
+  out.pinCamera->AddComponent<CameraController>();
+  if constexpr (DebugUI::kEnabledInBuild) e.CreateObject("DebugUI")->AddComponent<DebugUI>();
+
+  // Last: the theme dresses every part made above.
+  out.alley->AddComponent<AlleySelection>();
   return out;
 }
 

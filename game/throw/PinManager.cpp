@@ -17,7 +17,8 @@ namespace Pindrake {
 namespace {
 std::string F4(float v) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.4f", v);
+  // Adding zero turns a negative zero into zero, so an untouched pin reads 0.0000.
+  std::snprintf(buffer, sizeof buffer, "%.4f", double(v) + 0.0);
   return buffer;
 }
 }  // namespace
@@ -169,6 +170,13 @@ void PinManager::SetPhysics(bool on) {
 
 void PinManager::Disable() {
   SetPhysics(false);
+  // Without gravity and contacts a pin still settling would drift on and could
+  // tilt past the knockdown limit before the scan: hold every pin where it is.
+  for (auto* pin : pins)
+    if (auto* body = pin->GetComponent<engine::Rigidbody>()) {
+      body->SetVelocity(glm::vec3(0.0f));
+      body->SetAngularVelocity(glm::vec3(0.0f));
+    }
   _isDisabled = true;
 }
 

@@ -1,0 +1,12 @@
+#include "game/match/LookAtCamera.h"
+
+#include "engine/Engine.h"
+#include "game/match/Tags.h"
+
+namespace Pindrake {
+
+void LookAtCamera::Start() {
+  if (auto* camera = engine().FindWithTag(Tags::secondaryCamera)) gameObject().SetRotation(camera->rotation());
+}
+
+}  // namespace Pindrake

@@ -1,0 +1,82 @@
+#pragma once
+// The lane's placements, sizes and surfaces in world units (1 unit ≈ 2.2 cm,
+// the 48-unit lane being 41.5 in). The lane runs from the foul line towards −z;
+// +x is the bowler's left; the lane's surface is at y = 0.
+#include <glm/vec3.hpp>
+
+#include "game/throw/PinGeometry.h"
+
+namespace Pindrake::lane {
+
+// Lane and pin deck.
+inline constexpr float kHalfWidth = 24.0f;
+inline constexpr float kFoulLineZ = 130.0f;   // 60 ft (833 units) before the head pin
+inline constexpr float kHeadPinZ = -703.0f;   // just beyond the pin-zone line at −700
+inline constexpr float kDeckEndZ = -744.0f;   // 2 ft 10 in behind the head pin the pit begins
+// The lane picture runs from its approach (+80 in its own frame) to the pit
+// line (−780) with the foul line at 0; stretched so its foul line lies on ours
+// and its top row on the deck's end.
+inline constexpr float kPictureFoulToPit = 780.0f;
+inline constexpr float kPictureApproach = 80.0f;
+inline constexpr float kPictureStretch = (kFoulLineZ - kDeckEndZ) / kPictureFoulToPit;
+inline constexpr float kApproachEndZ = kFoulLineZ + kPictureApproach * kPictureStretch;
+
+// Gutters: 9.25 in wide, 1.875 in deep, the picture repeating every 85 units.
+inline constexpr float kGutterWidth = 10.7f;
+inline constexpr float kGutterDepth = 2.2f;
+inline constexpr float kGutterChannelX = kHalfWidth + kGutterWidth * 0.5f;
+inline constexpr float kGutterRepeat = 85.0f;
+
+// The pit behind the deck, its floor well below the deck so a ball or pin in
+// it cannot climb back, and the back panel closing it.
+inline constexpr float kPitFloorY = -12.0f;
+inline constexpr float kBackPanelZ = -800.0f;  // its front face
+inline constexpr float kBackPanelHeight = 48.0f;
+// Side walls (kickbacks) flank the pin end.
+inline constexpr float kSideWallStartZ = -610.0f;
+inline constexpr float kSideWallHeight = 30.0f;
+inline constexpr float kWallThickness = 2.0f;
+inline constexpr float kSideWallX = kHalfWidth + kGutterWidth + kWallThickness * 0.5f;
+
+// The pin-deck trigger: across lane and gutters, from behind the head pin (so
+// the first pins are already tilting when the ball enters) to the deck's end,
+// never reaching down into the pit, so a ball there cannot enter it again.
+inline constexpr float kPinSoundTriggerFrontZ = -722.0f;
+inline constexpr float kPinSoundTriggerBottomY = 0.5f;
+inline constexpr float kPinSoundTriggerTopY = 40.0f;
+
+// The ball rests just past the foul line.
+inline constexpr float kBallStartZ = 118.0f;
+
+// Surfaces. Two colliders in contact use the mean of their friction and of
+// their bounciness: ball on pin and pin on pin bounce at 0.5.
+inline constexpr float kLaneFriction = 0.12f;
+inline constexpr float kLaneBounciness = 0.0f;
+inline constexpr float kBallFriction = 0.2f;
+inline constexpr float kBallBounciness = 0.5f;
+inline constexpr float kPinFriction = 0.4f;
+inline constexpr float kPinBounciness = 0.5f;
+inline constexpr float kWallBounciness = 0.3f;
+inline constexpr float kBackPanelBounciness = 0.1f;  // the curtain swallows what hits it
+inline constexpr float kBallDrag = 0.02f;            // per second
+inline constexpr float kBallMaxAngularVelocity = 200.0f;
+inline constexpr float kPinLinearDrag = 0.05f;
+inline constexpr float kPinAngularDrag = 0.3f;
+
+// The bowler's camera behind the foul line; its vertical field of view is
+// the game's 40 degrees.
+inline constexpr glm::vec3 kBowlerCameraPosition{0.0f, 34.0f, 205.0f};
+inline constexpr glm::vec3 kBowlerCameraLookAt{0.0f, 18.0f, -420.0f};
+// The pin-end camera, above and in front of the rack.
+inline constexpr glm::vec3 kPinCameraPosition{0.0f, 40.0f, -590.0f};
+inline constexpr glm::vec3 kPinCameraLookAt{0.0f, 2.0f, -725.0f};
+inline constexpr float kPinCameraFov = 40.0f;
+inline constexpr float kFarClip = 4000.0f;
+
+// Scenery around the lane.
+inline constexpr float kGroundY = -14.0f;
+inline constexpr float kGroundRepeat = 120.0f;
+inline constexpr float kBackdropDistance = 1100.0f;  // from the lane's centre line to the scenery walls
+inline constexpr float kBackdropHeight = 900.0f;
+
+}  // namespace Pindrake::lane

@@ -1,0 +1,90 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "engine/Component.h"
+#include "game/throw/ThrowLinks.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace Pindrake {
+
+class PinManager;
+class SwipeDirectionLine;
+class SplineInterpolator;
+class BowlingBallSplineController;
+
+// The ball's physical state from the foul line until it leaves play: the thrown
+// flag, the gutter, pin-zone and pit checks every physics step, the pin-deck
+// trigger, and putting the ball back at its start between balls. Scenes derive
+// from it to say what the sounds and the end of a ball mean for them.
+class BaseBowlingBallController : public engine::Component, public ThrowableBall {
+ public:
+  static constexpr float kGutterImpulse = 5500.0f;  // along -z, rolls the ball down its gutter
+  static constexpr const char* kPinSoundTriggerName = "PinSoundTrigger";
+
+  // Whether a ball at `position` has dropped into a gutter: beyond either lane
+  // edge, and still short of the pin zone.
+  static bool IsGutterPosition(const glm::vec3& position, float gutterPosition = 24.0f, float beforeThePins = -700.0f);
+
+  float _waitBeforeReset = 1.5f;
+  // Scene setting: |x| of the gutters' channels. A ball that leaves the lane is
+  // set down in its channel there (it could not fall in with x frozen); 0 leaves it where it is.
+  float gutterChannelX = 0.0f;
+
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+  // ThrowableBall.
+  bool ForcesApplied() const override { return _forcesApplied; }
+  void ThrowBall() override;
+  bool isRotating() const override;
+  bool isDragged() const override { return _isDragged; }
+  void SetIsDragged(bool dragged) override;
+  void PlayLaunch() override {}
+
+  bool isMultiplayerThrow() const { return _isMultiplayerThrow; }
+  void SetIsMultiplayerThrow(bool multiplayer);
+
+  void ResetBall();
+
+  virtual void DisablePinManager();
+  virtual void EndTurn() {}
+  virtual void PinSound() {}
+  virtual void StopSound() {}
+  virtual void PlayGutter() {}
+  virtual void CustomStart() {}
+
+  bool isInGutter() const { return _isInGutter; }
+  bool beforePins() const { return _beforePins; }
+  bool hasEnteredPit() const { return _hasEnteredPit; }
+  const glm::vec3& resetPosition() const { return _resetBowlingBallPosition; }
+
+ protected:
+  PinManager* _pinManager = nullptr;
+
+ private:
+  void CheckGutter(const glm::vec3& position);
+  void DropIntoGutter(const glm::vec3& position);
+
+  bool _forcesApplied = false;
+  bool _isDragged = false;
+  bool _isMultiplayerThrow = false;
+  SwipeDirectionLine* _swipeDirectionLine = nullptr;
+  glm::vec3 _resetBowlingBallPosition{0.0f};
+  engine::Rigidbody* _body = nullptr;
+  SplineInterpolator* _splineInterpolator = nullptr;
+  BowlingBallSplineController* _splineController = nullptr;
+  float _gutterPosition = 24.0f;
+  bool _isInGutter = false;
+  bool _beforePins = false;
+  bool _hasEnteredPit = false;
+  float _beforeThePins = -700.0f;
+  float _inThePit = -780.0f;
+};
+
+}  // namespace Pindrake
