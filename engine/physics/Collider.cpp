@@ -65,7 +65,7 @@ std::vector<glm::vec3> Baked(const std::vector<glm::vec3>& points, const glm::ma
 BuiltShape HullShape(const std::vector<glm::vec3>& bakedPoints, float margin) {
   BuiltShape out;
   out.baked = true;
-  const std::vector<glm::vec3> corners = HullCorners(bakedPoints, margin);
+  const std::vector<glm::vec3> corners = HullCorners(bakedPoints);
   if (corners.empty()) {
     out.shape = std::make_unique<btEmptyShape>();
     return out;

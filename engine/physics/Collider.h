@@ -46,9 +46,9 @@ class Collider : public Component {
   void SetBounciness(float bounciness);
   const glm::vec3& center() const { return _center; }  // offset in the object's local space
   void SetCenter(const glm::vec3& center);
-  // Bullet keeps a thin skin around polyhedral shapes; at this game's scale
-  // (1 unit ≈ 2.2 cm) it must stay small. Hulls are pulled in by it, so
-  // their surface stays where the points put it.
+  // Bullet keeps a thin skin around polyhedral shapes (inside a box, outside
+  // a hull's points); at this game's scale (1 unit ≈ 2.2 cm) it must stay
+  // small, or a pin's belly grows and a resting rack jumps.
   float margin() const { return _margin; }
   void SetMargin(float margin);
 

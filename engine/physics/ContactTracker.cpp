@@ -29,6 +29,18 @@ void Difference(const std::vector<ColliderPair>& now, const std::vector<Collider
 
 }  // namespace
 
+namespace {
+ColliderPair MakePair(Collider* x, Collider* y) {
+  ColliderPair pair;
+  const bool flip = y->sequence() < x->sequence();
+  pair.a = flip ? y : x;
+  pair.b = flip ? x : y;
+  pair.first = pair.a->sequence();
+  pair.second = pair.b->sequence();
+  return pair;
+}
+}  // namespace
+
 void ContactTracker::Collect(btDispatcher& dispatcher) {
   const int count = dispatcher.getNumManifolds();
   for (int m = 0; m < count; ++m) {
@@ -37,28 +49,21 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     if (points == 0) continue;
     auto* body0 = static_cast<PhysicsBody*>(manifold->getBody0()->getUserPointer());
     auto* body1 = static_cast<PhysicsBody*>(manifold->getBody1()->getUserPointer());
-    if (!body0 || !body1) continue;
-    const bool trigger = body0->trigger || body1->trigger;
+    if (!body0 || !body1 || body0->trigger || body1->trigger) continue;
+    // Bodies touch from the moment Bullet keeps a contact point for them, a
+    // hair's breadth before they meet, where its solver starts to act; so
+    // resting contacts do not flicker and the approach speed is the real one.
+    Collider* last0 = nullptr;
+    Collider* last1 = nullptr;
     for (int i = 0; i < points; ++i) {
       const btManifoldPoint& p = manifold->getContactPoint(i);
-      // Bodies touch from the moment Bullet keeps a contact point for them, a
-      // hair's breadth before they meet, where its solver starts to act; so
-      // resting contacts do not flicker and the approach speed is the real one.
-      // A trigger wants true overlap.
-      if (trigger && p.getDistance() >= 0.0f) continue;
       Collider* c0 = body0->ColliderAt(p.m_index0);
       Collider* c1 = body1->ColliderAt(p.m_index1);
-      if (!c0 || !c1 || c0 == c1) continue;
-      ColliderPair pair;
-      const bool flip = c1->sequence() < c0->sequence();
-      pair.a = flip ? c1 : c0;
-      pair.b = flip ? c0 : c1;
-      pair.first = pair.a->sequence();
-      pair.second = pair.b->sequence();
-      if (trigger) {
-        _seenTriggers.push_back(pair);
-        continue;
-      }
+      if (!c0 || !c1 || c0 == c1 || (c0 == last0 && c1 == last1)) continue;
+      last0 = c0;
+      last1 = c1;
+      ColliderPair pair = MakePair(c0, c1);
+      const bool flip = pair.a != c0;
       // Bullet's normal points from body 1 to body 0.
       const glm::vec3 normal = bullet::ToGlm(p.m_normalWorldOnB);
       const glm::vec3 relative = body0->preVelocity - body1->preVelocity;
@@ -68,6 +73,16 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
       _seenContacts.push_back(pair);
     }
   }
+}
+
+void ContactTracker::AddTrigger(Collider* x, Collider* y) {
+  if (x && y && x != y) _seenTriggers.push_back(MakePair(x, y));
+}
+
+void ContactTracker::CarryTriggers(const std::vector<Collider*>& x, const std::vector<Collider*>& y) {
+  auto in = [](const std::vector<Collider*>& list, const Collider* c) { return std::find(list.begin(), list.end(), c) != list.end(); };
+  for (const ColliderPair& p : _triggers)
+    if ((in(x, p.a) && in(y, p.b)) || (in(y, p.a) && in(x, p.b))) _seenTriggers.push_back(p);
 }
 
 void ContactTracker::FinishStep() {

@@ -28,6 +28,10 @@ class ContactTracker {
  public:
   // Looks at every contact manifold after one sub-step.
   void Collect(btDispatcher& dispatcher);
+  // A trigger overlap seen during this step.
+  void AddTrigger(Collider* x, Collider* y);
+  // Keeps the last step's overlaps between these colliders: neither moved.
+  void CarryTriggers(const std::vector<Collider*>& x, const std::vector<Collider*>& y);
   // Ends a physics step: works out what began and ended since the last one.
   void FinishStep();
   // Forgets pairs with a collider that has left the world; nobody hears of them.

@@ -6,17 +6,17 @@ namespace engine {
 
 namespace {
 
-bool Compute(btConvexHullComputer& hull, const std::vector<glm::vec3>& points, float shrink) {
+bool Compute(btConvexHullComputer& hull, const std::vector<glm::vec3>& points) {
   if (points.empty()) return false;
-  const float done = hull.compute(&points[0].x, int(sizeof(glm::vec3)), int(points.size()), shrink, 0.25f);
-  return done >= 0.0f && hull.vertices.size() > 0;
+  hull.compute(&points[0].x, int(sizeof(glm::vec3)), int(points.size()), 0.0f, 0.0f);
+  return hull.vertices.size() > 0;
 }
 
 }  // namespace
 
-std::vector<glm::vec3> HullCorners(const std::vector<glm::vec3>& points, float shrink) {
+std::vector<glm::vec3> HullCorners(const std::vector<glm::vec3>& points) {
   btConvexHullComputer hull;
-  if (!Compute(hull, points, shrink) && !(shrink > 0.0f && Compute(hull, points, 0.0f))) return {};
+  if (!Compute(hull, points)) return {};
   std::vector<glm::vec3> out;
   out.reserve(size_t(hull.vertices.size()));
   for (int i = 0; i < hull.vertices.size(); ++i) {
@@ -29,7 +29,7 @@ std::vector<glm::vec3> HullCorners(const std::vector<glm::vec3>& points, float s
 ShapeMass HullMass(const std::vector<glm::vec3>& points) {
   ShapeMass out;
   btConvexHullComputer hull;
-  if (!Compute(hull, points, 0.0f)) return out;
+  if (!Compute(hull, points)) return out;
 
   // Integrate over tetrahedra fanned from a reference point inside the hull.
   glm::dvec3 ref(0.0);

@@ -17,6 +17,7 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerOverlaps.h"
 
 namespace engine {
 
@@ -43,15 +44,15 @@ PhysicsBody* BodyOf(const btBroadphaseProxy* proxy) {
   return BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
-// Which pairs Bullet looks at: anything with a moving body; static and
-// kinematic things only meet where a trigger wants to hear of a body.
+// Which pairs Bullet looks at: solid things of which one at least is a
+// moving body.
 struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     const PhysicsBody* a = BodyOf(p0);
     const PhysicsBody* b = BodyOf(p1);
-    if (!a || !b || !a->collides || !b->collides) return false;
-    if (a->dynamic || b->dynamic) return true;
-    return (a->trigger || b->trigger) && (a->rigidbody || b->rigidbody);
+    // Triggers are looked after by the world itself.
+    if (!a || !b || !a->collides || !b->collides || a->trigger || b->trigger) return false;
+    return a->dynamic || b->dynamic;
   }
 };
 
@@ -372,11 +373,41 @@ struct PhysicsWorld::Impl {
     for (auto& b : bodies)
       if (b->rigidbody && b->inWorld && b->dynamic) Restrain(*b);
     contacts.Collect(bullet->dispatcher);
+    CollectTriggers();
+  }
+
+  // Every trigger against everything it may hear of: a body, or anything if
+  // the trigger itself is a body. Pairs that cannot have moved keep their state.
+  void CollectTriggers() {
+    std::vector<std::pair<int, int>> parts;
+    auto bounds = [](const PhysicsBody& b, btVector3& min, btVector3& max) {
+      b.body->getCollisionShape()->getAabb(b.body->getWorldTransform(), min, max);
+    };
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      PhysicsBody& t = *bodies[i];
+      if (!t.trigger || !t.inWorld || !t.collides) continue;
+      btVector3 tMin, tMax, oMin, oMax;
+      bounds(t, tMin, tMax);
+      for (size_t j = 0; j < bodies.size(); ++j) {
+        PhysicsBody& o = *bodies[j];
+        if (j == i || !o.inWorld || !o.collides || (o.trigger && j < i) || (!t.rigidbody && !o.rigidbody)) continue;
+        bounds(o, oMin, oMax);
+        if (!TestAabbAgainstAabb2(tMin, tMax, oMin, oMax)) continue;
+        if (!t.body->isActive() && !o.body->isActive()) {
+          contacts.CarryTriggers(t.colliders, o.colliders);
+          continue;
+        }
+        parts.clear();
+        OverlappingParts(bullet->world, *t.body, *o.body, parts);
+        for (const auto& [pt, po] : parts) contacts.AddTrigger(t.ColliderAt(pt), o.ColliderAt(po));
+      }
+    }
   }
 
   void WriteBack() {
     for (auto& b : bodies) {
       if (!b->rigidbody || !b->inWorld || !b->body->isActive()) continue;
+      if (b->isKinematic() && !b->moving) continue;  // nothing moved it
       b->moving = false;
       glm::vec3 position;
       glm::quat rotation;

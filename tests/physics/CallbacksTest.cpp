@@ -22,6 +22,23 @@ class HoldOnLanding : public Component {
   }
 };
 
+// Services a game might bring up on first use, from inside a callback.
+template <int N> class CountingSystem : public EngineSystem {
+ public:
+  explicit CountingSystem(Engine&) {}
+  void FixedStep(float) override { ++steps; }
+  int steps = 0;
+};
+
+class StartsServicesOnContact : public Component {
+ public:
+  void OnCollisionEnter(const Collision&) override {
+    engine().System<CountingSystem<1>>();
+    engine().System<CountingSystem<2>>();
+    engine().System<CountingSystem<3>>();
+  }
+};
+
 }  // namespace
 
 TEST(Callbacks, ABallLandingReportsOneCollisionToEachSide) {
@@ -104,4 +121,36 @@ TEST(Callbacks, ATriggerSwitchedOffMidOverlapSaysNothingMore) {
   zone->SetActive(true);
   t.Frames(3);
   EXPECT_EQ(heard->lines, (std::vector<std::string>{"Enter Zone", "Enter Zone"}));
+}
+
+TEST(Callbacks, ACallbackMayBringUpANewEngineSystem) {
+  TestEngine t;
+  MakeFloor(*t);
+  MakeBall(*t, {0.0f, 10.0f, 0.0f})->AddComponent<StartsServicesOnContact>();
+  ASSERT_TRUE(t.RunUntil([&] { return t->FindSystem<CountingSystem<3>>() != nullptr; }, 2.0f));
+  t.RunFor(0.5f);
+  EXPECT_GT(t->FindSystem<CountingSystem<1>>()->steps, 10);
+  EXPECT_GT(t->FindSystem<CountingSystem<3>>()->steps, 10);
+}
+
+TEST(Callbacks, AChildColliderOfABodyReportsToItsObjectAndToTheBody) {
+  TestEngine t;
+  MakeFloor(*t);
+  GameObject* cart = t->CreateObject("Cart");
+  cart->SetTag("Cart");
+  cart->SetPosition({0.0f, 10.0f, 0.0f});
+  GameObject* wheel = t->CreateObject("Wheel", cart);
+  wheel->SetLocalPosition({0.0f, -3.0f, 0.0f});
+  wheel->AddComponent<SphereCollider>(2.0f)->SetBounciness(0.0f);
+  cart->AddComponent<Rigidbody>();
+  auto* cartHeard = cart->AddComponent<Recorder>();
+  auto* wheelHeard = wheel->AddComponent<Recorder>();
+  auto* floorHeard = t->Find("Floor")->AddComponent<Recorder>();
+  t.RunFor(1.5f);
+  EXPECT_EQ(cartHeard->lines, std::vector<std::string>{"Collide AlleyFloor"});
+  EXPECT_EQ(wheelHeard->lines, std::vector<std::string>{"Collide AlleyFloor"});
+  ASSERT_EQ(floorHeard->lines, std::vector<std::string>{"Collide Untagged"});
+  EXPECT_EQ(floorHeard->last.gameObject, wheel) << "the other side hears of the collider that touched it";
+  EXPECT_EQ(floorHeard->last.rigidbody, cart->GetComponent<Rigidbody>());
+  EXPECT_NEAR(cart->position().y, 5.0f, 0.1f) << "resting on its wheel";
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/throw/PinGeometry.h"
 #include "physics/PhysicsScene.h"
@@ -10,6 +11,35 @@
 using namespace engine;
 using namespace physics_test;
 using testing_support::TestEngine;
+
+TEST(Pins, TheRackIsNumberedFromTheBowlerWithTwoOnTheLeft) {
+  const glm::vec3 head(5.0f, 0.0f, -800.0f);
+  const auto spots = Pindrake::PinSpots(head);
+  const float s = 13.88f, r = 12.02f;
+  struct Case {
+    int pin;
+    glm::vec2 offset;  // x, z from the head pin
+  };
+  const Case cases[] = {{1, {0, 0}},        {2, {s / 2, -r}},         {3, {-s / 2, -r}},        {4, {s, -2 * r}},
+                        {5, {0, -2 * r}},   {6, {-s, -2 * r}},        {7, {1.5f * s, -3 * r}}, {8, {s / 2, -3 * r}},
+                        {9, {-s / 2, -3 * r}}, {10, {-1.5f * s, -3 * r}}};
+  for (const Case& c : cases) {
+    const glm::vec3 spot = spots[size_t(c.pin - 1)];
+    EXPECT_NEAR(spot.x - head.x, c.offset.x, 0.01f) << "pin " << c.pin;
+    EXPECT_NEAR(spot.z - head.z, c.offset.y, 0.01f) << "pin " << c.pin;
+    EXPECT_EQ(spot.y, head.y);
+  }
+}
+
+TEST(Pins, TheHullHasThePinsHeightAndBelly) {
+  float top = 0.0f, belly = 0.0f;
+  for (const glm::vec3& p : Pindrake::PinHullPoints()) {
+    top = std::max(top, p.y);
+    belly = std::max(belly, std::hypot(p.x, p.z));
+  }
+  EXPECT_NEAR(top, 17.35f, 0.01f);
+  EXPECT_NEAR(2.0f * belly, 5.51f, 0.01f);
+}
 
 TEST(Pins, ALonePinStandsStillForTenSeconds) {
   TestEngine t;

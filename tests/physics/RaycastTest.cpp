@@ -95,3 +95,36 @@ TEST(Raycast, RaycastAllReturnsEveryColliderNearestFirst) {
     EXPECT_EQ(names, c.names) << "max " << c.maxDistance << " triggers " << c.triggers;
   }
 }
+
+TEST(Raycast, ShapesAreSizedByTheirObjectsScale) {
+  TestEngine t;
+  GameObject* slab = MakeBox(*t, "Slab", {0.0f, 0.0f, -100.0f}, glm::vec3(1.0f));
+  slab->SetLocalScale({40.0f, 2.0f, 10.0f});
+  GameObject* log = t->CreateObject("Log");
+  log->SetPosition({0.0f, 0.0f, 100.0f});
+  log->AddComponent<CapsuleCollider>(5.0f, 60.0f, Axis::X);  // 60 long, caps included
+  GameObject* ball = t->CreateObject("Ball");
+  ball->SetPosition({0.0f, 0.0f, 200.0f});
+  ball->SetLocalScale(glm::vec3(3.0f));
+  ball->AddComponent<SphereCollider>(2.0f);
+  auto& world = t->System<PhysicsWorld>();
+
+  struct Case {
+    Ray ray;
+    const char* name;
+    glm::vec3 point;
+  };
+  const Case cases[] = {
+      {{{100.0f, 0.0f, -100.0f}, {-1, 0, 0}}, "Slab", {20.0f, 0.0f, -100.0f}},
+      {{{0.0f, 100.0f, -104.0f}, {0, -1, 0}}, "Slab", {0.0f, 1.0f, -104.0f}},
+      {{{100.0f, 0.0f, 100.0f}, {-1, 0, 0}}, "Log", {30.0f, 0.0f, 100.0f}},
+      {{{20.0f, 100.0f, 100.0f}, {0, -1, 0}}, "Log", {20.0f, 5.0f, 100.0f}},
+      {{{100.0f, 0.0f, 200.0f}, {-1, 0, 0}}, "Ball", {6.0f, 0.0f, 200.0f}},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast(c.ray, hit)) << c.name;
+    EXPECT_EQ(hit.gameObject->name(), c.name);
+    EXPECT_LT(glm::length(hit.point - c.point), 0.05f) << c.name;
+  }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "game/throw/PinGeometry.h"
 #include "physics/PhysicsScene.h"
@@ -293,4 +294,65 @@ TEST(Rigidbody, APinSitsLowAndUprightOnItsOwnCentreOfVolume) {
   const glm::vec3 inertia = body->inertiaTensor();
   EXPECT_NEAR(inertia.x, inertia.z, 0.01f * inertia.x) << "turned about y";
   EXPECT_LT(inertia.y, inertia.x);
+}
+
+TEST(Rigidbody, WithoutCollisionsAndGravityAPinLetsTheBallThrough) {
+  TestEngine t;
+  MakeFloor(*t);
+  GameObject* pin = MakePin(*t, {0.0f, 0.0f, -60.0f});
+  auto* pinBody = pin->GetComponent<Rigidbody>();
+  auto* heard = pin->AddComponent<Recorder>();
+  GameObject* ball = MakeBall(*t, {0.0f, Pindrake::kBallRadius, 0.0f});
+  ASSERT_TRUE(t.RunUntil([&] { return pinBody->IsSleeping(); }, 5.0f)) << "a standing pin comes to rest";
+  heard->lines.clear();  // it stood on the floor
+  const glm::vec3 standing = pin->position();
+  pinBody->SetUseGravity(false);
+  pinBody->SetDetectCollisions(false);
+  ball->GetComponent<Rigidbody>()->SetVelocity({0.0f, 0.0f, -300.0f});
+  t.RunFor(0.6f);
+  EXPECT_LT(ball->position().z, -100.0f);
+  EXPECT_TRUE(heard->lines.empty());
+  EXPECT_EQ(pin->position(), standing);
+
+  // Switched back on, the pin stands on the floor again and meets the ball.
+  pinBody->SetUseGravity(true);
+  pinBody->SetDetectCollisions(true);
+  ball->GetComponent<Rigidbody>()->SetPosition({0.0f, Pindrake::kBallRadius, 0.0f});
+  ball->GetComponent<Rigidbody>()->SetVelocity({0.0f, 0.0f, -300.0f});
+  t.RunFor(0.6f);
+  EXPECT_GE(heard->Count("Collide BowlingBall"), 1);
+  EXPECT_GT(TiltDegrees(*pin), 20.0f);
+}
+
+TEST(Rigidbody, ABallComesToRestOnEveryKindOfStaticFloor) {
+  struct Case {
+    const char* name;
+    std::function<void(Engine&)> build;
+    float restY;  // of the ball's centre
+  };
+  const Case cases[] = {
+      {"box", [](Engine& e) { MakeFloor(e); }, Pindrake::kBallRadius},
+      {"scaled unit box",
+       [](Engine& e) {
+         GameObject* slab = MakeBox(e, "Slab", {0.0f, -1.0f, 0.0f}, glm::vec3(1.0f));
+         slab->SetLocalScale({100.0f, 2.0f, 100.0f});
+       },
+       Pindrake::kBallRadius},
+      {"triangle mesh",
+       [](Engine& e) {
+         e.CreateObject("Mesh")->AddComponent<MeshCollider>(
+             std::vector<glm::vec3>{{-50, 3, -50}, {50, 3, -50}, {-50, 3, 50}, {50, 3, 50}}, std::vector<uint32_t>{0, 2, 1, 1, 2, 3});
+       },
+       3.0f + Pindrake::kBallRadius},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine t;
+    c.build(*t);
+    GameObject* ball = MakeBall(*t, {0.0f, 20.0f, 0.0f});
+    ball->GetComponent<Collider>()->SetBounciness(0.0f);
+    t.RunFor(2.0f);
+    EXPECT_NEAR(ball->position().y, c.restY, 0.05f);
+    EXPECT_LT(glm::length(ball->GetComponent<Rigidbody>()->velocity()), 0.5f);
+  }
 }

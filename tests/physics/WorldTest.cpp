@@ -49,7 +49,7 @@ bool Identical(const Trace& a, const Trace& b) {
 
 }  // namespace
 
-TEST(Determinism, TheSameThrowMovesEveryBodyTheSameWayEveryStep) {
+TEST(World, TheSameThrowMovesEveryBodyTheSameWayEveryStep) {
   const int frames = 180;
   TestEngine first, second;
   for (TestEngine* t : {&first, &second}) {
@@ -65,4 +65,45 @@ TEST(Determinism, TheSameThrowMovesEveryBodyTheSameWayEveryStep) {
   // Loading the scene again starts from a clean world.
   ASSERT_TRUE(first->LoadSceneImmediately("throw"));
   EXPECT_TRUE(Identical(a, Record(first, frames))) << "a reloaded scene runs differently";
+}
+
+TEST(World, SubStepsKeepTheirRateWhateverTheFrameRate) {
+  // Bullet integrates velocity, then position, each sub-step; after time T
+  // in sub-steps of h a body has fallen g·T·(T + h)/2.
+  struct Case {
+    float substepRate;
+    float frame;
+    float substep;  // what a 0.02 s step is cut into
+  };
+  const Case cases[] = {
+      {240.0f, 1.0f / 60.0f, 0.004f},  {240.0f, 1.0f / 30.0f, 0.004f}, {240.0f, 1.0f / 144.0f, 0.004f},
+      {60.0f, 1.0f / 60.0f, 0.01f},    {1000.0f, 1.0f / 60.0f, 0.001f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.substepRate << " Hz, frames of " << c.frame << " s");
+    TestEngine t;
+    t->System<PhysicsWorld>().SetSubstepRate(c.substepRate);
+    auto* body = MakeBall(*t, {0.0f, 0.0f, 0.0f})->GetComponent<Rigidbody>();
+    ASSERT_TRUE(t.RunUntil([&] { return t->time.fixedTime >= 1.0f - 1e-4f; }, 2.0f, c.frame));
+    const float T = t->time.fixedTime;
+    EXPECT_NEAR(body->position().y, -PhysicsWorld::kEarthGravity * T * (T + c.substep) / 2.0f, 0.02f);
+  }
+}
+
+TEST(World, LoadingASceneEmptiesTheWorld) {
+  TestEngine t;
+  t->RegisterScene("lane", [](Engine& e) {
+    MakeFloor(e);
+    MakeRack(e, {0.0f, 0.0f, -50.0f});
+  });
+  t->RegisterScene("empty", [](Engine&) {});
+  ASSERT_TRUE(t->LoadSceneImmediately("lane"));
+  t.Frames(3);
+  auto& world = t->System<PhysicsWorld>();
+  EXPECT_EQ(world.bodyCount(), 11u);
+  ASSERT_TRUE(t->LoadSceneImmediately("empty"));
+  EXPECT_EQ(world.bodyCount(), 0u);
+  RaycastHit hit;
+  EXPECT_FALSE(world.Raycast({{0.0f, 100.0f, -50.0f}, {0.0f, -1.0f, 0.0f}}, hit));
+  t.Frames(3);
 }

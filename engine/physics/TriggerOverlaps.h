@@ -1,0 +1,18 @@
+#pragma once
+// Whether the shapes of two collision objects overlap, part by part. A
+// trigger needs only a yes or no, far cheaper than the contact points
+// Bullet's narrow phase works out for a body deep inside a volume.
+#include <utility>
+#include <vector>
+
+class btCollisionObject;
+class btCollisionWorld;
+
+namespace engine {
+
+// Appends (part of a, part of b) for every overlapping pair; a part is a
+// compound's child index, or -1 for an object with a single shape.
+void OverlappingParts(btCollisionWorld& world, const btCollisionObject& a, const btCollisionObject& b,
+                      std::vector<std::pair<int, int>>& out);
+
+}  // namespace engine
