@@ -18,8 +18,8 @@
 namespace {
 
 using assetgen::atlases::AtlasCatalogue;
-using assetgen::atlases::AtlasSpec;
-using assetgen::atlases::ElementSpec;
+using assetgen::atlases::AtlasEntry;
+using assetgen::atlases::ElementEntry;
 using assetgen::atlases::kResolutions;
 using assetgen::atlases::Resolution;
 
@@ -72,7 +72,7 @@ const LoadedAtlas* Load(std::string_view atlas, const Resolution& resolution) {
 
 template <typename Fn>
 void ForEachAtlas(Fn&& fn) {
-  for (const AtlasSpec& atlas : AtlasCatalogue()) {
+  for (const AtlasEntry& atlas : AtlasCatalogue()) {
     for (const Resolution& resolution : kResolutions) {
       SCOPED_TRACE(std::string(atlas.name) + std::string(resolution.suffix));
       const LoadedAtlas* loaded = Load(atlas.name, resolution);
@@ -96,7 +96,7 @@ float MeanLuminance(const LoadedAtlas& atlas, const Rect& r) {
 }  // namespace
 
 TEST(GeneratedAtlases, DescriptorsNameTheirPicturesAndMatchItsSize) {
-  ForEachAtlas([](const AtlasSpec& atlas, const Resolution& resolution, const LoadedAtlas& loaded) {
+  ForEachAtlas([](const AtlasEntry& atlas, const Resolution& resolution, const LoadedAtlas& loaded) {
     EXPECT_EQ(loaded.descriptor["texture"], std::string(atlas.name) + std::string(resolution.suffix) + ".png");
     EXPECT_EQ(loaded.descriptor["width"], loaded.width);
     EXPECT_EQ(loaded.descriptor["height"], loaded.height);
@@ -106,9 +106,9 @@ TEST(GeneratedAtlases, DescriptorsNameTheirPicturesAndMatchItsSize) {
 }
 
 TEST(GeneratedAtlases, ListExactlyTheCataloguedElementsInsideThePictureWithoutOverlap) {
-  ForEachAtlas([](const AtlasSpec& atlas, const Resolution&, const LoadedAtlas& loaded) {
+  ForEachAtlas([](const AtlasEntry& atlas, const Resolution&, const LoadedAtlas& loaded) {
     std::set<std::string> expected;
-    for (const ElementSpec& e : atlas.elements) expected.insert(std::string(e.name));
+    for (const ElementEntry& e : atlas.elements) expected.insert(std::string(e.name));
     std::set<std::string> listed;
     for (const auto& [name, rect] : loaded.rects) listed.insert(name);
     EXPECT_EQ(listed, expected);
@@ -128,8 +128,8 @@ TEST(GeneratedAtlases, ListExactlyTheCataloguedElementsInsideThePictureWithoutOv
 }
 
 TEST(GeneratedAtlases, ElementSizesFollowTheResourceScale) {
-  ForEachAtlas([](const AtlasSpec& atlas, const Resolution& resolution, const LoadedAtlas& loaded) {
-    for (const ElementSpec& e : atlas.elements) {
+  ForEachAtlas([](const AtlasEntry& atlas, const Resolution& resolution, const LoadedAtlas& loaded) {
+    for (const ElementEntry& e : atlas.elements) {
       const auto it = loaded.rects.find(std::string(e.name));
       if (it == loaded.rects.end()) continue;  // reported by the listing test
       EXPECT_EQ(it->second.w, e.width * resolution.scale) << e.name;
@@ -139,7 +139,7 @@ TEST(GeneratedAtlases, ElementSizesFollowTheResourceScale) {
 }
 
 TEST(GeneratedAtlases, EveryElementShowsSomething) {
-  ForEachAtlas([](const AtlasSpec&, const Resolution&, const LoadedAtlas& loaded) {
+  ForEachAtlas([](const AtlasEntry&, const Resolution&, const LoadedAtlas& loaded) {
     for (const auto& [name, r] : loaded.rects) {
       size_t solid = 0;
       for (int y = 0; y < r.h; ++y)
@@ -150,8 +150,8 @@ TEST(GeneratedAtlases, EveryElementShowsSomething) {
 }
 
 TEST(GeneratedAtlases, PressedLooksAreDarkerThanTheirReleasedLooks) {
-  ForEachAtlas([](const AtlasSpec& atlas, const Resolution&, const LoadedAtlas& loaded) {
-    for (const ElementSpec& e : atlas.elements) {
+  ForEachAtlas([](const AtlasEntry& atlas, const Resolution&, const LoadedAtlas& loaded) {
+    for (const ElementEntry& e : atlas.elements) {
       // "ButtonDownX" is always the held look of "ButtonX".
       if (e.name.starts_with("ButtonDown")) {
         EXPECT_EQ(std::string(e.pressedOf), "Button" + std::string(e.name.substr(10))) << e.name;
@@ -179,7 +179,7 @@ TEST(GeneratedAtlases, PressedLooksAreDarkerThanTheirReleasedLooks) {
 // Each resolution is drawn natively from the same art: shrunk to scale 1, the
 // bigger pictures look like the scale-1 one.
 TEST(GeneratedAtlases, ResolutionsShowTheSamePicture) {
-  for (const AtlasSpec& atlas : AtlasCatalogue()) {
+  for (const AtlasEntry& atlas : AtlasCatalogue()) {
     const LoadedAtlas* small = Load(atlas.name, kResolutions[0]);
     ASSERT_NE(small, nullptr) << atlas.name;
     for (const Resolution& resolution : kResolutions) {

@@ -7,16 +7,16 @@
 
 namespace assetgen::atlases {
 
-struct ElementSpec {
+struct ElementEntry {
   std::string_view name;
   int width = 0, height = 0;
   // For a pressed look: the element it replaces while held.
   std::string_view pressedOf = {};
 };
 
-struct AtlasSpec {
+struct AtlasEntry {
   std::string_view name;  // asset path without the resolution suffix
-  std::vector<ElementSpec> elements;
+  std::vector<ElementEntry> elements;
 };
 
 struct Resolution {
@@ -26,8 +26,8 @@ struct Resolution {
 
 inline constexpr Resolution kResolutions[] = {{"_Scale1", 1}, {"_Scale2", 2}, {"_Scale4", 4}};
 
-inline const std::vector<AtlasSpec>& AtlasCatalogue() {
-  static const std::vector<AtlasSpec> catalogue{
+inline const std::vector<AtlasEntry>& AtlasCatalogue() {
+  static const std::vector<AtlasEntry> catalogue{
       {"Atlases/MainAtlas",
        {
            {"ButtonBack", 44, 44},

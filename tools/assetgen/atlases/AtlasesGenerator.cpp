@@ -12,7 +12,7 @@ namespace assetgen::atlases {
 namespace {
 
 struct SheetJob {
-  const AtlasSpec* atlas;
+  const AtlasEntry* atlas;
   Resolution resolution;
   std::vector<DrawnElement> elements;
 };
