@@ -4,7 +4,37 @@
 
 #include <string_view>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
+#endif
+
 namespace engine {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver leaks a little by design and is unloaded with the context.
+// Keeping every library mapped until exit lets leak reports name it, so the
+// tests' suppressions can match.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name && *info->dlpi_name) static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+        return 0;
+      },
+      &names);
+  // Outside the walk: dlopen takes the loader's lock.
+  for (auto& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void KeepLibrariesLoaded() {}
+#endif
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -41,6 +71,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   error.clear();
+  KeepLibrariesLoaded();
   SDL_GL_MakeCurrent(w->_window, w->_context);
   SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &w->_samples);
   // Adaptive vsync where offered, else plain vsync.
