@@ -104,7 +104,7 @@ bool Engine::LoadSceneImmediately(const std::string& name) {
 }
 
 void Engine::UnloadScene() {
-  for (auto key : _systemOrder) _systems[key]->SceneUnloading();
+  ForEachSystem([](EngineSystem& s) { s.SceneUnloading(); });
   for (auto& o : _objects)
     if (!o->_destroyPending) {
       o->_destroyPending = true;
@@ -199,7 +199,8 @@ void Engine::RunPendingStarts() {
 }
 
 namespace {
-template <class F> void ForEachLive(std::vector<std::unique_ptr<GameObject>>& objects, F&& call) {
+// A component that throws loses that call only; the frame and the game go on.
+template <class F> void ForEachLive(std::vector<std::unique_ptr<GameObject>>& objects, Log& log, F&& call) {
   const size_t count = objects.size();
   for (size_t i = 0; i < count; ++i) {
     GameObject* o = objects[i].get();
@@ -207,11 +208,21 @@ template <class F> void ForEachLive(std::vector<std::unique_ptr<GameObject>>& ob
     const auto& comps = o->components();
     for (size_t k = 0; k < comps.size(); ++k) {
       Component* c = comps[k].get();
-      if (c->enabled() && c->startCalled()) call(c);
+      if (!c->enabled() || !c->startCalled()) continue;
+      try {
+        call(c);
+      } catch (const std::exception& e) {
+        log.Exception(o->name() + ": " + e.what());
+      }
     }
   }
 }
 }  // namespace
+
+template <class F> void Engine::ForEachSystem(F&& call) {
+  // By index: a system may bring up another one while it runs (vector growth).
+  for (size_t i = 0; i < _systemOrder.size(); ++i) call(*_systems[_systemOrder[i]]);
+}
 
 void Engine::Frame(float dt) {
   dt = std::max(0.0f, dt);
@@ -235,19 +246,19 @@ void Engine::Frame(float dt) {
     _fixedTime += time.fixedDeltaTime;
     time.fixedTime = static_cast<float>(_fixedTime);
     time.deltaTime = time.fixedDeltaTime;
-    ForEachLive(_objects, [](Component* c) { c->FixedUpdate(); });
-    for (auto key : _systemOrder) _systems[key]->FixedStep(time.fixedDeltaTime);
+    ForEachLive(_objects, log, [](Component* c) { c->FixedUpdate(); });
+    ForEachSystem([this](EngineSystem& s) { s.FixedStep(time.fixedDeltaTime); });
   }
   time.inFixedStep = false;
   time.deltaTime = static_cast<float>(scaled);
 
-  ForEachLive(_objects, [](Component* c) { c->Update(); });
+  ForEachLive(_objects, log, [](Component* c) { c->Update(); });
   scheduler.TickUpdate(time);
-  for (auto key : _systemOrder) _systems[key]->AfterRoutines(time.deltaTime);
-  ForEachLive(_objects, [](Component* c) { c->LateUpdate(); });
-  for (auto key : _systemOrder) _systems[key]->Render();
+  ForEachSystem([this](EngineSystem& s) { s.AfterRoutines(time.deltaTime); });
+  ForEachLive(_objects, log, [](Component* c) { c->LateUpdate(); });
+  ForEachSystem([](EngineSystem& s) { s.Render(); });
   scheduler.TickEndOfFrame(time);
-  for (auto key : _systemOrder) _systems[key]->EndOfFrame();
+  ForEachSystem([](EngineSystem& s) { s.EndOfFrame(); });
 
   if (!_delayedDestroys.empty()) {
     auto due = std::partition(_delayedDestroys.begin(), _delayedDestroys.end(),

@@ -106,6 +106,7 @@ class Engine {
   void UnloadScene();
   void Enable(Component* c);
   void Disable(Component* c);
+  template <class F> void ForEachSystem(F&& call);
 
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _pendingStart;

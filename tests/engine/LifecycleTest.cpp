@@ -202,3 +202,45 @@ TEST(Lookups, ByTagNameTypeAndOwnObject) {
   EXPECT_EQ(rec->GetComponent<Recorder>(), rec);
   EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
 }
+
+class Thrower : public Component {
+ public:
+  void Update() override { throw std::runtime_error("bad frame"); }
+};
+
+TEST(Lifecycle, AComponentThatThrowsLosesOnlyThatCall) {
+  Journal j;
+  TestEngine t;
+  t->CreateObject("Bad")->AddComponent<Thrower>();
+  t->CreateObject("Good")->AddComponent<Recorder>(j, "G");
+  t.Frames(3);
+  EXPECT_EQ(j.count("Update G"), 3);
+  EXPECT_EQ(t->log.CountOfType(LogType::Exception), 3u);
+  EXPECT_TRUE(t->log.Contains("Bad: bad frame"));
+}
+
+class SystemMaker : public EngineSystem {
+ public:
+  explicit SystemMaker(Engine& e) : _e(e) {}
+  void Render() override;
+  Engine& _e;
+};
+template <int N> class Late : public EngineSystem {
+ public:
+  explicit Late(Engine&) {}
+  void Render() override { ++renders; }
+  int renders = 0;
+};
+void SystemMaker::Render() {
+  // Bringing up systems from inside a pass must not upset the pass.
+  _e.System<Late<1>>();
+  _e.System<Late<2>>();
+  _e.System<Late<3>>();
+}
+
+TEST(Lifecycle, SystemsMadeDuringAPassJoinSafely) {
+  TestEngine t;
+  t->System<SystemMaker>();
+  t.Frames(2);
+  EXPECT_GE(t->System<Late<3>>().renders, 1);
+}
