@@ -13,19 +13,19 @@ using namespace engine;
 TEST(TextureCache, LoadsPngsBottomRowFirstAndSharesThem) {
   testing_support::TestEngine t;
   const auto root = testing_support::MakeTempDir("pindrake-tex");
-  std::filesystem::create_directories(root / "BallSkins");
+  std::filesystem::create_directories(root / "TestPictures");
   // 2x2: top row red, green; bottom row blue, white (files store the top row first).
   const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-  ASSERT_TRUE(stbi_write_png((root / "BallSkins/ball07.png").c_str(), 2, 2, 4, px, 8));
+  ASSERT_TRUE(stbi_write_png((root / "TestPictures/checker.png").c_str(), 2, 2, 4, px, 8));
   t->assets.AddRoot(root);
 
   auto& cache = t->System<TextureCache>();
-  auto texture = cache.Load("BallSkins/ball07");
+  auto texture = cache.Load("TestPictures/checker");
   ASSERT_EQ(texture->width(), 2);
   ASSERT_EQ(texture->height(), 2);
   EXPECT_EQ(texture->Pixel(0, 1), glm::u8vec4(255, 0, 0, 255)) << "top left";
   EXPECT_EQ(texture->Pixel(0, 0), glm::u8vec4(0, 0, 255, 255)) << "bottom left";
-  EXPECT_EQ(cache.Load("BallSkins/ball07"), texture);
+  EXPECT_EQ(cache.Load("TestPictures/checker"), texture);
   EXPECT_FALSE(t->log.Contains("not found"));
 
   // Unused textures can be dropped; held ones stay.
