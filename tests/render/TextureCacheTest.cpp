@@ -32,7 +32,7 @@ TEST(TextureCache, LoadsPngsBottomRowFirstAndSharesThem) {
   auto other = cache.Load("BallSkins/missing");
   other.reset();
   EXPECT_EQ(cache.UnloadUnused(), 1);
-  EXPECT_TRUE(cache.IsCached("BallSkins/ball07"));
+  EXPECT_TRUE(cache.IsCached("TestPictures/checker"));
   EXPECT_FALSE(cache.IsCached("BallSkins/missing"));
   std::filesystem::remove_all(root);
 }
