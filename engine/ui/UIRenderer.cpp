@@ -135,7 +135,9 @@ void UIRenderer::Draw(const DrawList& list, float widthPoints, float heightPoint
   vertices.reserve(list.quads.size() * 6);
   const float sx = 2.0f / widthPoints, sy = 2.0f / heightPoints;
   for (const Quad& q : list.quads) {
-    const glm::vec2 uv[4] = {{q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMin.x, q.uvMin.y}};
+    // Quads measure v down from the picture's top; textures keep the bottom row at v = 0.
+    const glm::vec2 uv[4] = {{q.uvMin.x, 1.0f - q.uvMax.y}, {q.uvMax.x, 1.0f - q.uvMax.y},
+                             {q.uvMax.x, 1.0f - q.uvMin.y}, {q.uvMin.x, 1.0f - q.uvMin.y}};
     for (int i : {0, 1, 2, 0, 2, 3})
       vertices.push_back({q.corners[i].x * sx, q.corners[i].y * sy, uv[i].x, uv[i].y, q.colour.r, q.colour.g,
                           q.colour.b, q.colour.a, q.outline.r, q.outline.g, q.outline.b, q.outline.a});

@@ -1,6 +1,8 @@
 // The 2D stage drawn offscreen over a 3D frame.
 #include <gtest/gtest.h>
 
+#include <stb_image_write.h>
+
 #include "engine/render/Camera.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/ui/Label.h"
@@ -56,4 +58,36 @@ TEST(UIRender, SpritesAndLabelsDrawOverTheSceneWhereTheStageSaysSo) {
   EXPECT_GT(white, 300) << "the letters";
   EXPECT_GT(black, 100) << "their outline";
   EXPECT_EQ(green, 0) << "a hidden sprite draws nothing";
+}
+
+TEST(UIRender, AtlasPicturesKeepTheirTopAtTheTop) {
+  render_test::GlTestScene scene;
+  REQUIRE_GL(scene);
+  scene->CreateObject("Camera")->AddComponent<Camera>();
+  const auto root = testing_support::MakeTempDir("pindrake-ui");
+  std::filesystem::create_directories(root / "TestPictures");
+  // 4 x 4 atlas: the element is the left 2 x 4 column, red on top, green below.
+  std::vector<uint8_t> px(4 * 4 * 4, 0);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      uint8_t* p = &px[size_t(y * 4 + x) * 4];
+      p[0] = y < 2 ? 255 : 0;
+      p[1] = y < 2 ? 0 : 255;
+      p[3] = 255;
+    }
+  ASSERT_TRUE(stbi_write_png((root / "TestPictures/strip.png").c_str(), 4, 4, 4, px.data(), 16));
+  scene->assets.AddRoot(root);
+  AtlasElement element;
+  element.texture = "TestPictures/strip";
+  element.pixelSize = {2, 4};
+  element.atlasSize = {4, 4};
+  auto* sprite = scene->System<UISystem>().stage().Add<Sprite>(element, 1.0f);
+  sprite->size = {100, 200};
+  const Image image = scene.Frame();
+  const auto top = image.Pixel(270, 480 + 150), bottom = image.Pixel(270, 480 - 150);
+  EXPECT_GT(top.r, 200);
+  EXPECT_LT(top.g, 60);
+  EXPECT_GT(bottom.g, 200);
+  EXPECT_LT(bottom.r, 60);
+  std::filesystem::remove_all(root);
 }
