@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 
 namespace app {
 
@@ -157,6 +158,17 @@ RenderDemoObjects BuildRenderDemoScene(engine::Engine& e) {
     out.pins[i] = AddMesh(e, "Pin" + std::to_string(i + 1), pinMesh, pinMaterial, spots[i]);
     out.pins[i]->SetTag("Pin");
   }
+
+  // A sign over the pin deck, facing the bowler.
+  auto* sign = e.CreateObject("Sign");
+  sign->SetPosition({0.0f, 34.0f, kHeadPinZ - 40.0f});
+  sign->SetEulerAngles({0.0f, 180.0f, 0.0f});
+  auto* title = sign->AddComponent<engine::TextMesh>("Scoreboard", "PINDRAKE");
+  title->SetAnchor(engine::TextAnchor::MiddleCenter);
+  title->SetCharacterSize(1.6f);
+  title->SetColor({1.0f, 0.85f, 0.3f, 1.0f});
+  title->SetOutline({0.35f, 0.05f, 0.05f, 1.0f}, 3.0f);
+  title->SetShadow(true, {0.0f, 0.0f, 0.0f, 0.5f}, {3.0f, -3.0f});
 
   auto ballMaterial = Coloured({0.10f, 0.22f, 0.62f, 1.0f}, engine::Shader::Shiny());
   out.ball = AddMesh(e, "BowlingBall", engine::MakeSphere(kBallRadius, 40, 20), ballMaterial,
