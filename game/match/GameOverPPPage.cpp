@@ -37,6 +37,7 @@ std::vector<int> GameOverPPPage::Winners(const std::vector<int>& scores) {
 
 std::string GameOverPPPage::ResultText(const std::vector<int>& winners, const std::string& winnerText,
                                        const std::string& playerText, const std::string& tieText) {
+  if (winners.empty()) return {};
   if (winners.size() == 1) return winnerText + ": " + playerText + " " + std::to_string(winners.front() + 1);
   std::string text = tieText + ": ";
   for (int w : winners) text += "P" + std::to_string(w + 1) + " ";

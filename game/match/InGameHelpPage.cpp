@@ -7,6 +7,7 @@
 #include "game/match/SaveDataTags.h"
 #include "game/menus/HelpPanel.h"
 #include "game/menus/MenuMain.h"
+#include "game/menus/PageWidgets.h"
 
 namespace Pindrake {
 
@@ -38,6 +39,7 @@ void InGameHelpPage::Start() {
                          : gameType == GameType::practice  ? HelpType::Practice
                                                            : HelpType::SinglePlayer;
   root().LoadAtlas(HelpPanel::kAtlas);
+  AddChild(PageWidgets::MakeScrim(root()));
   helpPanel = Add<HelpPanel>(root(), panel);
   helpPanel->Button().AddReleaseHandler([this](engine::ui::Button&) { ExitHelp(); });
   helpPanel->Button().AddReleaseHandler([this](engine::ui::Button&) {

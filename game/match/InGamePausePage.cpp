@@ -10,6 +10,7 @@
 namespace Pindrake {
 
 void InGamePausePage::Start() {
+  AddChild(PageWidgets::MakeScrim(root()));
   mainButtonContainer = Add<engine::ui::Node>();
   mainButtonContainer->SetPosition(0.0f, kContainerY);
   auto addButton = [this](const char* key, void (InGamePausePage::*handler)()) {

@@ -8,8 +8,9 @@ namespace Pindrake {
 
 namespace {
 constexpr float kTitleScale = 1.2f;
-// Captions keep this share of the panel (or of their half) free at the sides.
+// Captions span at most this share of the panel, or of their half of it.
 constexpr float kCaptionWidth = 0.9f;
+constexpr float kSideCaptionWidth = 0.8f;
 }  // namespace
 
 HelpPanel::HelpPanel(MenuMain& root, HelpType whichPanel) : _root(root) {
@@ -72,10 +73,10 @@ void HelpPanel::BuildSideBySide() {
   auto* straight = AddPicture("HelpStraightBall", -0.25f * _w, 0.0f);
   straight->position.y = title->y() - 0.75f * straight->height();
   const float captionY = straight->y() - 0.65f * straight->height();
-  AddCaption("LabelHelpStraight", 0.6f, -0.25f * _w, captionY, 0.5f * _w * kCaptionWidth);
+  AddCaption("LabelHelpStraight", 0.6f, -0.25f * _w, captionY, 0.5f * _w * kSideCaptionWidth);
   auto* curve = AddPicture("HelpCurveBall", 0.25f * _w, 0.0f);
   curve->position.y = title->y() - 0.75f * curve->height();
-  AddCaption("LabelHelpCurve", 0.6f, 0.25f * _w, captionY, 0.5f * _w * kCaptionWidth);
+  AddCaption("LabelHelpCurve", 0.6f, 0.25f * _w, captionY, 0.5f * _w * kSideCaptionWidth);
 }
 
 }  // namespace Pindrake

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/text/BitmapFont.h"
+#include "engine/ui/Stage.h"
 #include "game/menus/MenuMain.h"
 
 namespace Pindrake::PageWidgets {
@@ -13,6 +14,7 @@ constexpr glm::vec4 kButtonTextOutline{0.0f, 0.12f, 0.0f, 0.85f};
 constexpr glm::vec4 kPanelTextOutline{0.88f, 0.93f, 1.0f, 1.0f};
 // Button text stays clear of the pill's rounded ends.
 constexpr float kButtonTextWidth = 0.82f;
+constexpr glm::vec4 kScrimColour{0.01f, 0.03f, 0.08f, 0.55f};
 
 bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -54,6 +56,14 @@ void SetButtonText(const MenuMain& root, engine::ui::Button& button, const std::
   label->SetText(key.empty() ? std::string() : root.GetString(key));
   label->scale = glm::vec2(1.0f);
   FitWidth(*label, button.width() * kButtonTextWidth);
+}
+
+std::unique_ptr<engine::ui::Sprite> MakeScrim(const MenuMain& root) {
+  auto scrim = std::make_unique<engine::ui::Sprite>();
+  scrim->name = "Scrim";
+  scrim->size = {root.stage().widthPoints(), root.stage().heightPoints()};
+  scrim->colour = kScrimColour;
+  return scrim;
 }
 
 std::unique_ptr<engine::ui::Label> MakeLabel(const MenuMain& root, const std::string& text, const std::string& font) {

@@ -26,6 +26,8 @@ std::unique_ptr<engine::ui::Button> MakeMenuButton(const MenuMain& root, const s
 // The label a text button shows (null if it has none).
 engine::ui::Label* ButtonLabel(engine::ui::Button& button);
 void SetButtonText(const MenuMain& root, engine::ui::Button& button, const std::string& key);
+// A translucent dark layer over the whole screen, so a page over play stands out.
+std::unique_ptr<engine::ui::Sprite> MakeScrim(const MenuMain& root);
 // Text in the general font, or another of the root's fonts by name.
 std::unique_ptr<engine::ui::Label> MakeLabel(const MenuMain& root, const std::string& text, const std::string& font = {});
 // Text on a panel: the panel colour with a light rim so it reads on the dark panel.

@@ -8,7 +8,8 @@ namespace Pindrake {
 
 void PlaceholderPage::Start() {
   name = PageTypeName(pageType);
-  if (pageType == ZorPageType::TitlePage) return;
+  // The title page and the practice overlay stay empty: nothing to go back to.
+  if (pageType == ZorPageType::TitlePage || pageType == ZorPageType::Practice) return;
   AddChild(PageWidgets::MakeSprite(root(), "BackgroundPanel"));
   Add<BackButton>(root());
 }

@@ -3,8 +3,8 @@
 
 namespace Pindrake {
 
-// Stands in for a page that is not built yet: the title page is empty, any
-// other shows an empty panel with the back button.
+// Stands in for a page that is not built yet: the title page and the practice
+// overlay are empty, any other shows an empty panel with the back button.
 class PlaceholderPage : public ZorPage {
  public:
   PlaceholderPage(MenuMain& root, ZorPageType type) : ZorPage(root), pageType(type) {}

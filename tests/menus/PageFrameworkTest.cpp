@@ -69,8 +69,9 @@ TEST(PageFramework, MenuPagesSlideOutAndInWhilePagesOverAGameChangeAtOnce) {
   IntoPlay(m);
   ASSERT_EQ(m.page(), ZorPageType::InGamePage);
   m.Tap(*m.PageAs<InGamePage>()->pauseButton);
-  EXPECT_EQ(m.page(), ZorPageType::InGamePausePage) << "over the in-game page: at once";
-  EXPECT_FLOAT_EQ(m.root().currentPage()->x(), 0.0f);
+  EXPECT_EQ(m.page(), ZorPageType::InGamePausePage) << "the in-game page goes at once";
+  EXPECT_GT(m.root().currentPage()->x(), 0.0f) << "and the pause page slides in";
+  m.Settle();
   m.root().GoToPage(ZorPageType::InGamePage);
   EXPECT_EQ(m.page(), ZorPageType::InGamePausePage) << "leaving the pause page always slides";
   m.Settle();
