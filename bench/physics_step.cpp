@@ -1,7 +1,7 @@
 // One 0.02 s physics step of a lane: ball, ten pins and the lane's static
 // colliders (floor, gutters, walls, back panel, pin-deck trigger). Measured
-// with the rack standing and with the rack being hit, on a box floor and on a
-// triangle-mesh floor.
+// with the rack just stood up (pins awake), settled (pins asleep) and being
+// hit, on a box floor and on a triangle-mesh floor.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,6 +25,7 @@ constexpr float kHeadPinZ = -833.0f;
 constexpr int kStepsPerScene = 75;  // 1.5 s, then a fresh lane
 
 enum class Floor { Box, Mesh };
+enum class Rack { Standing, Settled, Hit };
 
 GameObject* StaticBox(Engine& e, const char* name, glm::vec3 centre, glm::vec3 size, bool trigger = false) {
   GameObject* o = e.CreateObject(name);
@@ -38,16 +39,16 @@ void BuildLane(Engine& e, Floor floor) {
   if (floor == Floor::Box) {
     StaticBox(e, "Lane", {0, -5, midZ}, {2 * kLaneHalfWidth, 10, kLaneLength});
   } else {
-    // The lane as a strip of boards, two triangles each.
+    // The lane as a few long quads: every triangle under a pin costs a test.
     std::vector<glm::vec3> vertices;
     std::vector<uint32_t> indices;
-    const int boards = 39, pieces = 20;
-    for (int i = 0; i <= boards; ++i)
-      for (int j = 0; j <= pieces; ++j)
-        vertices.emplace_back(-kLaneHalfWidth + 2 * kLaneHalfWidth * float(i) / boards, 0.0f, -kLaneLength * float(j) / pieces);
-    for (int i = 0; i < boards; ++i)
-      for (int j = 0; j < pieces; ++j) {
-        const uint32_t a = uint32_t(i * (pieces + 1) + j), b = a + 1, c = a + uint32_t(pieces + 1), d = c + 1;
+    const int across = 2, along = 4;
+    for (int i = 0; i <= across; ++i)
+      for (int j = 0; j <= along; ++j)
+        vertices.emplace_back(-kLaneHalfWidth + 2 * kLaneHalfWidth * float(i) / across, 0.0f, -kLaneLength * float(j) / along);
+    for (int i = 0; i < across; ++i)
+      for (int j = 0; j < along; ++j) {
+        const uint32_t a = uint32_t(i * (along + 1) + j), b = a + 1, c = a + uint32_t(along + 1), d = c + 1;
         indices.insert(indices.end(), {a, c, b, b, c, d});
       }
     e.CreateObject("Lane")->AddComponent<MeshCollider>(vertices, indices);
@@ -80,7 +81,7 @@ Rigidbody* AddBall(Engine& e, bool rolling) {
   auto* body = ball->AddComponent<Rigidbody>();
   body->SetMass(Pindrake::kBallMass);
   body->SetMaxAngularVelocity(100.0f);
-  body->SetContinuousCollision(1.0f, 0.8f * Pindrake::kBallRadius);
+  body->SetContinuousCollision(Pindrake::kBallRadius, 0.8f * Pindrake::kBallRadius);  // sweeps only when it moves a radius per sub-step
   if (rolling) {
     body->SetVelocity({0.0f, 0.0f, -340.0f});
     body->SetAngularVelocity({-340.0f / Pindrake::kBallRadius, 0.0f, 0.0f});
@@ -90,7 +91,7 @@ Rigidbody* AddBall(Engine& e, bool rolling) {
 
 void BM_PhysicsStep(benchmark::State& state) {
   const Floor floor = state.range(0) == 0 ? Floor::Box : Floor::Mesh;
-  const bool hit = state.range(1) != 0;
+  const Rack rack = Rack(state.range(1));
   std::unique_ptr<Engine> e;
   PhysicsWorld* world = nullptr;
   int step = kStepsPerScene;
@@ -99,18 +100,21 @@ void BM_PhysicsStep(benchmark::State& state) {
       state.PauseTiming();
       e = std::make_unique<Engine>();
       BuildLane(*e, floor);
-      AddBall(*e, hit);
+      AddBall(*e, rack == Rack::Hit);
       world = &e->System<PhysicsWorld>();
       world->bodyCount();  // bodies built before the clock runs
+      if (rack == Rack::Settled)
+        for (int i = 0; i < 150; ++i) world->FixedStep(kStep);  // long enough for the pins to fall asleep
       step = 0;
       state.ResumeTiming();
     }
     world->FixedStep(kStep);
     ++step;
   }
-  state.SetLabel(std::string(floor == Floor::Box ? "box floor" : "mesh floor") + (hit ? ", rack being hit" : ", rack at rest"));
+  static const char* const kRack[] = {"rack just stood up", "rack settled", "rack being hit"};
+  state.SetLabel(std::string(floor == Floor::Box ? "box floor, " : "mesh floor, ") + kRack[int(rack)]);
 }
-BENCHMARK(BM_PhysicsStep)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

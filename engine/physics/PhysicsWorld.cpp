@@ -15,6 +15,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/HullOnBoxAlgorithm.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerOverlaps.h"
@@ -57,6 +58,7 @@ struct PairFilter : btOverlapFilterCallback {
 };
 
 struct BulletWorld {
+  HullOnBoxAlgorithm::CreateFunc hullOnBox, boxUnderHull;  // outlive the dispatcher that uses them
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
@@ -65,11 +67,19 @@ struct BulletWorld {
   PairFilter filter;
 
   BulletWorld() {
+    hullOnBox.general = configuration.getCollisionAlgorithmCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+    boxUnderHull.general = configuration.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE);
+    boxUnderHull.m_swapped = true;
+    dispatcher.registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &hullOnBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, &boxUnderHull);
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);  // moved statics are updated one by one
     world.setGravity(btVector3(0, 0, 0));   // each body carries its own
     // Same order of work every run: no randomised solver order.
     world.getSolverInfo().m_solverMode = SOLVER_SIMD | SOLVER_USE_WARMSTARTING;
+    // Bullet's figure is 0.2 m/s; at this scale that is 9 units/s. Slower
+    // meetings, such as a resting body pulled down each sub-step, do not bounce.
+    world.getSolverInfo().m_restitutionVelocityThreshold = 9.0f;
   }
 };
 

@@ -1,0 +1,123 @@
+#include "engine/physics/HullOnBoxAlgorithm.h"
+
+#include <algorithm>
+#include <new>
+
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+namespace engine {
+
+btCollisionAlgorithm* HullOnBoxAlgorithm::CreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                                               const btCollisionObjectWrapper* body0,
+                                                                               const btCollisionObjectWrapper* body1) {
+  btCollisionAlgorithm* fallback = general->CreateCollisionAlgorithm(info, body0, body1);
+  void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(HullOnBoxAlgorithm));
+  return new (memory) HullOnBoxAlgorithm(info, body0, body1, m_swapped, fallback);
+}
+
+HullOnBoxAlgorithm::HullOnBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
+                                       const btCollisionObjectWrapper* body1, bool swapped, btCollisionAlgorithm* general)
+    : btActivatingCollisionAlgorithm(info, body0, body1), _general(general), _swapped(swapped) {
+  const btCollisionObjectWrapper* hull = swapped ? body1 : body0;
+  const btCollisionObjectWrapper* box = swapped ? body0 : body1;
+  _manifold = m_dispatcher->getNewManifold(hull->getCollisionObject(), box->getCollisionObject());
+}
+
+HullOnBoxAlgorithm::~HullOnBoxAlgorithm() {
+  if (_manifold) m_dispatcher->releaseManifold(_manifold);
+  _general->~btCollisionAlgorithm();
+  m_dispatcher->freeCollisionAlgorithm(_general);
+}
+
+void HullOnBoxAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
+  if (_manifold) manifolds.push_back(_manifold);
+  _general->getAllContactManifolds(manifolds);
+}
+
+void HullOnBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                                          const btDispatcherInfo& info, btManifoldResult* result) {
+  const btCollisionObjectWrapper* hull = _swapped ? body1 : body0;
+  const btCollisionObjectWrapper* box = _swapped ? body0 : body1;
+  if (OnFace(hull, box, result)) {
+    // The general test's old points would linger otherwise.
+    btManifoldArray others;
+    _general->getAllContactManifolds(others);
+    for (int i = 0; i < others.size(); ++i) others[i]->clearManifold();
+    return;
+  }
+  _manifold->clearManifold();
+  _general->processCollision(body0, body1, info, result);
+}
+
+bool HullOnBoxAlgorithm::OnFace(const btCollisionObjectWrapper* hullWrap, const btCollisionObjectWrapper* boxWrap, btManifoldResult* result) {
+  const auto* hull = static_cast<const btConvexHullShape*>(hullWrap->getCollisionShape());
+  const auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
+  const btTransform& boxWorld = boxWrap->getWorldTransform();
+  const btTransform hullToBox = boxWorld.inverseTimes(hullWrap->getWorldTransform());
+  const btVector3 half = box->getHalfExtentsWithMargin();
+  const btScalar margin = hull->getMargin();
+
+  // The face the hull's origin (its centre of mass, inside it) stands over.
+  const btVector3& centre = hullToBox.getOrigin();
+  int axis = -1;
+  btScalar outside = 0.0f;
+  for (int k = 0; k < 3; ++k) {
+    const btScalar excess = btFabs(centre[k]) - half[k];
+    if (excess > outside) {
+      outside = excess;
+      axis = k;
+    }
+  }
+  if (axis < 0) return false;
+  const btScalar side = centre[axis] > 0.0f ? 1.0f : -1.0f;
+  const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  const btScalar reach = _manifold->getContactBreakingThreshold();
+
+  // Corners near the plane become contacts; the manifold keeps the best four.
+  btVector3 near[64];
+  btScalar depth[64];
+  int count = 0;
+  const btVector3* points = hull->getUnscaledPoints();
+  const btVector3& scaling = hull->getLocalScaling();
+  for (int i = 0; i < hull->getNumPoints(); ++i) {
+    const btVector3 p = hullToBox(points[i] * scaling);
+    if (btFabs(p[u]) > half[u] || btFabs(p[v]) > half[v]) return false;  // over an edge
+    const btScalar d = side * p[axis] - margin - half[axis];
+    if (d < -half[axis]) return false;  // through the box
+    if (d < reach && count < 64) {
+      near[count] = p;
+      depth[count++] = d;
+    }
+  }
+
+  // Four contacts hold a body as well as a ring of them: the deepest corner
+  // and the ones furthest out along the face's two axes.
+  int chosen[5] = {-1, -1, -1, -1, -1};
+  for (int i = 0; i < count; ++i) {
+    if (chosen[0] < 0 || depth[i] < depth[chosen[0]]) chosen[0] = i;
+    if (chosen[1] < 0 || near[i][u] < near[chosen[1]][u]) chosen[1] = i;
+    if (chosen[2] < 0 || near[i][u] > near[chosen[2]][u]) chosen[2] = i;
+    if (chosen[3] < 0 || near[i][v] < near[chosen[3]][v]) chosen[3] = i;
+    if (chosen[4] < 0 || near[i][v] > near[chosen[4]][v]) chosen[4] = i;
+  }
+  result->setPersistentManifold(_manifold);
+  btVector3 normal(0, 0, 0);
+  normal[axis] = side;
+  const btVector3 worldNormal = boxWorld.getBasis() * normal;
+  for (int k = 0; k < 5; ++k) {
+    const int i = chosen[k];
+    if (i < 0 || std::find(chosen, chosen + k, i) != chosen + k) continue;
+    btVector3 onFace = near[i];
+    onFace[axis] = side * half[axis];
+    result->addContactPoint(worldNormal, boxWorld(onFace), depth[i]);
+  }
+  if (_manifold->getNumContacts()) result->refreshContactPoints();
+  return true;
+}
+
+}  // namespace engine
