@@ -76,22 +76,8 @@ std::vector<std::string> Assets::ListFolder(const std::string& folder) const {
   return names;
 }
 
-std::optional<std::vector<unsigned char>> Assets::LoadBinary(const std::string& assetPath) {
-  auto file = Resolve(assetPath, {".bytes", ".bin", ".png", ".wav", ".json", ".xml", ".txt"});
-  if (!file) {
-    _log.Error("asset not found: " + assetPath);
-    return std::nullopt;
-  }
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
-    _log.Error("asset unreadable: " + file->string());
-    return std::nullopt;
-  }
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
-}
-
-std::optional<std::string> Assets::LoadText(const std::string& assetPath) {
-  auto file = Resolve(assetPath, TextExtensions());
+std::optional<std::string> Assets::ReadAsset(const std::string& assetPath, const std::vector<std::string>& extensions) {
+  auto file = Resolve(assetPath, extensions);
   if (!file) {
     _log.Error("asset not found: " + assetPath);
     return std::nullopt;
@@ -105,6 +91,14 @@ std::optional<std::string> Assets::LoadText(const std::string& assetPath) {
   buffer << in.rdbuf();
   return buffer.str();
 }
+
+std::optional<std::vector<unsigned char>> Assets::LoadBinary(const std::string& assetPath) {
+  auto bytes = ReadAsset(assetPath, {".bytes", ".bin", ".png", ".wav", ".json", ".xml", ".txt"});
+  if (!bytes) return std::nullopt;
+  return std::vector<unsigned char>(bytes->begin(), bytes->end());
+}
+
+std::optional<std::string> Assets::LoadText(const std::string& assetPath) { return ReadAsset(assetPath, TextExtensions()); }
 
 std::optional<nlohmann::json> Assets::LoadJson(const std::string& assetPath) {
   auto text = LoadText(assetPath);

@@ -44,6 +44,7 @@ class Assets {
   static const std::vector<std::string>& TextExtensions();
 
  private:
+  std::optional<std::string> ReadAsset(const std::string& assetPath, const std::vector<std::string>& extensions);
   Log& _log;
   std::vector<std::filesystem::path> _roots;
 };
