@@ -138,7 +138,7 @@ void GameOverPPPage::HandlePlayAgainRelease() {
   root().audio().PlaySound("Menu/start_game_22k");
   engine::SetTextBool(engine().prefs, SaveDataTags::paused, false);
   root().UnloadAtlas(kAtlas);
-  Analytics::Of(engine()).LevelStart(Analytics::CurrentLevel(engine()));
+  Analytics::Of(engine()).Event("play again", Analytics::CurrentLevel(engine()));
   engine().LoadScene("main");
 }
 

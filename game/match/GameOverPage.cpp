@@ -54,7 +54,7 @@ void GameOverPage::HandleMainMenuRelease() {
 void GameOverPage::HandlePlayAgainRelease() {
   root().audio().PlaySound("Menu/start_game_22k");
   engine::SetTextBool(engine().prefs, SaveDataTags::paused, false);
-  Analytics::Of(engine()).LevelStart(Analytics::CurrentLevel(engine()));
+  Analytics::Of(engine()).Event("play again", Analytics::CurrentLevel(engine()));
   engine().LoadScene("main");
 }
 

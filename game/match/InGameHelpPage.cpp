@@ -5,6 +5,7 @@
 #include "game/match/GameController.h"
 #include "game/match/GameState.h"
 #include "game/match/SaveDataTags.h"
+#include "game/menus/Analytics.h"
 #include "game/menus/HelpPanel.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
@@ -57,7 +58,10 @@ void InGameHelpPage::ExitHelp() {
   auto* controller = engine().FindObjectOfType<GameController>();
   if (engine().prefs.GetInt(SaveDataTags::numberOfPlayers) > 1 || controller) {
     menu.SetPageVisible(false);
-    if (controller) controller->TextLoaderWithoutDelay();
+    if (controller) {
+      controller->TextLoaderWithoutDelay();
+      Analytics::Of(engine()).LevelStart(Analytics::CurrentLevel(engine()));
+    }
   }
 }
 

@@ -21,6 +21,10 @@ void Analytics::LevelEnd(const std::string& level, int score) {
   if (_collecting) _engine.log.Info("Analytics: level end " + level + " score " + std::to_string(score));
 }
 
+void Analytics::Event(const std::string& name, const std::string& level) {
+  if (_collecting) _engine.log.Info("Analytics: " + name + " " + level);
+}
+
 std::string Analytics::CurrentLevel(const engine::Engine& engine) {
   if (engine::ArrayPrefs::GetBool(engine.prefs, SaveDataTags::survivialMode))
     return "survival" + std::to_string(engine.prefs.GetInt(SaveDataTags::survivialModeLevel));

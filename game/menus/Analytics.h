@@ -18,6 +18,8 @@ class Analytics : public engine::EngineSystem {
   bool collecting() const { return _collecting; }
   void LevelStart(const std::string& level);
   void LevelEnd(const std::string& level, int score);
+  // Any other choice worth counting ("play again", "next opponent").
+  void Event(const std::string& name, const std::string& level);
 
   // The kind of game the preferences set up: "single", "passAndPlay3", "survival2".
   static std::string CurrentLevel(const engine::Engine& engine);

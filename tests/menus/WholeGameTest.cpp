@@ -19,6 +19,8 @@ TEST(WholeGame, OneBowlerFromTheHelpPageThroughAPauseToTheResultAndPlayAgain) {
   m.Tap(m.PageAs<InGameHelpPage>()->helpPanel->Button());
   m.WaitForMessages();
   ASSERT_EQ(m.page(), ZorPageType::InGamePage);
+  EXPECT_TRUE(m.t->log.Contains("Analytics: level start single"));
+  m.t->log.Clear();
 
   // Frames of 3 + 4, with a pause after the first ball of the fourth frame.
   for (int frame = 0; frame < 10; ++frame) {
@@ -46,7 +48,8 @@ TEST(WholeGame, OneBowlerFromTheHelpPageThroughAPauseToTheResultAndPlayAgain) {
 
   m.Tap(*result->playAgain);
   ASSERT_EQ(m.t->activeScene(), "main");
-  EXPECT_TRUE(m.t->log.Contains("Analytics: level start single"));
+  EXPECT_TRUE(m.t->log.Contains("Analytics: play again single"));
+  EXPECT_TRUE(m.t->log.Contains("Analytics: level start single")) << "the new game begins";
   EXPECT_EQ(m.page(), ZorPageType::InGamePage) << "the help was seen in this run";
   EXPECT_TRUE(m.controller()->animPlaying) << "the let's-bowl message plays at once";
 }
