@@ -1,6 +1,5 @@
 #include "engine/physics/HullOnBoxAlgorithm.h"
 
-#include <algorithm>
 #include <new>
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
@@ -44,14 +43,17 @@ void HullOnBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
   const btCollisionObjectWrapper* hull = _swapped ? body1 : body0;
   const btCollisionObjectWrapper* box = _swapped ? body0 : body1;
   if (OnFace(hull, box, result)) {
-    // The general test's old points would linger otherwise.
-    btManifoldArray others;
-    _general->getAllContactManifolds(others);
-    for (int i = 0; i < others.size(); ++i) others[i]->clearManifold();
+    if (_usedGeneral) {  // its old points would linger otherwise
+      btManifoldArray others;
+      _general->getAllContactManifolds(others);
+      for (int i = 0; i < others.size(); ++i) others[i]->clearManifold();
+      _usedGeneral = false;
+    }
     return;
   }
   _manifold->clearManifold();
   _general->processCollision(body0, body1, info, result);
+  _usedGeneral = true;
 }
 
 bool HullOnBoxAlgorithm::OnFace(const btCollisionObjectWrapper* hullWrap, const btCollisionObjectWrapper* boxWrap, btManifoldResult* result) {
@@ -78,10 +80,13 @@ bool HullOnBoxAlgorithm::OnFace(const btCollisionObjectWrapper* hullWrap, const 
   const int u = (axis + 1) % 3, v = (axis + 2) % 3;
   const btScalar reach = _manifold->getContactBreakingThreshold();
 
-  // Corners near the plane become contacts; the manifold keeps the best four.
-  btVector3 near[64];
-  btScalar depth[64];
-  int count = 0;
+  // Of the corners near the plane, four hold a body as well as a whole ring
+  // of them: the deepest, and the ones furthest out along the face's axes.
+  struct Pick {
+    btVector3 point;
+    btScalar depth;
+    bool set = false;
+  } picks[5];
   const btVector3* points = hull->getUnscaledPoints();
   const btVector3& scaling = hull->getLocalScaling();
   for (int i = 0; i < hull->getNumPoints(); ++i) {
@@ -89,32 +94,26 @@ bool HullOnBoxAlgorithm::OnFace(const btCollisionObjectWrapper* hullWrap, const 
     if (btFabs(p[u]) > half[u] || btFabs(p[v]) > half[v]) return false;  // over an edge
     const btScalar d = side * p[axis] - margin - half[axis];
     if (d < -half[axis]) return false;  // through the box
-    if (d < reach && count < 64) {
-      near[count] = p;
-      depth[count++] = d;
-    }
+    if (d >= reach) continue;
+    const bool better[5] = {!picks[0].set || d < picks[0].depth, !picks[1].set || p[u] < picks[1].point[u],
+                            !picks[2].set || p[u] > picks[2].point[u], !picks[3].set || p[v] < picks[3].point[v],
+                            !picks[4].set || p[v] > picks[4].point[v]};
+    for (int k = 0; k < 5; ++k)
+      if (better[k]) picks[k] = {p, d, true};
   }
 
-  // Four contacts hold a body as well as a ring of them: the deepest corner
-  // and the ones furthest out along the face's two axes.
-  int chosen[5] = {-1, -1, -1, -1, -1};
-  for (int i = 0; i < count; ++i) {
-    if (chosen[0] < 0 || depth[i] < depth[chosen[0]]) chosen[0] = i;
-    if (chosen[1] < 0 || near[i][u] < near[chosen[1]][u]) chosen[1] = i;
-    if (chosen[2] < 0 || near[i][u] > near[chosen[2]][u]) chosen[2] = i;
-    if (chosen[3] < 0 || near[i][v] < near[chosen[3]][v]) chosen[3] = i;
-    if (chosen[4] < 0 || near[i][v] > near[chosen[4]][v]) chosen[4] = i;
-  }
   result->setPersistentManifold(_manifold);
   btVector3 normal(0, 0, 0);
   normal[axis] = side;
   const btVector3 worldNormal = boxWorld.getBasis() * normal;
   for (int k = 0; k < 5; ++k) {
-    const int i = chosen[k];
-    if (i < 0 || std::find(chosen, chosen + k, i) != chosen + k) continue;
-    btVector3 onFace = near[i];
+    if (!picks[k].set) continue;
+    bool repeat = false;
+    for (int j = 0; j < k; ++j) repeat = repeat || picks[j].point == picks[k].point;
+    if (repeat) continue;
+    btVector3 onFace = picks[k].point;
     onFace[axis] = side * half[axis];
-    result->addContactPoint(worldNormal, boxWorld(onFace), depth[i]);
+    result->addContactPoint(worldNormal, boxWorld(onFace), picks[k].depth);
   }
   if (_manifold->getNumContacts()) result->refreshContactPoints();
   return true;

@@ -37,6 +37,7 @@ class HullOnBoxAlgorithm : public btActivatingCollisionAlgorithm {
   btPersistentManifold* _manifold = nullptr;
   btCollisionAlgorithm* _general;
   bool _swapped;
+  bool _usedGeneral = false;
 };
 
 }  // namespace engine
