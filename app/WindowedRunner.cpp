@@ -11,6 +11,7 @@
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Renderer.h"
 
 namespace app {
@@ -92,6 +93,8 @@ int RunWindowed(engine::Engine& engine, const Options& options, engine::Scripted
     code = RunHeadless(engine, options, script);
     if (wantShot) lastFrame = renderer.ReadPixels();
   } else {
+    // Only a window someone watches gets sound; headless runs record what would play.
+    engine.System<engine::AudioSystem>().OpenDevice();
     code = RunRealTime(engine, options, script, *window, renderer, input, wantShot ? &lastFrame : nullptr);
   }
   if (wantShot && code == 0 && !lastFrame.SavePng(options.screenshot, error)) {
