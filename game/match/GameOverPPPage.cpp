@@ -40,7 +40,7 @@ std::string GameOverPPPage::ResultText(const std::vector<int>& winners, const st
   if (winners.empty()) return {};
   if (winners.size() == 1) return winnerText + ": " + playerText + " " + std::to_string(winners.front() + 1);
   std::string text = tieText + ": ";
-  for (int w : winners) text += "P" + std::to_string(w + 1) + " ";
+  for (int w : winners) text.append("P").append(std::to_string(w + 1)).append(" ");
   return text;
 }
 
