@@ -90,7 +90,9 @@ void DebugUI::LateUpdate() {
   auto& o = gameObject();
   o.SetPosition(camera->ScreenToWorldPoint({margin, float(camera->pixelHeight()) - margin, kDistance}));
   o.SetRotation(camera->gameObject().rotation());
-  _text->SetFontSize(kPointSize * pixelsPerPoint * worldPerPixel);
+  // A font pixel is 0.1 units at character size 1, so the em asked for is in tenths of a unit.
+  const float em = kPointSize * pixelsPerPoint * worldPerPixel * 10.0f;
+  if (std::abs(_text->fontSize() - em) > em * 1e-4f) _text->SetFontSize(em);
   const size_t columns = size_t(std::max(10.0f, float(camera->pixelWidth()) / (kPointSize * pixelsPerPoint * 0.6f)));
   std::string shown = WordWrap(_myLog, columns);
   if (shown != _text->text()) _text->SetText(shown);

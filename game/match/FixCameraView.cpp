@@ -1,5 +1,6 @@
 #include "game/match/FixCameraView.h"
 
+#include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 
 namespace Pindrake {

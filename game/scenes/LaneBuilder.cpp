@@ -28,6 +28,7 @@
 #include "game/throw/PinGeometry.h"
 #include "game/throw/PinManager.h"
 #include "game/throw/PinState.h"
+#include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/SwipeLine.h"
 
 namespace Pindrake {
@@ -50,6 +51,7 @@ constexpr float kOuterEdgeX = kHalfWidth + kGutterWidth;  // the gutters' outer 
 constexpr float kDividerWidth = 4.0f;
 constexpr float kDividerTopY = 2.5f;
 constexpr float kPitDepth = kBackPanelZ - kDeckEndZ;  // negative: the pit lies beyond the deck
+constexpr float kSolidThickness = 20.0f;              // of the bodies behind walls and floors
 
 std::shared_ptr<engine::Material> MakeMaterial(std::shared_ptr<const engine::Shader> shader, glm::vec4 colour,
                                                glm::vec2 textureScale = glm::vec2(1.0f)) {
@@ -123,7 +125,7 @@ void BuildDeckAndGutters(engine::Engine& e, LaneObjects& out) {
     auto* gutter = Piece(e, out.alley, std::string("AlleyGutter") + which, kGutterTag,
                          engine::MakePlane(kGutterWidth, kLaneLength), gutterLook,
                          {side * kGutterChannelX, -kGutterDepth, kLaneCentreZ});
-    Solid(gutter, {kGutterWidth, kDeckThickness, kLaneLength}, kLaneFriction, kLaneBounciness,
+    Solid(gutter, {kGutterWidth, kDeckThickness, kLaneLength}, kGutterFriction, kLaneBounciness,
           {0.0f, -kDeckThickness * 0.5f, 0.0f});
     // The low capping between this lane and the next, down to the ground.
     auto* divider = Piece(e, out.alley, std::string("AlleyDivider") + which, Tags::alleySideWall,
@@ -142,7 +144,9 @@ void BuildPinEnd(engine::Engine& e, LaneObjects& out) {
     auto* wall = Piece(e, out.alley, side > 0 ? "AlleySideWallLeft" : "AlleySideWallRight", Tags::alleySideWall,
                        engine::MakeBox({kWallThickness, wallHeight, wallLength}), wallLook,
                        {side * kSideWallX, wallBottom + wallHeight * 0.5f, kSideWallStartZ - wallLength * 0.5f});
-    Solid(wall, {kWallThickness, wallHeight, wallLength}, kLaneFriction, kWallBounciness);
+    // The body reaches well outside the face, so a flying pin cannot pass through in one step.
+    Solid(wall, {kSolidThickness, wallHeight, wallLength}, kLaneFriction, kWallBounciness,
+          {side * (kSolidThickness - kWallThickness) * 0.5f, 0.0f, 0.0f});
   }
 
   // The pit: a dark floor well below the deck.
@@ -150,20 +154,26 @@ void BuildPinEnd(engine::Engine& e, LaneObjects& out) {
   auto* pit = Piece(e, out.alley, "AlleyPit", "", engine::MakeBox({pitWidth, 1.0f, -kPitDepth}),
                     MakeMaterial(engine::Shader::Lit(), {0.05f, 0.05f, 0.06f, 1.0f}),
                     {0.0f, kPitFloorY - 0.5f, kDeckEndZ + kPitDepth * 0.5f});
-  Solid(pit, {pitWidth, 1.0f, -kPitDepth}, 0.6f, 0.05f);
+  Solid(pit, {pitWidth, kSolidThickness, -kPitDepth}, 0.6f, 0.05f, {0.0f, 0.5f - kSolidThickness * 0.5f, 0.0f});
 
   const float panelHeight = kBackPanelHeight - kPitFloorY;
   auto* back = Piece(e, out.alley, "AlleyBackPanel", Tags::alleyBackPanel,
                      engine::MakeBox({pitWidth + 2 * kWallThickness, panelHeight, 2.0f}),
                      MakeMaterial(engine::Shader::Lit(), glm::vec4(1.0f)),
                      {0.0f, kPitFloorY + panelHeight * 0.5f, kBackPanelZ - 1.0f});
-  Solid(back, {pitWidth + 2 * kWallThickness, panelHeight, 2.0f}, 0.6f, kBackPanelBounciness);
+  Solid(back, {pitWidth + 2 * kWallThickness, panelHeight, kSolidThickness}, 0.6f, kBackPanelBounciness,
+        {0.0f, 0.0f, 1.0f - kSolidThickness * 0.5f});
+
+  auto* hood = e.CreateObject("AlleyHood", out.alley);
+  hood->SetPosition({0.0f, kHoodY + kSolidThickness * 0.5f, (kHoodFrontZ + kBackPanelZ) * 0.5f});
+  Solid(hood, {pitWidth + 2 * kWallThickness, kSolidThickness, kHoodFrontZ - kBackPanelZ}, 0.6f, 0.1f);
 
   // The masking panel hanging above the pins, dressed with the theme's
   // background, and the star that turns on it.
   auto* masking = Piece(e, out.alley, "AlleyBackgroundMasking", kBackgroundTag, engine::MakeQuad(pitWidth + 8.0f, 30.0f),
                         MakeMaterial(engine::Shader::Unlit(), glm::vec4(1.0f), {2.0f, 0.6f}),
-                        {0.0f, kSideWallHeight + 19.0f, kDeckEndZ - 10.0f});
+                        {0.0f, kHoodY, kDeckEndZ - 10.0f});
+  masking->SetEulerAngles({0.0f, 180.0f, 0.0f});  // face the bowler
   auto* star = Piece(e, masking, "StarBurst", "", MakeStar(6.0f, 2.6f, 8),
                      MakeMaterial(engine::Shader::Unlit(), {1.0f, 0.82f, 0.25f, 1.0f}), {0.0f, 0.0f, 0.0f});
   star->SetLocalPosition({0.0f, 0.0f, -0.3f});
@@ -182,9 +192,12 @@ void BuildPinEnd(engine::Engine& e, LaneObjects& out) {
 void BuildScenery(engine::Engine& e, LaneObjects& out) {
   // The ground around the lane and three walls of the theme's world.
   const float groundSize = 2.0f * kBackdropDistance + 400.0f;
-  Piece(e, out.alley, "AlleyBackgroundGround", kBackgroundBottomTag, engine::MakePlane(groundSize, groundSize),
-        MakeMaterial(engine::Shader::Lit(), glm::vec4(1.0f), glm::vec2(groundSize / kGroundRepeat)),
-        {0.0f, kGroundY, kDeckEndZ});
+  auto* ground = Piece(e, out.alley, "AlleyBackgroundGround", kBackgroundBottomTag,
+                       engine::MakePlane(groundSize, groundSize),
+                       MakeMaterial(engine::Shader::Lit(), glm::vec4(1.0f), glm::vec2(groundSize / kGroundRepeat)),
+                       {0.0f, kGroundY, kDeckEndZ});
+  // A pin that flies off the alley lands here rather than falling for ever.
+  Solid(ground, {groundSize, kSolidThickness, groundSize}, 0.6f, 0.1f, {0.0f, -kSolidThickness * 0.5f, 0.0f});
   const float wall = 2.0f * kBackdropDistance;
   auto backdropLook = MakeMaterial(engine::Shader::Unlit(), glm::vec4(1.0f), {wall / kBackdropHeight, 1.0f});
   const float y = kGroundY + kBackdropHeight * 0.5f;
@@ -266,6 +279,11 @@ void BuildBall(engine::Engine& e, LaneObjects& out, const LaneOptions& options, 
     look->sharedMaterial = shiny;
   }
   out.ball->AddComponent<TextureBowlingBall>();
+  // The aim line must stand out on every lane picture: deep blue while it only
+  // shows the aim, bright amber while a finger may turn it.
+  out.rig.aimLine->deactivatedMaterial =
+      MakeMaterial(engine::Shader::UnlitTransparent(), {0.1f, 0.35f, 0.95f, 0.8f});
+  out.rig.aimLine->activatedMaterial = MakeMaterial(engine::Shader::UnlitTransparent(), {1.0f, 0.6f, 0.05f, 0.95f});
   out.rig.path->alleyCamera = bowlerCamera;
   out.rig.drag->_alleyCamera = bowlerCamera;
   if (out.rig.trace) out.rig.trace->_currentCamera = bowlerCamera;

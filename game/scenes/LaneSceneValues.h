@@ -29,12 +29,16 @@ inline constexpr float kGutterRepeat = 85.0f;
 
 // The pit behind the deck, its floor well below the deck so a ball or pin in
 // it cannot climb back, and the back panel closing it.
-inline constexpr float kPitFloorY = -12.0f;
-inline constexpr float kBackPanelZ = -800.0f;  // its front face
-inline constexpr float kBackPanelHeight = 48.0f;
+inline constexpr float kPitFloorY = -20.0f;
+inline constexpr float kBackPanelZ = -815.0f;  // its front face
+inline constexpr float kBackPanelHeight = 100.0f;  // the curtain reaches up behind the masking panel
 // Side walls (kickbacks) flank the pin end.
 inline constexpr float kSideWallStartZ = -610.0f;
-inline constexpr float kSideWallHeight = 30.0f;
+inline constexpr float kSideWallHeight = 60.0f;
+// An unseen hood over the pin end at this height, under the masking panel's
+// top: the lift the ball gives a pin can throw it higher than the walls.
+inline constexpr float kHoodY = 60.0f;
+inline constexpr float kHoodFrontZ = -690.0f;
 inline constexpr float kWallThickness = 2.0f;
 inline constexpr float kSideWallX = kHalfWidth + kGutterWidth + kWallThickness * 0.5f;
 
@@ -57,8 +61,12 @@ inline constexpr float kBallBounciness = 0.5f;
 inline constexpr float kPinFriction = 0.4f;
 inline constexpr float kPinBounciness = 0.5f;
 inline constexpr float kWallBounciness = 0.3f;
-inline constexpr float kBackPanelBounciness = 0.1f;  // the curtain swallows what hits it
-inline constexpr float kBallDrag = 0.02f;            // per second
+inline constexpr float kBackPanelBounciness = 0.0f;  // the curtain swallows what hits it
+// Per second: the ball leaves its path at 18 mph and meets the pins at about 16.
+inline constexpr float kBallDrag = 0.25f;
+// A ball drops into its gutter with a hard push; the rough channel slows it
+// towards a real gutter ball's pace.
+inline constexpr float kGutterFriction = 1.2f;
 inline constexpr float kBallMaxAngularVelocity = 200.0f;
 inline constexpr float kPinLinearDrag = 0.05f;
 inline constexpr float kPinAngularDrag = 0.3f;

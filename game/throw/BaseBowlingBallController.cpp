@@ -74,6 +74,8 @@ void BaseBowlingBallController::ResetBall() {
     _body->SetAngularVelocity(glm::vec3(0.0f));
   }
   _forcesApplied = _isInGutter = _beforePins = _hasEnteredPit = false;
+  _enteredPinDeck = _leftPinDeck = false;
+  _stillFor = 0.0f;
   _isMultiplayerThrow = false;
   if (_swipeDirectionLine) _swipeDirectionLine->isMultiplayerThrow = false;
   if (auto* swipe = GetComponent<BaseSwipeControl>(); swipe && swipe->swipeLine()) swipe->swipeLine()->ResetSwipeLine();
@@ -95,6 +97,19 @@ void BaseBowlingBallController::FixedUpdate() {
     _hasEnteredPit = true;
     StopSound();
   }
+  CheckStall();
+}
+
+void BaseBowlingBallController::CheckStall() {
+  if (!_forcesApplied || _leftPinDeck || _body->isKinematic() || glm::length(_body->velocity()) >= kStallSpeed) {
+    _stillFor = 0.0f;
+    return;
+  }
+  _stillFor += engine().time.fixedDeltaTime;
+  if (_stillFor < kStallSeconds) return;
+  engine().log.Warning("The ball came to rest before leaving the pin deck");
+  _leftPinDeck = true;
+  EndTurn();
 }
 
 void BaseBowlingBallController::CheckGutter(const glm::vec3& position) {
@@ -129,11 +144,16 @@ void BaseBowlingBallController::DisablePinManager() {
 }
 
 void BaseBowlingBallController::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().name().find(kPinSoundTriggerName) != std::string::npos) PinSound();
+  if (_enteredPinDeck || other.gameObject().name().find(kPinSoundTriggerName) == std::string::npos) return;
+  _enteredPinDeck = true;
+  PinSound();
 }
 
 void BaseBowlingBallController::OnTriggerExit(engine::Collider& other) {
-  if (other.gameObject().name().find(kPinSoundTriggerName) != std::string::npos) EndTurn();
+  if (!_enteredPinDeck || _leftPinDeck || other.gameObject().name().find(kPinSoundTriggerName) == std::string::npos)
+    return;
+  _leftPinDeck = true;
+  EndTurn();
 }
 
 }  // namespace Pindrake

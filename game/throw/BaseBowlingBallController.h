@@ -23,6 +23,11 @@ class BaseBowlingBallController : public engine::Component, public ThrowableBall
  public:
   static constexpr float kGutterImpulse = 5500.0f;  // along -z, rolls the ball down its gutter
   static constexpr const char* kPinSoundTriggerName = "PinSoundTrigger";
+  // A thrown ball at rest this long before it has left the pin deck (stuck in
+  // a gutter, or among fallen pins) ends the ball as if it had left: the game
+  // would otherwise wait for it for ever.
+  static constexpr float kStallSeconds = 3.0f;
+  static constexpr float kStallSpeed = 1.0f;  // units per second
 
   // Whether a ball at `position` has dropped into a gutter: beyond either lane
   // edge, and still short of the pin zone.
@@ -69,6 +74,7 @@ class BaseBowlingBallController : public engine::Component, public ThrowableBall
 
  private:
   void CheckGutter(const glm::vec3& position);
+  void CheckStall();
   void DropIntoGutter(const glm::vec3& position);
 
   bool _forcesApplied = false;
@@ -83,6 +89,11 @@ class BaseBowlingBallController : public engine::Component, public ThrowableBall
   bool _isInGutter = false;
   bool _beforePins = false;
   bool _hasEnteredPit = false;
+  // A ball that bounces back out of the pit can pass the trigger again; only
+  // its first pass sounds the pins and ends the ball, or it would be scored twice.
+  bool _enteredPinDeck = false;
+  bool _leftPinDeck = false;
+  float _stillFor = 0.0f;
   float _beforeThePins = -700.0f;
   float _inThePit = -780.0f;
 };

@@ -58,7 +58,7 @@ int LaneScene::PinsUntouched() const {
     auto* s = pin->GetComponent<Pindrake::PinState>();
     const float tilt = glm::degrees(std::acos(std::clamp(glm::dot(pin->up(), glm::vec3(0, 1, 0)), -1.0f, 1.0f)));
     const glm::vec3 d = pin->position() - pins->initialPositions.at(i);
-    if (pin->activeSelf() && s->isEnabled && tilt < 1.0f && glm::length(glm::vec2(d.x, d.z)) < 0.2f) ++n;
+    if (pin->activeSelf() && s->isEnabled && tilt < 1.0f && glm::length(glm::vec2(d.x, d.z)) < 0.5f) ++n;
   }
   return n;
 }

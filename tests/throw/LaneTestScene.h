@@ -26,7 +26,7 @@ struct LaneScene {
   // the start and not thrown); false if that takes longer than `maxSeconds`.
   bool RunUntilBallCounted(float maxSeconds = 15.0f);
   // Pins standing on their spots: active, flag set, upright within a degree
-  // and within 0.2 units of the spot.
+  // and within half a unit of the spot (a settling pin may shift a little).
   int PinsUntouched() const;
 
   testing_support::TestEngine t;

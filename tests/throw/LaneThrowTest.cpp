@@ -11,6 +11,7 @@
 #include "game/match/ScoreData.h"
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallController.h"
+#include "game/throw/PinGeometry.h"
 #include "game/throw/PinManager.h"
 #include "game/throw/SwipeDirectionLine.h"
 
@@ -197,4 +198,44 @@ TEST(LaneThrow, RackLeftAloneStandsForTenSeconds) {
   s.t.RunFor(10.0f);
   EXPECT_EQ(s.PinsUntouched(), 10);
   EXPECT_EQ(s.pins->ScanPinsForScore(), 0);
+}
+
+namespace {
+int LogCount(const LaneScene& s, const std::string& text) {
+  int n = 0;
+  for (const auto& e : s.t.engine.log.Recent()) n += e.text == text ? 1 : 0;
+  return n;
+}
+}  // namespace
+
+TEST(LaneThrow, BallBouncingBackThroughTheDeckIsCountedOnce) {
+  LaneScene s;
+  auto* times = s.lane.ball->AddComponent<TriggerTimes>();
+  s.Throw(0.0f, 0.0f);
+  ASSERT_TRUE(s.t.RunUntil([&] { return times->exit > 0.0f; }, 6.0f));
+  const int resets = LogCount(s, "ResetBall - Entering");
+  auto* body = s.lane.ball->GetComponent<engine::Rigidbody>();
+  // Back out of the pit, across the deck and out of its front.
+  body->SetPosition({0.0f, 10.0f, -735.0f});
+  s.t.Frames(3);
+  body->SetPosition({0.0f, 10.0f, -650.0f});
+  s.t.RunFor(3.0f);
+  EXPECT_EQ(LogCount(s, "ResetBall - Entering"), resets + 1);
+  EXPECT_TRUE(Scored(*s.scores->Player(0), 1));
+  EXPECT_FALSE(s.scores->Player(0)->currentFrame == 1 && s.scores->Player(0)->Slot(1).frameBall2 > 0);
+}
+
+TEST(LaneThrow, BallComingToRestShortOfThePitStillEndsTheBall) {
+  LaneScene s;
+  s.Throw(0.0f, 0.0f);
+  auto* body = s.lane.ball->GetComponent<engine::Rigidbody>();
+  ASSERT_TRUE(s.t.RunUntil([&] { return !body->isKinematic(); }, 3.0f)) << "off its path";
+  body->SetPosition({0.0f, Pindrake::kBallRadius, -400.0f});
+  body->SetVelocity(glm::vec3(0.0f));
+  const float stoppedAt = s.t->time.time;
+  ASSERT_TRUE(s.RunUntilBallCounted(10.0f));
+  EXPECT_GE(s.t->time.time - stoppedAt, BaseBowlingBallController::kStallSeconds + 1.5f);
+  EXPECT_TRUE(s.t->log.Contains("The ball came to rest before leaving the pin deck"));
+  EXPECT_TRUE(Scored(*s.scores->Player(0), 1));
+  EXPECT_EQ(s.scores->Player(0)->Slot(1).frameBall1, 0);
 }
