@@ -10,12 +10,12 @@ namespace Pindrake::ThrowSceneValues {
 inline constexpr float kStraightPathLength =
     BowlingBallSplineController::kStraightNodeSpacing * float(BowlingBallSplineController::kNodeCount - 1);
 
-// The speed the exit impulse gives the ball: about 441 units/s (9.7 m/s,
-// 21.7 mph), a brisk real release.
+// The speed the exit impulse gives the ball: about 366 units/s (8 m/s,
+// 18 mph), a real release.
 inline constexpr float kReleaseSpeed = -BowlingBallSplineController::_exitVelocity / kBallMass;
 
 // Seconds of one run along the path, so that the ball covers the straight
-// path at the release speed and leaves it as fast as it travelled (≈ 1.36 s).
+// path at the release speed and leaves it as fast as it travelled (≈ 1.64 s).
 inline constexpr float kPathDuration = kStraightPathLength / kReleaseSpeed;
 
 // The spline root sits at the ball's centre height so that the nodes, at local
