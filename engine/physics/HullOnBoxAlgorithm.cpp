@@ -80,33 +80,34 @@ bool HullOnBoxAlgorithm::OnFace(const btCollisionObjectWrapper* hullWrap, const 
   const int u = (axis + 1) % 3, v = (axis + 2) % 3;
   const btScalar reach = _manifold->getContactBreakingThreshold();
 
-  // Of the corners near the plane, four hold a body as well as a whole ring
-  // of them: the deepest, and the ones furthest out along the face's axes.
+  // Of the corners near the plane, the ones furthest out along the face's
+  // two axes hold a body as well as a whole ring of them. Chosen by place,
+  // not by depth, they stay the same while a body rests, so the solver's
+  // remembered impulses keep fitting and the body does not creep.
   struct Pick {
     btVector3 point;
     btScalar depth;
     bool set = false;
-  } picks[5];
+  } picks[4];
   const btVector3* points = hull->getUnscaledPoints();
   const btVector3& scaling = hull->getLocalScaling();
   for (int i = 0; i < hull->getNumPoints(); ++i) {
     const btVector3 p = hullToBox(points[i] * scaling);
-    if (btFabs(p[u]) > half[u] || btFabs(p[v]) > half[v]) return false;  // over an edge
     const btScalar d = side * p[axis] - margin - half[axis];
+    if (d >= reach) continue;  // clear of the face, wherever it is
+    if (btFabs(p[u]) > half[u] || btFabs(p[v]) > half[v]) return false;  // round an edge
     if (d < -half[axis]) return false;  // through the box
-    if (d >= reach) continue;
-    const bool better[5] = {!picks[0].set || d < picks[0].depth, !picks[1].set || p[u] < picks[1].point[u],
-                            !picks[2].set || p[u] > picks[2].point[u], !picks[3].set || p[v] < picks[3].point[v],
-                            !picks[4].set || p[v] > picks[4].point[v]};
-    for (int k = 0; k < 5; ++k)
-      if (better[k]) picks[k] = {p, d, true};
+    const bool further[4] = {!picks[0].set || p[u] < picks[0].point[u], !picks[1].set || p[u] > picks[1].point[u],
+                             !picks[2].set || p[v] < picks[2].point[v], !picks[3].set || p[v] > picks[3].point[v]};
+    for (int k = 0; k < 4; ++k)
+      if (further[k]) picks[k] = {p, d, true};
   }
 
   result->setPersistentManifold(_manifold);
   btVector3 normal(0, 0, 0);
   normal[axis] = side;
   const btVector3 worldNormal = boxWorld.getBasis() * normal;
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < 4; ++k) {
     if (!picks[k].set) continue;
     bool repeat = false;
     for (int j = 0; j < k; ++j) repeat = repeat || picks[j].point == picks[k].point;

@@ -68,6 +68,52 @@ TEST(Pins, AFullRackAtRestStaysStanding) {
   }
 }
 
+TEST(Pins, APinRestsOnAFaceAndTipsOverAnEdge) {
+  const float belly = 5.51f / 2.0f;
+  enum Outcome { Stands, Lies, FallsOff };
+  struct Case {
+    const char* name;
+    glm::vec3 floorTilt;  // degrees
+    glm::vec3 pinAt;      // from the middle of the top face
+    glm::vec3 pinTurn;    // degrees
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"standing on a gentle slope", {0, 0, 5}, {0, 0, 0}, {0, 0, 5}, Stands},
+      {"lying on its side", {0, 0, 0}, {0, belly, 0}, {0, 0, 90}, Lies},
+      // Lying along -x across the face's edge at x = -20; the centre of mass is 6.65 up the pin.
+      {"lying with its head over the edge", {0, 0, 0}, {-12.0f, belly, 0}, {0, 0, 90}, Lies},
+      {"lying with its belly over the edge", {0, 0, 0}, {-15.5f, belly, 0}, {0, 0, 90}, FallsOff},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine t;
+    GameObject* floor = MakeBox(*t, "Floor", {0.0f, 0.0f, 0.0f}, {40.0f, 20.0f, 40.0f});
+    floor->SetEulerAngles(c.floorTilt);
+    const glm::vec3 top = floor->TransformPoint({0.0f, 10.0f, 0.0f});
+    GameObject* pin = MakePin(*t, top + c.pinAt);
+    pin->SetEulerAngles(c.pinTurn);
+    const glm::vec3 up = pin->up();
+    const glm::vec3 start = floor->InverseTransformPoint(pin->TransformPoint({0.0f, Pindrake::kPinCentreOfMassHeight, 0.0f}));
+    t.RunFor(2.0f);
+    const glm::vec3 local = floor->InverseTransformPoint(pin->GetComponent<Rigidbody>()->worldCenterOfMass());
+    switch (c.outcome) {
+      case Stands:
+        EXPECT_LT(glm::length(pin->position() - (top + c.pinAt)), 0.1f);
+        EXPECT_LT(glm::degrees(std::acos(std::min(1.0f, glm::dot(pin->up(), up)))), 0.5f);
+        break;
+      case Lies:  // on its belly and head, the axis a little off the floor
+        EXPECT_GT(local.y, 10.0f);
+        EXPECT_LT(std::abs(pin->up().y), std::sin(glm::radians(12.0f)));
+        EXPECT_LT(glm::length(glm::vec2(local.x - start.x, local.z - start.z)), 3.0f);
+        break;
+      case FallsOff:
+        EXPECT_LT(local.y, 10.0f);
+        break;
+    }
+  }
+}
+
 TEST(Pins, ABallRolledIntoTheRackKnocksPinsOver) {
   struct Case {
     const char* name;
