@@ -1,0 +1,41 @@
+// The built lane carries every part a theme dresses, and the theme reaches each.
+#include <gtest/gtest.h>
+
+#include "engine/render/MeshRenderer.h"
+#include "game/alleys/AlleySelection.h"
+#include "game/scenes/LaneBuilder.h"
+#include "support/TestEngine.h"
+
+using Pindrake::AlleySelection;
+
+TEST(LaneDressing, EveryAlleyPartWearsItsThemesTexture) {
+  for (int theme : {0, 5, 9}) {
+    testing_support::TestEngine t;
+    t->prefs.SetInt("AlleyInUse", theme);
+    t->prefs.SetInt("BowlingBallInUse", 40);
+    t->RegisterScene("lane", [](engine::Engine& e) { Pindrake::BuildLane(e); });
+    ASSERT_TRUE(t->LoadSceneImmediately("lane"));
+    t.Frames(1);
+    const auto paths = AlleySelection::ResourcePaths(theme);
+    const auto& tags = AlleySelection::TagGroup();
+    for (size_t slot = 0; slot < tags.size(); ++slot) {
+      const auto parts = t->FindGameObjectsWithTag(tags[slot]);
+      ASSERT_FALSE(parts.empty()) << tags[slot];
+      for (auto* part : parts) {
+        auto* look = part->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(look, nullptr) << part->name();
+        ASSERT_NE(look->sharedMaterial->mainTexture, nullptr) << part->name();
+        EXPECT_EQ(look->sharedMaterial->mainTexture->name, paths[slot]) << part->name() << " in theme " << theme;
+        EXPECT_GT(look->sharedMaterial->mainTexture->width(), 1) << "a generated picture, not a stand-in";
+      }
+    }
+    auto* ball = t->FindWithTag("BowlingBall");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->GetComponent<engine::MeshRenderer>()->sharedMaterial->mainTexture->name, "BallSkins/ball40");
+    // Pins are named so that name order is pin order.
+    const auto pins = t->FindGameObjectsWithTag("Pin");
+    ASSERT_EQ(pins.size(), 10u);
+    EXPECT_NE(t->Find("Pin01"), nullptr);
+    EXPECT_NE(t->Find("Pin10"), nullptr);
+  }
+}
