@@ -20,15 +20,15 @@ float Ease(Easing easing, float t) {
   return t;
 }
 
-void Tweener::Start(Node& node, TweenSpec spec) {
+void Tweener::Start(Node& node, TweenSpec settings) {
   for (auto& t : _tweens)
-    if (t.node == &node && t.spec.property == spec.property) t.dead = true;
-  _tweens.push_back({&node, node.aliveToken(), std::move(spec)});
+    if (t.node == &node && t.settings.property == settings.property) t.dead = true;
+  _tweens.push_back({&node, node.aliveToken(), std::move(settings)});
 }
 
 bool Tweener::IsTweening(const Node& node, TweenProperty property) const {
   return std::any_of(_tweens.begin(), _tweens.end(), [&](const Running& t) {
-    return !t.dead && t.node == &node && t.spec.property == property && !t.alive.expired();
+    return !t.dead && t.node == &node && t.settings.property == property && !t.alive.expired();
   });
 }
 
@@ -47,19 +47,19 @@ void Tweener::Update(float dt) {
     if (!_tweens[i].started) {
       _tweens[i].started = true;
       // The start handler may place the node; the tween runs from wherever it is then.
-      if (auto onStart = _tweens[i].spec.onStart) onStart();
+      if (auto onStart = _tweens[i].settings.onStart) onStart();
       if (_tweens[i].dead || _tweens[i].alive.expired()) continue;
       Node& n = *_tweens[i].node;
-      _tweens[i].from = _tweens[i].spec.property == TweenProperty::Position ? n.position : n.scale;
+      _tweens[i].from = _tweens[i].settings.property == TweenProperty::Position ? n.position : n.scale;
     }
     Running& t = _tweens[i];
     t.elapsed += dt;
-    const float u = t.spec.duration > 0.0f ? t.elapsed / t.spec.duration : 1.0f;
-    const glm::vec2 value = t.from + (t.spec.to - t.from) * Ease(t.spec.easing, u);
-    if (t.spec.property == TweenProperty::Position) t.node->position = value; else t.node->scale = value;
+    const float u = t.settings.duration > 0.0f ? t.elapsed / t.settings.duration : 1.0f;
+    const glm::vec2 value = t.from + (t.settings.to - t.from) * Ease(t.settings.easing, u);
+    if (t.settings.property == TweenProperty::Position) t.node->position = value; else t.node->scale = value;
     if (u >= 1.0f) {
       t.dead = true;
-      if (auto onComplete = t.spec.onComplete) onComplete();
+      if (auto onComplete = t.settings.onComplete) onComplete();
     }
   }
   std::erase_if(_tweens, [](const Running& t) { return t.dead; });

@@ -27,7 +27,7 @@ struct TweenSpec {
 // already being tweened replaces the running one (its completion never fires).
 class Tweener {
  public:
-  void Start(Node& node, TweenSpec spec);
+  void Start(Node& node, TweenSpec settings);
   void Update(float dt);
   bool IsTweening(const Node& node, TweenProperty property) const;
   void StopAll(const Node& node);
@@ -38,7 +38,7 @@ class Tweener {
   struct Running {
     Node* node;
     std::weak_ptr<bool> alive;
-    TweenSpec spec;
+    TweenSpec settings;
     glm::vec2 from{0.0f};
     float elapsed = 0.0f;
     bool started = false;

@@ -53,8 +53,8 @@ FontAtlasImage BuildFontAtlas(GlyphRasteriser& rasteriser, const FontSpec& font,
       }
       continue;
     }
-    const FaceSpec& spec = font.faces[face];
-    glyphs.push_back({cp, face, &rasteriser.Render(spec, PixelSize(spec, resourceScale), spread, outlineWidth, cp)});
+    const FaceSpec& faceSpec = font.faces[face];
+    glyphs.push_back({cp, face, &rasteriser.Render(faceSpec, PixelSize(faceSpec, resourceScale), spread, outlineWidth, cp)});
   }
   if (!missing.empty()) throw std::runtime_error(assetName + ": no face has" + missing);
 
@@ -91,8 +91,8 @@ FontAtlasImage BuildFontAtlas(GlyphRasteriser& rasteriser, const FontSpec& font,
   for (const auto& left : glyphs) {
     for (const auto& right : glyphs) {
       if (left.face != right.face) continue;
-      const FaceSpec& spec = font.faces[left.face];
-      const float amount = rasteriser.Kerning(spec, PixelSize(spec, resourceScale), left.codepoint, right.codepoint);
+      const FaceSpec& faceSpec = font.faces[left.face];
+      const float amount = rasteriser.Kerning(faceSpec, PixelSize(faceSpec, resourceScale), left.codepoint, right.codepoint);
       if (std::fabs(amount) >= kMinKerning) kerning.push_back({left.codepoint, right.codepoint, Round2(amount)});
     }
   }

@@ -50,29 +50,29 @@ struct GlyphRasteriser::Impl {
     return face;
   }
 
-  RasterGlyph Rasterise(const FaceSpec& spec, int pixelSize, int spread, float outlineWidth, uint32_t codepoint) {
-    FT_Face face = Open(spec.file);
+  RasterGlyph Rasterise(const FaceSpec& faceSpec, int pixelSize, int spread, float outlineWidth, uint32_t codepoint) {
+    FT_Face face = Open(faceSpec.file);
     const FT_UInt index = FT_Get_Char_Index(face, codepoint);
-    if (!index) throw std::runtime_error("face " + spec.file + " has no glyph for U+" + std::to_string(codepoint));
+    if (!index) throw std::runtime_error("face " + faceSpec.file + " has no glyph for U+" + std::to_string(codepoint));
     const int hiSize = pixelSize * kSupersample;
-    if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(hiSize))) throw std::runtime_error("cannot size face " + spec.file);
+    if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(hiSize))) throw std::runtime_error("cannot size face " + faceSpec.file);
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
-      throw std::runtime_error("cannot load glyph U+" + std::to_string(codepoint) + " of " + spec.file);
+      throw std::runtime_error("cannot load glyph U+" + std::to_string(codepoint) + " of " + faceSpec.file);
     FT_GlyphSlot slot = face->glyph;
-    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) throw std::runtime_error("glyph is not an outline in " + spec.file);
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) throw std::runtime_error("glyph is not an outline in " + faceSpec.file);
 
     RasterGlyph glyph;
     glyph.codepoint = codepoint;
     float advanceHi = float(slot->linearHoriAdvance) / 65536.0f;
-    if (spec.embolden > 0.0f) {
-      const FT_Pos strength = FT_Pos(std::lround(spec.embolden * hiSize * 64.0f));
+    if (faceSpec.embolden > 0.0f) {
+      const FT_Pos strength = FT_Pos(std::lround(faceSpec.embolden * hiSize * 64.0f));
       FT_Outline_EmboldenXY(&slot->outline, strength, strength);
       advanceHi += float(strength) / 64.0f;
     }
     glyph.advance = advanceHi / kSupersample;
 
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL))
-      throw std::runtime_error("cannot render glyph U+" + std::to_string(codepoint) + " of " + spec.file);
+      throw std::runtime_error("cannot render glyph U+" + std::to_string(codepoint) + " of " + faceSpec.file);
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.width == 0 || bitmap.rows == 0) return glyph;  // blank: advance only
 
