@@ -37,6 +37,8 @@ class Rigidbody : public Component {
   void SetAngularDrag(float drag);
   float maxAngularVelocity() const { return _maxAngularVelocity; }  // radians per second
   void SetMaxAngularVelocity(float limit);
+  // Kinematic bodies move only where they are put. One let go starts at rest:
+  // being carried gives it no momentum.
   bool isKinematic() const { return _isKinematic; }
   void SetIsKinematic(bool kinematic);
   bool useGravity() const { return _useGravity; }
