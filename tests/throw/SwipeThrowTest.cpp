@@ -70,7 +70,9 @@ TEST(SwipeThrow, TheBallLeavesThePathAtTheSpeedItTravelled) {
   EXPECT_NEAR(v.z, -ThrowSceneValues::kReleaseSpeed, 1.0f);
   // It left at the last node, 600 units down the lane.
   EXPECT_NEAR(s.rig.ball->position().z, -ThrowSceneValues::kStraightPathLength, 12.0f);
-  EXPECT_NEAR(ThrowSceneValues::kReleaseSpeed, 420.0f, 30.0f);
+  // A bowler's release, 17.5 to 21.5 mph (1 mph is 20.36 units/s at this scale).
+  EXPECT_GT(ThrowSceneValues::kReleaseSpeed, 17.5f * 20.36f);
+  EXPECT_LT(ThrowSceneValues::kReleaseSpeed, 21.5f * 20.36f);
 
   // A second exit message gives no second impulse.
   s.rig.ball->SendMessage("SplineExitVelocity");
