@@ -18,6 +18,7 @@
 #include "game/match/ScoreBoardSwipeHandler.h"
 #include "game/match/ScoreBoardTextUpdate.h"
 #include "game/match/ScoreBoardUpdate.h"
+#include "game/match/SaveDataTags.h"
 #include "game/match/Tags.h"
 #include "game/scenes/LaneBuilder.h"
 #include "game/scenes/MatchSceneValues.h"
@@ -130,6 +131,12 @@ MatchObjects BuildMatchObjects(engine::Engine& e) {
 }
 
 void BuildMainScene(engine::Engine& e) {
+  // Opened without a menu's set-up (a first run straight into the game): a
+  // single game, rather than a game with nobody to score.
+  if (e.prefs.GetInt(SaveDataTags::numberOfPlayers) < 1) {
+    e.prefs.SetInt(SaveDataTags::numberOfPlayers, 1);
+    e.log.Info("main: no bowlers set up; playing a single game");
+  }
   BuildLane(e);
   BuildMatchObjects(e);
   AddMenuRootCheck(e);

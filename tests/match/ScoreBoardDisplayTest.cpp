@@ -113,3 +113,14 @@ TEST(ScoreBoardDisplay, TheFirstTouchSendsTheCoverAwayAndThenAllowsSwipes) {
   m.t.RunFor(1.0f);
   EXPECT_FALSE(cover->activeSelf()) << "off to the side and put away";
 }
+
+TEST(ScoreBoardDisplay, AGameSceneOpenedWithoutSetUpIsASingleGame) {
+  testing_support::TestEngine t;
+  ASSERT_FALSE(t->prefs.HasKey("numberOfPlayers"));
+  t->RegisterScene("main", Pindrake::BuildMainScene);
+  t->LoadSceneImmediately("main");
+  t.Frames(2);
+  EXPECT_EQ(t->prefs.GetInt("numberOfPlayers"), 1);
+  auto* data = t->Find("ScoreBoardHandler")->GetComponent<Pindrake::ScoreBoardData>();
+  EXPECT_EQ(data->playersData.size(), 1u);
+}
