@@ -193,6 +193,11 @@ void MenuMain::SetPageVisible(bool isVisible) {
   if (ZorPage* page = currentPage()) page->visible = isVisible;
 }
 
+bool MenuMain::IsCurrentPageVisible() const {
+  const ZorPage* page = currentPage();
+  return page && page->visible;
+}
+
 void MenuMain::CheckBackButton(bool backPressed) {
   if (!backPressed) return;
   if (_currentPageType == ZorPageType::TitlePage) {

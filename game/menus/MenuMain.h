@@ -9,6 +9,7 @@
 #include "engine/ui/Atlas.h"
 #include "game/menus/BackRecord.h"
 #include "game/menus/ZorPageType.h"
+#include "game/throw/ThrowLinks.h"
 
 namespace engine {
 class BitmapFont;
@@ -29,7 +30,7 @@ class ZorPage;
 // The menu root of a scene: owns the 2D stage's pages, shows one at a time,
 // slides between them, keeps the back stack, answers the back key, and holds
 // what every page uses (strings, fonts, the sound player).
-class MenuMain : public engine::Component {
+class MenuMain : public engine::Component, public CurrentPageHost {
  public:
   // The menu root of the running scene (the last one created), or nullptr.
   static MenuMain* instance(engine::Engine& engine);
@@ -49,7 +50,8 @@ class MenuMain : public engine::Component {
   void OnDestroy() override;
 
   void GoToPage(ZorPageType pageType);
-  void SetPageVisible(bool isVisible);
+  void SetPageVisible(bool isVisible) override;
+  bool IsCurrentPageVisible() const override;
   void CheckBackButton(bool backPressed);
   // The usual back move: the back sound, then the page popped off the back stack.
   void GoBack();

@@ -2,6 +2,7 @@
 
 #include "game/match/ScoreBoardSwipeHandler.h"
 #include "game/match/ScoreBoardText.h"
+#include "game/throw/ThrowLinks.h"
 #include "match/MatchFlowFixture.h"
 
 using match_test::MatchFlow;
@@ -123,4 +124,17 @@ TEST(ScoreBoardDisplay, AGameSceneOpenedWithoutSetUpIsASingleGame) {
   EXPECT_EQ(t->prefs.GetInt("numberOfPlayers"), 1);
   auto* data = t->Find("ScoreBoardHandler")->GetComponent<Pindrake::ScoreBoardData>();
   EXPECT_EQ(data->playersData.size(), 1u);
+}
+
+TEST(ScoreBoardDisplay, TheMenuRootIsThePageHostTheCamerasAndThrowSee) {
+  testing_support::TestEngine t;
+  t->RegisterScene("main", Pindrake::BuildMainScene);
+  t->LoadSceneImmediately("main");
+  t.Frames(3);
+  auto* host = t->FindObjectOfType<Pindrake::CurrentPageHost>();
+  ASSERT_NE(host, nullptr) << "the pin-end camera hides the page through it";
+  host->SetPageVisible(false);
+  EXPECT_FALSE(host->IsCurrentPageVisible());
+  host->SetPageVisible(true);
+  EXPECT_TRUE(host->IsCurrentPageVisible());
 }
