@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev
   libbullet-dev
-  libgles-dev libegl-dev libgl1-mesa-dri
+  libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libglm-dev nlohmann-json3-dev libpugixml-dev libstb-dev
   libfreetype-dev fonts-dejavu-core fonts-droid-fallback fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev
