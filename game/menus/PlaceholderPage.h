@@ -11,6 +11,9 @@ class PlaceholderPage : public ZorPage {
   void Start() override;
 
   const ZorPageType pageType;
+
+ private:
+  void StartTitle();
 };
 
 }  // namespace Pindrake
