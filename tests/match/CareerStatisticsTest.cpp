@@ -11,22 +11,12 @@ using namespace Pindrake;
 using engine::ArrayPrefs::GetIntArray;
 using engine::ArrayPrefs::SetIntArray;
 using match_testing::ScoringScene;
+using match_testing::Join;
+using match_testing::Repeat;
 using Keys = PreferenceKeys;
 using Results = PlayerResultKeys;
 
 namespace {
-
-std::vector<int> Repeat(std::vector<int> balls, int times) {
-  std::vector<int> out;
-  for (int i = 0; i < times; ++i) out.insert(out.end(), balls.begin(), balls.end());
-  return out;
-}
-
-std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
-  std::vector<int> out;
-  for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
 
 std::vector<int> Range(int from, int to) {
   std::vector<int> out;

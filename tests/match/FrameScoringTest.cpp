@@ -9,20 +9,10 @@
 
 using namespace Pindrake;
 using match_testing::ScoringScene;
+using match_testing::Join;
+using match_testing::Repeat;
 
 namespace {
-
-std::vector<int> Repeat(std::vector<int> balls, int times) {
-  std::vector<int> out;
-  for (int i = 0; i < times; ++i) out.insert(out.end(), balls.begin(), balls.end());
-  return out;
-}
-
-std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
-  std::vector<int> out;
-  for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
 
 // Cumulative score of each frame that the balls so far settle, by the usual
 // frame-by-frame walk over the ball list.

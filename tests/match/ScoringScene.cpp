@@ -8,6 +8,18 @@
 
 namespace match_testing {
 
+std::vector<int> Repeat(std::vector<int> balls, int times) {
+  std::vector<int> out;
+  for (int i = 0; i < times; ++i) out.insert(out.end(), balls.begin(), balls.end());
+  return out;
+}
+
+std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> out;
+  for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
 using namespace Pindrake;
 
 void ShownTexts::UpdateFrameBall(int player, int frame, int ball, const std::string& text) {

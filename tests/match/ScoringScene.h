@@ -2,6 +2,7 @@
 // A scoreboard handler and a controller stand-in on a headless engine: the real
 // score model and rules, a display that keeps what it is told to show, and a
 // listener that notes the frame message the controller would play.
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -15,6 +16,10 @@
 #include "support/TestEngine.h"
 
 namespace match_testing {
+
+// Ball lists for whole games: a run repeated, and runs one after another.
+std::vector<int> Repeat(std::vector<int> balls, int times);
+std::vector<int> Join(std::initializer_list<std::vector<int>> parts);
 
 // Keeps the texts the way the scoreboard shows them: marks by (player, slot,
 // ball), running totals by (player, box 1-10), and the final score.
