@@ -28,23 +28,6 @@ struct Renderer::PassState {
 
 namespace {
 
-GLuint Compile(GLenum type, const std::string& source, std::string& log) {
-  GLuint shader = glCreateShader(type);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    std::array<char, 2048> buffer{};
-    glGetShaderInfoLog(shader, GLsizei(buffer.size()), nullptr, buffer.data());
-    log = buffer.data();
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
 // Planes of the view volume from a view-projection matrix, pointing inwards.
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
   const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
@@ -117,25 +100,7 @@ Renderer::Program* Renderer::ProgramFor(const std::shared_ptr<const Shader>& sha
   if (it != _programs.end()) return it->second.second.failed ? nullptr : &it->second.second;
   Program program;
   std::string log;
-  const GLuint vs = Compile(GL_VERTEX_SHADER, shader->vertexSource(), log);
-  const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, shader->fragmentSource(), log) : 0;
-  if (vs && fs) {
-    program.id = glCreateProgram();
-    glAttachShader(program.id, vs);
-    glAttachShader(program.id, fs);
-    glLinkProgram(program.id);
-    GLint ok = 0;
-    glGetProgramiv(program.id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-      std::array<char, 2048> buffer{};
-      glGetProgramInfoLog(program.id, GLsizei(buffer.size()), nullptr, buffer.data());
-      log = buffer.data();
-      glDeleteProgram(program.id);
-      program.id = 0;
-    }
-  }
-  if (vs) glDeleteShader(vs);
-  if (fs) glDeleteShader(fs);
+  program.id = gl::BuildProgram(shader->vertexSource(), shader->fragmentSource(), log);
   program.failed = program.id == 0;
   if (program.failed) _engine.log.Error("Shader \"" + shader->name() + "\" does not build: " + log);
   auto& entry = _programs[shader.get()] = {shader, std::move(program)};

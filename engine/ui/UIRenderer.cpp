@@ -50,22 +50,6 @@ void main() {
   }
 })";
 
-GLuint CompileStage(GLenum type, const char* source, Log& log) {
-  GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char buffer[1024];
-    glGetShaderInfoLog(shader, sizeof buffer, nullptr, buffer);
-    log.Error(std::string("2D shader failed: ") + buffer);
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
 struct Vertex {
   float x, y, u, v;
   float r, g, b, a;
@@ -75,24 +59,10 @@ struct Vertex {
 }  // namespace
 
 UIRenderer::UIRenderer(Engine& engine, GpuDeviceRef device) : _engine(engine), _device(std::move(device)) {
-  const GLuint vs = CompileStage(GL_VERTEX_SHADER, kVertex, engine.log);
-  const GLuint fs = vs ? CompileStage(GL_FRAGMENT_SHADER, kFragment, engine.log) : 0;
-  if (!fs) {
-    if (vs) glDeleteShader(vs);
-    return;
-  }
-  _program = glCreateProgram();
-  glAttachShader(_program, vs);
-  glAttachShader(_program, fs);
-  glLinkProgram(_program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint linked = 0;
-  glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    engine.log.Error("2D shader did not link");
-    glDeleteProgram(_program);
-    _program = 0;
+  std::string log;
+  _program = gl::BuildProgram(kVertex, kFragment, log);
+  if (!_program) {
+    engine.log.Error("2D shader does not build: " + log);
     return;
   }
   _uTexture = glGetUniformLocation(_program, "uTexture");
