@@ -5,8 +5,12 @@
 namespace Pindrake {
 
 GameState* GameState::instance(engine::Engine& engine) {
-  auto all = engine.FindObjectsOfType<GameState>(true);
-  return all.empty() ? nullptr : all.back();
+  // Asked every frame by input and physics checks: a plain scan, no list built.
+  GameState* last = nullptr;
+  engine.ForEachObject([&](engine::GameObject& o) {
+    if (auto* state = o.GetComponent<GameState>()) last = state;
+  });
+  return last;
 }
 
 void GameState::PauseGame() {
