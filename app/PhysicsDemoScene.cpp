@@ -13,7 +13,7 @@ namespace {
 // A release a little right of centre, into the 1-3 pocket, at a bowler's speed.
 constexpr glm::vec3 kRelease{-2.2f, 0.0f, -430.0f};
 constexpr float kFollowFromZ = -450.0f;  // the camera jumps to the pin end here
-constexpr glm::vec3 kPinEndCamera{0.0f, 34.0f, -600.0f};
+constexpr glm::vec3 kPinEndCamera{0.0f, 40.0f, -540.0f};
 
 class RollIntoRack : public engine::Component {
  public:
