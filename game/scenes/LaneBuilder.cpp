@@ -25,6 +25,7 @@
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallController.h"
 #include "game/throw/BowlingBallSplineController.h"
+#include "game/throw/LaneSurface.h"
 #include "game/throw/PinGeometry.h"
 #include "game/throw/PinManager.h"
 #include "game/throw/PinState.h"
@@ -104,6 +105,24 @@ std::shared_ptr<engine::Mesh> MakeStar(float outer, float inner, int points) {
   return m;
 }
 
+// The lane's body as two solids under the floor object, the oiled front and
+// the back end with the deck, flush at their seam.
+void BuildLaneSurface(engine::Engine& e, engine::GameObject* floor) {
+  auto* surface = floor->AddComponent<LaneSurface>();
+  surface->variation = kSurfaceVariation;
+  const glm::vec3 underTheTop(0.0f, -kDeckThickness * 0.5f, 0.0f);  // the wood's top at y = 0
+  auto* front = e.CreateObject("AlleyFrontEnd", floor);
+  front->SetPosition({0.0f, 0.0f, (kApproachEndZ + kOilLineZ) * 0.5f});
+  surface->front = {Solid(front, {2 * kHalfWidth, kDeckThickness, kApproachEndZ - kOilLineZ}, kLaneFriction,
+                          kLaneBounciness, underTheTop),
+                    kLaneFriction};
+  auto* back = e.CreateObject("AlleyBackEnd", floor);
+  back->SetPosition({0.0f, 0.0f, (kOilLineZ + kDeckEndZ) * 0.5f});
+  surface->backEnd = {Solid(back, {2 * kHalfWidth, kDeckThickness, kOilLineZ - kDeckEndZ}, kBackEndFriction,
+                            kLaneBounciness, underTheTop),
+                      kBackEndFriction};
+}
+
 void BuildDeckAndGutters(engine::Engine& e, LaneObjects& out) {
   // The boards, dressed with the theme's lane picture; the picture's approach
   // to pit line spans the plane exactly.
@@ -113,8 +132,7 @@ void BuildDeckAndGutters(engine::Engine& e, LaneObjects& out) {
   // The lane's gloss layer over the boards, and the lane's body.
   out.floor = Piece(e, out.alley, "AlleyFloor", Tags::alleyFloor, engine::MakePlane(2 * kHalfWidth, kLaneLength),
                     MakeMaterial(engine::Shader::UnlitTransparent(), glm::vec4(1.0f)), {0.0f, 0.02f, kLaneCentreZ});
-  Solid(out.floor, {2 * kHalfWidth, kDeckThickness, kLaneLength}, kLaneFriction, kLaneBounciness,
-        {0.0f, -0.02f - kDeckThickness * 0.5f, 0.0f});
+  BuildLaneSurface(e, out.floor);
 
   auto gutterLook =
       MakeMaterial(engine::Shader::Lit(), glm::vec4(1.0f), {1.0f, kLaneLength / kGutterRepeat});

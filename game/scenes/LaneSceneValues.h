@@ -4,14 +4,18 @@
 // +x is the bowler's left; the lane's surface is at y = 0.
 #include <glm/vec3.hpp>
 
+#include "game/throw/LaneLines.h"
 #include "game/throw/PinGeometry.h"
 
 namespace Pindrake::lane {
 
 // Lane and pin deck.
-inline constexpr float kHalfWidth = 24.0f;
-inline constexpr float kFoulLineZ = 130.0f;   // 60 ft (833 units) before the head pin
-inline constexpr float kHeadPinZ = -703.0f;   // just beyond the pin-zone line at −700
+inline constexpr float kHalfWidth = LaneLines::kGutterEdgeX;
+// The ball starts near z = 0 and meets the head pin about 703 units on (51 ft
+// at this scale, a sixth short of a real lane): the path's node tables and exit
+// angles are laid out for that distance, so the hooks reach the pocket.
+inline constexpr float kFoulLineZ = 12.0f;
+inline constexpr float kHeadPinZ = LaneLines::kPinZoneZ - 3.0f;  // just beyond the pin-zone line
 inline constexpr float kDeckEndZ = -744.0f;   // 2 ft 10 in behind the head pin the pit begins
 // The lane picture runs from its approach (+80 in its own frame) to the pit
 // line (−780) with the foul line at 0; stretched so its foul line lies on ours
@@ -50,11 +54,19 @@ inline constexpr float kPinSoundTriggerBottomY = 0.5f;
 inline constexpr float kPinSoundTriggerTopY = 40.0f;
 
 // The ball rests just past the foul line.
-inline constexpr float kBallStartZ = 118.0f;
+inline constexpr float kBallStartZ = 0.0f;
 
 // Surfaces. Two colliders in contact use the mean of their friction and of
 // their bounciness: ball on pin and pin on pin bounce at 0.5.
+// The oil runs two thirds of the way to the head pin (40 of a real lane's 60
+// ft); the back end and the pin deck beyond it are drier. Every ball finds
+// both a little different, within kSurfaceVariation of their means. The ball
+// rides its path over the whole oiled front, so the seam between the two
+// lies where nothing touches the wood.
+inline constexpr float kOilLineZ = -470.0f;
 inline constexpr float kLaneFriction = 0.12f;
+inline constexpr float kBackEndFriction = 0.16f;
+inline constexpr float kSurfaceVariation = 0.25f;
 inline constexpr float kLaneBounciness = 0.0f;
 inline constexpr float kBallFriction = 0.2f;
 inline constexpr float kBallBounciness = 0.5f;
@@ -63,7 +75,7 @@ inline constexpr float kPinBounciness = 0.5f;
 inline constexpr float kWallBounciness = 0.3f;
 inline constexpr float kBackPanelBounciness = 0.0f;  // the curtain swallows what hits it
 // Per second: the ball leaves its path at 18 mph and meets the pins at about 16.
-inline constexpr float kBallDrag = 0.25f;
+inline constexpr float kBallDrag = 0.1f;
 // A ball drops into its gutter with a hard push; the rough channel slows it
 // towards a real gutter ball's pace.
 inline constexpr float kGutterFriction = 1.2f;
@@ -73,8 +85,8 @@ inline constexpr float kPinAngularDrag = 0.3f;
 
 // The bowler's camera behind the foul line; its vertical field of view is
 // the game's 40 degrees.
-inline constexpr glm::vec3 kBowlerCameraPosition{0.0f, 34.0f, 205.0f};
-inline constexpr glm::vec3 kBowlerCameraLookAt{0.0f, 18.0f, -420.0f};
+inline constexpr glm::vec3 kBowlerCameraPosition{0.0f, 34.0f, kBallStartZ + 87.0f};
+inline constexpr glm::vec3 kBowlerCameraLookAt{0.0f, 18.0f, kBallStartZ - 538.0f};
 // The pin-end camera, above and in front of the rack.
 inline constexpr glm::vec3 kPinCameraPosition{0.0f, 40.0f, -590.0f};
 inline constexpr glm::vec3 kPinCameraLookAt{0.0f, 2.0f, -725.0f};

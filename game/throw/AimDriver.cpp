@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/match/GameState.h"
 #include "game/match/Tags.h"
+#include "game/throw/Utilities.h"
 #include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/ThrowLinks.h"
 
@@ -42,7 +43,7 @@ void AimDriver::Update(engine::GameObject& ball, SwipeDirectionLine& line, const
 bool AimDriver::HitsAlleyFloor(engine::Engine& engine, const engine::Camera& camera, glm::vec2 screenPoint) {
   engine::RaycastHit hit;
   if (!engine.System<engine::PhysicsWorld>().Raycast(camera.ScreenPointToRay(screenPoint), hit)) return false;
-  return hit.gameObject && hit.gameObject->CompareTag(Tags::alleyFloor);
+  return Utilities::IsAlleyFloor(hit.gameObject);
 }
 
 glm::quat AimDriver::AimRotation(const glm::quat& rotation, float throwAngle) {

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "game/match/GameState.h"
 #include "game/match/Tags.h"
+#include "game/throw/Utilities.h"
 #include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/ThrowLinks.h"
 
@@ -38,7 +39,7 @@ engine::Camera* BaseBallDragging::camera() const {
 }
 
 void BaseBallDragging::OnCollisionEnter(const engine::Collision& collision) {
-  if (!collision.gameObject || !collision.gameObject->CompareTag(Tags::alleyFloor)) return;
+  if (!Utilities::IsAlleyFloor(collision.gameObject)) return;
   if (_canGrabBowlingBall || BallThrown()) return;
   // Held at the foul line until the throw.
   _canGrabBowlingBall = true;
@@ -123,7 +124,7 @@ void BaseBallDragging::TouchMoved(glm::vec2 touchPosition) {
   if (!cam) return;
   _ray = cam->ScreenPointToRay(touchPosition);
   for (const auto& hit : engine().System<engine::PhysicsWorld>().RaycastAll(_ray))
-    if (hit.gameObject && hit.gameObject->CompareTag(Tags::alleyFloor)) _movePosition = hit.point;
+    if (Utilities::IsAlleyFloor(hit.gameObject)) _movePosition = hit.point;
   if (_lockYWhenAboveBall)
     SetDisableDrag(_ray.origin.y + _ray.direction.y * gameObject().localPosition().z > _lockHeight);
 }

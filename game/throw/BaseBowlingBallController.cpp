@@ -1,5 +1,9 @@
 #include "game/throw/BaseBowlingBallController.h"
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -8,6 +12,8 @@
 #include "game/match/Tags.h"
 #include "game/throw/BaseSwipeControl.h"
 #include "game/throw/BowlingBallSplineController.h"
+#include "game/throw/LaneLines.h"
+#include "game/throw/LaneSurface.h"
 #include "game/throw/PinManager.h"
 #include "game/throw/SplineInterpolator.h"
 #include "game/throw/SwipeDirectionLine.h"
@@ -30,14 +36,15 @@ void BaseBowlingBallController::Awake() {
 
 void BaseBowlingBallController::Start() {
   CustomStart();
-  _gutterPosition = 24.0f;
-  _beforeThePins = -700.0f;
-  _inThePit = -780.0f;
+  _gutterPosition = LaneLines::kGutterEdgeX;
+  _beforeThePins = LaneLines::kPinZoneZ;
+  _inThePit = LaneLines::kPitZ;
   _resetBowlingBallPosition = gameObject().position();
   _swipeDirectionLine = gameObject().GetComponentInChildren<SwipeDirectionLine>(true);
   _body = GetComponent<engine::Rigidbody>();
   _splineInterpolator = GetComponent<SplineInterpolator>();
   _splineController = GetComponent<BowlingBallSplineController>();
+  _laneSurface = engine().FindObjectOfType<LaneSurface>();
   ResetBall();
 }
 
@@ -80,6 +87,7 @@ void BaseBowlingBallController::ResetBall() {
   if (_swipeDirectionLine) _swipeDirectionLine->isMultiplayerThrow = false;
   if (auto* swipe = GetComponent<BaseSwipeControl>(); swipe && swipe->swipeLine()) swipe->swipeLine()->ResetSwipeLine();
   if (_swipeDirectionLine) _swipeDirectionLine->Reset();
+  if (_laneSurface) _laneSurface->DressForNextBall();
   ball.SetActive(true);
   engine().log.Info("ResetBall - Exiting");
 }
@@ -89,8 +97,7 @@ void BaseBowlingBallController::FixedUpdate() {
   const glm::vec3 position = _body->position();
   CheckGutter(position);
   if (position.z < _beforeThePins && !_beforePins) {
-    // Among the pins the ball tumbles freely.
-    _body->SetConstraints(RigidbodyConstraints::None);
+    ReleaseRotation();
     _beforePins = true;
   }
   if (position.z < _inThePit && !_hasEnteredPit) {
@@ -100,8 +107,22 @@ void BaseBowlingBallController::FixedUpdate() {
   CheckStall();
 }
 
+void BaseBowlingBallController::ReleaseRotation() {
+  // Among the pins the ball tumbles freely. Its turn was held until now, so
+  // it arrives sliding; it goes on rolling at the pace it travels, as a ball
+  // that has found its roll on the back end does, not spinning up from rest.
+  _body->SetConstraints(RigidbodyConstraints::None);
+  if (_isInGutter) return;
+  const glm::vec3 v = _body->velocity();
+  const glm::vec3 along(v.x, 0.0f, v.z);
+  if (auto* sphere = GetComponent<engine::SphereCollider>(); sphere && sphere->radius() > 0.0f)
+    _body->SetAngularVelocity(glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), along) / sphere->radius());
+}
+
 void BaseBowlingBallController::CheckStall() {
-  if (!_forcesApplied || _leftPinDeck || _body->isKinematic() || glm::length(_body->velocity()) >= kStallSpeed) {
+  // Along the lane: a ball at rest still quivers up and down on its contact.
+  const glm::vec3 v = _body->velocity();
+  if (!_forcesApplied || _leftPinDeck || _body->isKinematic() || std::hypot(v.x, v.z) >= kStallSpeed) {
     _stillFor = 0.0f;
     return;
   }

@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
+#include "game/throw/LaneLines.h"
 #include "game/throw/ThrowLinks.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ class Rigidbody;
 
 namespace Pindrake {
 
+class LaneSurface;
 class PinManager;
 class SwipeDirectionLine;
 class SplineInterpolator;
@@ -31,7 +33,8 @@ class BaseBowlingBallController : public engine::Component, public ThrowableBall
 
   // Whether a ball at `position` has dropped into a gutter: beyond either lane
   // edge, and still short of the pin zone.
-  static bool IsGutterPosition(const glm::vec3& position, float gutterPosition = 24.0f, float beforeThePins = -700.0f);
+  static bool IsGutterPosition(const glm::vec3& position, float gutterPosition = LaneLines::kGutterEdgeX,
+                               float beforeThePins = LaneLines::kPinZoneZ);
 
   float _waitBeforeReset = 1.5f;
   // Scene setting: |x| of the gutters' channels. A ball that leaves the lane is
@@ -76,6 +79,7 @@ class BaseBowlingBallController : public engine::Component, public ThrowableBall
   void CheckGutter(const glm::vec3& position);
   void CheckStall();
   void DropIntoGutter(const glm::vec3& position);
+  void ReleaseRotation();
 
   bool _forcesApplied = false;
   bool _isDragged = false;
@@ -83,9 +87,10 @@ class BaseBowlingBallController : public engine::Component, public ThrowableBall
   SwipeDirectionLine* _swipeDirectionLine = nullptr;
   glm::vec3 _resetBowlingBallPosition{0.0f};
   engine::Rigidbody* _body = nullptr;
+  LaneSurface* _laneSurface = nullptr;
   SplineInterpolator* _splineInterpolator = nullptr;
   BowlingBallSplineController* _splineController = nullptr;
-  float _gutterPosition = 24.0f;
+  float _gutterPosition = LaneLines::kGutterEdgeX;
   bool _isInGutter = false;
   bool _beforePins = false;
   bool _hasEnteredPit = false;
@@ -94,8 +99,8 @@ class BaseBowlingBallController : public engine::Component, public ThrowableBall
   bool _enteredPinDeck = false;
   bool _leftPinDeck = false;
   float _stillFor = 0.0f;
-  float _beforeThePins = -700.0f;
-  float _inThePit = -780.0f;
+  float _beforeThePins = LaneLines::kPinZoneZ;
+  float _inThePit = LaneLines::kPitZ;
 };
 
 }  // namespace Pindrake

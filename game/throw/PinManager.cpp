@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/match/Tags.h"
@@ -33,19 +36,38 @@ const char* PinSoundFor(int pinCount) {
 
 void PinManager::Awake() {
   pins = Utilities::FindObjectsWithTagAndSortByName(engine(), Tags::pin);
+  _builtSpots = ESceneObject::GetPositions(pins);
   initialPositions.clear();
   amountOfPins = maxPins = static_cast<int>(pins.size());
 }
 
+void PinManager::SpotPin(engine::GameObject& pin, const glm::vec3& spot) {
+  auto& random = engine().random;
+  const float bearing = random.Range(0.0f, glm::two_pi<float>());
+  const float off = spotTolerance * std::sqrt(random.Value());  // even over the disc
+  const float turn = random.Range(0.0f, glm::two_pi<float>());
+  if (auto* body = pin.GetComponent<engine::Rigidbody>()) {
+    body->SetIsKinematic(false);
+    body->SetVelocity({0, 0, 0});
+    body->SetAngularVelocity({0, 0, 0});
+  }
+  pin.SetRotation(glm::angleAxis(turn, glm::vec3(0, 1, 0)));
+  pin.SetPosition(spot + off * glm::vec3(std::cos(bearing), 0.0f, std::sin(bearing)));
+}
+
 void PinManager::SetupPins() {
   initialPositions.clear();
-  for (auto* pin : pins) {
+  for (size_t i = 0; i < pins.size(); ++i) {
+    engine::GameObject* pin = pins[i];
+    const glm::vec3 spot = i < _builtSpots.size() ? _builtSpots[i] : pin->position();
+    pin->SetActive(false);
     if (auto* state = pin->GetComponent<PinState>()) {
-      state->initialPosition = pin->position();
+      state->initialPosition = spot;
       state->isEnabled = true;
     }
+    initialPositions.push_back(spot);
+    SpotPin(*pin, spot);
     pin->SetActive(true);
-    initialPositions.push_back(pin->position());
   }
 }
 
@@ -57,13 +79,7 @@ void PinManager::RestandPins() {
       state->initialPosition = initialPositions[i];
       state->isEnabled = true;
     }
-    if (auto* body = pins[i]->GetComponent<engine::Rigidbody>()) {
-      body->SetIsKinematic(false);
-      body->SetVelocity({0, 0, 0});
-      body->SetAngularVelocity({0, 0, 0});
-    }
-    pins[i]->SetRotation(glm::quat(1, 0, 0, 0));
-    pins[i]->SetPosition(initialPositions[i]);
+    SpotPin(*pins[i], initialPositions[i]);
   }
   for (size_t i = 0; i < n; ++i) pins[i]->SetActive(true);
 }
@@ -73,7 +89,7 @@ void PinManager::ResetPins() {
     engine::GameObject* pin = pins[i];
     if (pin->activeSelf()) {
       pin->SetActive(false);
-      pin->SetPosition(initialPositions[i]);
+      SpotPin(*pin, initialPositions[i]);
       if (auto* state = pin->GetComponent<PinState>()) {
         state->initialPosition = initialPositions[i];
         state->isEnabled = true;

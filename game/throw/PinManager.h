@@ -20,6 +20,10 @@ class PinManager : public engine::Component {
   struct AngleConstraintsX { static constexpr float Min = 2.0f, Max = 358.0f; };
   struct AngleConstraintsZ { static constexpr float Min = 2.0f, Max = 358.0f; };
   static constexpr float kMoveThreshold = 1.5f;
+  // A pinsetter puts a pin down within about 5 mm of its spot, turned any way
+  // about its own axis: enough that no two racks stand quite alike.
+  static constexpr float kSpotTolerance = 0.25f;
+  float spotTolerance = kSpotTolerance;
 
   std::vector<engine::GameObject*> pins;
   std::vector<glm::vec3> initialPositions;
@@ -46,6 +50,10 @@ class PinManager : public engine::Component {
 
  private:
   void SetPhysics(bool on);
+  // The spots as the scene built the rack: setting up again never drifts.
+  std::vector<glm::vec3> _builtSpots;
+  // Sets a pin down upright near `spot`, still, as the pinsetter does.
+  void SpotPin(engine::GameObject& pin, const glm::vec3& spot);
   bool _isDisabled = false;
 };
 

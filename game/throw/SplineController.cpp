@@ -48,6 +48,7 @@ void SplineController::FollowSpline() {
     const float length = glm::length(d);
     gameObject().SendMessage("EndingPath", length > 1e-5f ? d / length : glm::vec3(0.0f));
     gameObject().SendMessage("EndingDirection", mTransforms[n - 1]->forward());
+    if (EndSpeed > 0.0f && length > 1e-5f) Duration = static_cast<float>(n - 1) * length / EndSpeed;
   }
 
   mSplineInterp->Reset();

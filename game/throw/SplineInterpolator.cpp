@@ -18,7 +18,10 @@ glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& 
 
 void SplineInterpolator::Awake() { Reset(); }
 
-void SplineInterpolator::Update() { Step(engine().time.deltaTime); }
+// On the physics clock: every physics step then carries the body the same
+// distance along an evenly timed path, and the step that ends the run hands
+// the body to the physics exactly where the path would have had it.
+void SplineInterpolator::FixedUpdate() { Step(engine().time.fixedDeltaTime); }
 
 void SplineInterpolator::Reset() {
   mNodes.clear();
@@ -46,11 +49,16 @@ void SplineInterpolator::SetInput() {
   if (mNodes.size() < 2) throw std::logic_error("Invalid number of points");
   if (mEndPointsMode == eEndPointsMode::EXPLICIT && mNodes.size() < 4)
     throw std::logic_error("Invalid number of points");
-  // Every real segment needs a neighbour on each side.
-  const SplineNode first = mNodes.front();
-  const SplineNode last = mNodes.back();
-  mNodes.insert(mNodes.begin(), first);
-  mNodes.push_back(last);
+  // Every real segment needs a neighbour on each side. A repeated end node
+  // would halve the curve's speed there (the ball would brake before the exit
+  // impulse throws it on); a node mirrored through the end keeps the end
+  // segment's pace and heading.
+  SplineNode before = mNodes.front();
+  SplineNode after = mNodes.back();
+  before.Point = 2.0f * mNodes[0].Point - mNodes[1].Point;
+  after.Point = 2.0f * mNodes.back().Point - mNodes[mNodes.size() - 2].Point;
+  mNodes.insert(mNodes.begin(), before);
+  mNodes.push_back(after);
 }
 
 void SplineInterpolator::Step(float deltaTime) {

@@ -24,11 +24,11 @@ struct SplineNode {
 glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float t);
 
 // Carries its object along a Catmull-Rom curve through timed nodes, one step a
-// frame, and sends "SplineExitVelocity" to the object when a single run ends.
+// physics step, and sends "SplineExitVelocity" to the object when a single run ends.
 class SplineInterpolator : public engine::Component {
  public:
   void Awake() override;
-  void Update() override;
+  void FixedUpdate() override;
 
   void Reset();
   // The rotation is accepted for symmetry with the node transforms but not kept.

@@ -73,6 +73,7 @@ ThrowRig BuildThrowRig(engine::Engine& engine, float startZ,
   rig.follower = rig.ball->AddComponent<SplineController>();
   rig.follower->SplineRoot = rig.splineRoot;
   rig.follower->Duration = kPathDuration;
+  rig.follower->EndSpeed = kReleaseSpeed;
   rig.follower->WrapMode = eWrapMode::ONCE;
   rig.path = rig.ball->AddComponent<BowlingBallSplineController>();
   rig.path->swipeDirectionLine = rig.aimLine;

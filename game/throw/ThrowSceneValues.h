@@ -14,8 +14,9 @@ inline constexpr float kStraightPathLength =
 // 18 mph), a real release.
 inline constexpr float kReleaseSpeed = -BowlingBallSplineController::_exitVelocity / kBallMass;
 
-// Seconds of one run along the path, so that the ball covers the straight
-// path at the release speed and leaves it as fast as it travelled (≈ 1.64 s).
+// Seconds of one run along the straight path at the release speed. Each
+// throw's run is timed so that its last segment is covered at that speed,
+// which the exit impulse then keeps.
 inline constexpr float kPathDuration = kStraightPathLength / kReleaseSpeed;
 
 // The spline root sits at the ball's centre height so that the nodes, at local

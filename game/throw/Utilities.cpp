@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Engine.h"
+#include "game/match/Tags.h"
 
 namespace Pindrake::Utilities {
 
@@ -53,6 +54,12 @@ std::vector<glm::vec3> SetupLerpPoints(const std::vector<engine::GameObject*>& i
 
 float AngleSigned(const glm::vec3& v1, const glm::vec3& v2, const glm::vec3& n) {
   return std::atan2(glm::dot(n, glm::cross(v1, v2)), glm::dot(v1, v2)) * 57.29578f;
+}
+
+bool IsAlleyFloor(const engine::GameObject* object) {
+  for (; object; object = object->parent())
+    if (object->CompareTag(Tags::alleyFloor)) return true;
+  return false;
 }
 
 }  // namespace Pindrake::Utilities

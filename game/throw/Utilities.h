@@ -35,6 +35,10 @@ int CompareObjectNames(const engine::GameObject* x, const engine::GameObject* y)
 std::vector<glm::vec3> SetupLerpPoints(std::span<engine::GameObject* const> items);
 std::vector<glm::vec3> SetupLerpPoints(const std::vector<engine::GameObject*>& items);
 
+// Whether `object` is part of the lane's floor: tagged "AlleyFloor" itself,
+// or one of the floor's untagged solid pieces under it.
+bool IsAlleyFloor(const engine::GameObject* object);
+
 // The angle from v1 to v2 about the axis n, in degrees within [-180, 180].
 float AngleSigned(const glm::vec3& v1, const glm::vec3& v2, const glm::vec3& n);
 

@@ -13,11 +13,15 @@
 #include "game/match/LookAtCamera.h"
 #include "game/match/StarBurstTurner.h"
 #include "game/match/Tags.h"
+#include "game/scenes/LaneSceneValues.h"
 #include "support/TestEngine.h"
 
 using namespace Pindrake;
 
 namespace {
+
+// Where the ball waits at the foul line.
+constexpr float kStart = lane::kBallStartZ;
 
 struct Rig {
   Rig() {
@@ -26,7 +30,7 @@ struct Rig {
     bowlerCamera = bowler->AddComponent<engine::Camera>();
     ball = t->CreateObject("BowlingBall");
     ball->SetTag(Tags::bowlingBall);
-    ball->SetPosition({0.0f, 5.0f, 118.0f});
+    ball->SetPosition({0.0f, 5.0f, kStart});
     auto* pinEnd = t->CreateObject("PinCamera");
     pinCamera = pinEnd->AddComponent<engine::Camera>();
     controller = pinEnd->AddComponent<CameraController>();
@@ -51,16 +55,16 @@ struct Rig {
 TEST(CameraController, SwitchesToThePinsOncePerThrowAndBackAtTheFoulLine) {
   Rig r;
   struct Step { float z; bool pinView; };
-  const Step throwAndReset[] = {{118.0f, false}, {-300.0f, false}, {-569.9f, false}, {-570.0f, true},
+  const Step throwAndReset[] = {{kStart, false}, {-300.0f, false}, {-569.9f, false}, {-570.0f, true},
                                 {-760.0f, true}, {-300.0f, true},  {-50.0f, true},   {-49.9f, false},
-                                {118.0f, false}};
+                                {kStart, false}};
   for (int round = 0; round < 2; ++round)
     for (const Step& s : throwAndReset) EXPECT_EQ(r.At(s.z), s.pinView) << "z " << s.z << " round " << round;
 }
 
 TEST(CameraController, BallThatNeverNearsThePinsKeepsTheBowlersView) {
   Rig r;
-  for (float z : {118.0f, -200.0f, -500.0f, -569.0f, -300.0f, 118.0f}) EXPECT_FALSE(r.At(z)) << z;
+  for (float z : {kStart, -200.0f, -500.0f, -569.0f, -300.0f, kStart}) EXPECT_FALSE(r.At(z)) << z;
 }
 
 TEST(CameraController, FindsTheBallAgainWhenItAppearsLater) {
@@ -74,7 +78,7 @@ TEST(CameraController, FindsTheBallAgainWhenItAppearsLater) {
   t.Frames(2);
   auto* ball = t->CreateObject("BowlingBall");
   ball->SetTag(Tags::bowlingBall);
-  ball->SetPosition({0.0f, 5.0f, 118.0f});
+  ball->SetPosition({0.0f, 5.0f, kStart});
   t.Frames(2);
   ball->SetPosition({0.0f, 5.0f, -600.0f});
   t.Frames(1);

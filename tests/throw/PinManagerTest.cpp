@@ -48,6 +48,8 @@ struct Rack {
     });
     t->LoadSceneImmediately(scene);
     t.Frames(1);
+    // Exactly on their spots, so the knockdown limits can be measured from them.
+    manager->spotTolerance = 0.0f;
     manager->SetupPins();
   }
   PinState& State(size_t i) { return *pins[i]->GetComponent<PinState>(); }
@@ -161,7 +163,7 @@ TEST(PinManager, ResetPinsRespotsTheStandingAndHidesTheFallenOnTheIndicator) {
   r.State(6).isEnabled = false;
   r.manager->ResetPins();
   EXPECT_EQ(indicator->hidden, (std::vector<int>{1, 4}));
-  EXPECT_LT(glm::distance(r.pins[6]->position(), r.manager->initialPositions[6]), 1e-5f);
+  EXPECT_LE(glm::distance(r.pins[6]->position(), r.manager->initialPositions[6]), PinManager::kSpotTolerance + 1e-4f);
   EXPECT_TRUE(r.State(6).isEnabled);
   EXPECT_FALSE(r.pins[1]->activeSelf());
 }
@@ -175,10 +177,40 @@ TEST(PinManager, RestandPinsStandsAllTenUprightOnTheirSpots) {
   for (size_t i = 0; i < r.pins.size(); ++i) {
     EXPECT_TRUE(r.pins[i]->activeSelf());
     EXPECT_TRUE(r.State(i).isEnabled);
-    EXPECT_LT(glm::distance(r.pins[i]->position(), r.manager->initialPositions[i]), 1e-5f);
+    EXPECT_LE(glm::distance(r.pins[i]->position(), r.manager->initialPositions[i]), PinManager::kSpotTolerance + 1e-4f);
     EXPECT_NEAR(glm::dot(r.pins[i]->up(), glm::vec3(0, 1, 0)), 1.0f, 1e-5f);
   }
   EXPECT_EQ(r.manager->WhichPinsStanding().size(), 10u);
+}
+
+TEST(PinManager, PinsetterSpotsEachPinNearItsSpotAndNoTwoRacksAlike) {
+  // Where each pin stood after the first rack and two re-racks.
+  auto racks = [](unsigned seed) {
+    Rack r;
+    r.t->random.Seed(seed);
+    r.manager->spotTolerance = PinManager::kSpotTolerance;
+    std::vector<glm::vec3> out;
+    for (int rack = 0; rack < 3; ++rack) {
+      if (rack > 0) r.manager->RestandPins(); else r.manager->SetupPins();
+      for (size_t i = 0; i < r.pins.size(); ++i) {
+        const glm::vec3 p = r.pins[i]->position();
+        const glm::vec3 spot = Pindrake::PinSpots({0.0f, 0.0f, -703.0f})[i];
+        EXPECT_EQ(r.manager->initialPositions[i], spot) << "the knockdown test keeps the true spot";
+        EXPECT_LE(glm::distance(p, spot), PinManager::kSpotTolerance + 1e-4f) << "pin " << i + 1;
+        EXPECT_NEAR(p.y, spot.y, 1e-5f);
+        EXPECT_NEAR(glm::dot(r.pins[i]->up(), glm::vec3(0, 1, 0)), 1.0f, 1e-5f);
+        EXPECT_FALSE(PinManager::IsPinKnocked(*r.pins[i]));
+        out.push_back(p);
+      }
+    }
+    return out;
+  };
+  const auto first = racks(3);
+  EXPECT_EQ(racks(3), first) << "a seeded run spots the same pins again";
+  EXPECT_NE(racks(4), first);
+  int offSpot = 0;
+  for (size_t i = 0; i < 10; ++i) offSpot += glm::distance(first[i], first[i + 10]) > 1e-3f ? 1 : 0;
+  EXPECT_GE(offSpot, 8) << "a re-rack sets the pins down a little differently";
 }
 
 TEST(PinManager, StandingListFollowsTheFlagAlone) {

@@ -3,6 +3,7 @@
 
 #include "engine/input/ScriptedInput.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/LaneSceneValues.h"
 #include "support/TestEngine.h"
 
 TEST(SingleGameScript, BowlsAWholeGameToTheResultScene) {
@@ -21,7 +22,8 @@ TEST(SingleGameScript, BowlsAWholeGameToTheResultScene) {
     script.Pump(t->input, t->time.unscaledTime + testing_support::kFrame);
     // Every ball starts with the match controller's reset of the one before.
     if (auto* ball = t->FindWithTag("BowlingBall")) {
-      const bool thrown = ball->position().z < 100.0f;
+      // A ball well on its way down the lane has been thrown.
+      const bool thrown = ball->position().z < Pindrake::lane::kBallStartZ - 20.0f;
       if (thrown && !wasThrown) ++throws;
       wasThrown = thrown;
     }

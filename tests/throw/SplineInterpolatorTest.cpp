@@ -53,7 +53,10 @@ TEST(SplineInterpolator, MisuseRaisesItsErrors) {
   f.AddStraightNodes();
   EXPECT_EQ(ErrorOf([&] { f.interp->StartInterpolation({}, false, eWrapMode::ONCE); }), "");
   EXPECT_EQ(f.interp->mState, "Once");
-  EXPECT_EQ(f.interp->mNodes.size(), 8u);  // both ends doubled
+  // A node mirrored through each end, so the end segments keep their pace.
+  ASSERT_EQ(f.interp->mNodes.size(), 8u);
+  EXPECT_EQ(f.interp->mNodes.front().Point, glm::vec3(0, 0, -100));
+  EXPECT_EQ(f.interp->mNodes.back().Point, glm::vec3(0, 0, 600));
   EXPECT_EQ(ErrorOf([&] { f.interp->StartInterpolation({}, false, eWrapMode::ONCE); }),
             "First reset, add points and then call here");
 }
@@ -80,13 +83,13 @@ TEST(SplineInterpolator, OneRunPassesEveryNodeAndStopsAfterItsDuration) {
   f.interp->StartInterpolation([&] { ++callbacks; }, false, eWrapMode::ONCE);
 
   // Even steps through a straight, evenly timed line: Catmull-Rom moves at a
-  // steady speed between the inner nodes.
+  // steady speed all the way, the first and last segments too.
   const float dt = 0.05f;
   float lastZ = 0.0f;
   for (int i = 1; i <= 19; ++i) {
     f.interp->Step(dt);
     const float z = f.ball->position().z;
-    EXPECT_GT(z, lastZ) << "step " << i;
+    EXPECT_NEAR(z - lastZ, 25.0f, 1e-2f) << "step " << i;
     lastZ = z;
     if (i % 4 == 0) {
       EXPECT_NEAR(z, 100.0f * float(i / 4), 1e-2f) << "at node " << i / 4;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/match/GameState.h"
@@ -11,6 +14,7 @@
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallController.h"
 #include "game/throw/BowlingBallSplineController.h"
+#include "game/throw/LaneSurface.h"
 #include "game/throw/PinGeometry.h"
 #include "game/throw/PinManager.h"
 #include "game/throw/SwipeDirectionLine.h"
@@ -22,6 +26,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kGiveUpAfter = 20.0f;  // seconds after release
 constexpr float kSettle = 2.0f;
+constexpr float kContactMove = 0.02f;  // a pin moved this far has been touched
 
 // The game scene's ball controller, reporting the end of the ball to the lab
 // instead of a match controller.
@@ -45,12 +50,18 @@ struct Lab {
       e.CreateObject("GameState")->AddComponent<Pindrake::GameState>();
     });
     engine.LoadSceneImmediately("main");
+    ApplyTuning(engine);
     ball = lane.ball->GetComponent<LabBall>();
     pins = lane.pinCollection->GetComponent<Pindrake::PinManager>();
     pins->SetupPins();
   }
   void Frame() {
+    const glm::vec3 ballVelocity = BallVelocity();
     engine.Frame(kFrame);
+    if (firstContact < 0.0f && PinsDisturbed()) {
+      firstContact = engine.time.time;
+      contactVelocity = ballVelocity;
+    }
     lowestBall = std::min(lowestBall, lane.ball->position().y);
     for (auto* pin : lane.pins) {
       const glm::vec3 p = pin->position();
@@ -67,6 +78,20 @@ struct Lab {
     }
     return done();
   }
+  glm::vec3 BallVelocity() const {
+    auto* body = lane.ball->GetComponent<engine::Rigidbody>();
+    return body ? body->velocity() : glm::vec3(0.0f);
+  }
+  // Any pin moved off where it stood at the release.
+  bool PinsDisturbed() const {
+    for (size_t i = 0; i < lane.pins.size() && i < restingPins.size(); ++i)
+      if (glm::distance(lane.pins[i]->position(), restingPins[i]) > kContactMove) return true;
+    return false;
+  }
+  void NoteRestingPins() {
+    restingPins.clear();
+    for (auto* pin : lane.pins) restingPins.push_back(pin->position());
+  }
   std::vector<int> Standing() const {
     std::vector<int> out;
     for (size_t i = 0; i < lane.pins.size(); ++i)
@@ -80,9 +105,26 @@ struct Lab {
   Pindrake::PinManager* pins = nullptr;
   float lowestBall = 1e9f, lowestPin = 1e9f;
   glm::vec3 lowestPinAt{0.0f};
+  std::vector<glm::vec3> restingPins;
+  float firstContact = -1.0f;
+  glm::vec3 contactVelocity{0.0f};
 };
 
+Tuning g_tuning;
+
 }  // namespace
+
+void SetTuning(const Tuning& tuning) { g_tuning = tuning; }
+
+void ApplyTuning(engine::Engine& e) {
+  if (auto* pins = e.FindObjectOfType<Pindrake::PinManager>(); pins && g_tuning.spotTolerance >= 0.0f)
+    pins->spotTolerance = g_tuning.spotTolerance;
+  if (auto* surface = e.FindObjectOfType<Pindrake::LaneSurface>()) {
+    if (g_tuning.oilVariation >= 0.0f) surface->variation = g_tuning.oilVariation;
+    if (g_tuning.backEndFriction >= 0.0f) surface->backEnd.meanFriction = g_tuning.backEndFriction;
+    surface->DressForNextBall();
+  }
+}
 
 Outcome Bowl(const Throw& t, unsigned seed, bool trace) {
   Lab lab(seed);
@@ -94,6 +136,7 @@ Outcome Bowl(const Throw& t, unsigned seed, bool trace) {
   lab.lane.rig.drag->_movePosition.x = t.startX;
   lab.lane.rig.aimLine->throwAngle = t.angle;
   lab.RunUntil([] { return false; }, 1.0f);
+  lab.NoteRestingPins();
   lab.ball->ThrowBall();
   lab.lane.rig.path->SetSwipeDirection(t.direction);
   const float released = lab.engine.time.time;
@@ -108,6 +151,12 @@ Outcome Bowl(const Throw& t, unsigned seed, bool trace) {
     return lab.ball->reportedAt >= 0.0f;
   }, kGiveUpAfter);
   out.gutter = lab.ball->isInGutter();
+  if (lab.firstContact >= 0.0f) {
+    const glm::vec3 v = lab.contactVelocity;
+    out.firstContact = lab.firstContact - released;
+    out.contactMph = Mph(std::hypot(v.x, v.z));
+    out.entryAngle = glm::degrees(std::atan2(v.x, -v.z));
+  }
   out.releaseToReport = out.reported ? lab.ball->reportedAt - released : kGiveUpAfter;
   out.knocked = lab.pins->ScanPinsForScore();
   out.standing = lab.Standing();
@@ -146,6 +195,12 @@ bool IsSplit(const std::vector<int>& standing) {
     ++groups;
   }
   return groups >= 2;
+}
+
+float Mph(float unitsPerSecond) {
+  constexpr float kMetresPerUnit = Pindrake::kInchesPerUnit * 0.0254f;
+  constexpr float kMphPerMetrePerSecond = 2.23694f;
+  return unitsPerSecond * kMetresPerUnit * kMphPerMetrePerSecond;
 }
 
 std::string Leave(const std::vector<int>& standing) {

@@ -7,6 +7,8 @@
 
 #include "game/throw/ThrowClasses.h"
 
+namespace engine { class Engine; }
+
 namespace lanelab {
 
 struct Throw {
@@ -21,10 +23,27 @@ struct Outcome {
   bool reported = false;       // the end of the ball came
   bool gutter = false;
   float releaseToReport = 0.0f;  // seconds of game time
+  // When the ball first moved a pin: seconds after release, its speed (mph)
+  // and its heading off the lane's line (degrees, + towards the bowler's
+  // left). Negative time when it never touched one.
+  float firstContact = -1.0f;
+  float contactMph = 0.0f;
+  float entryAngle = 0.0f;
   float lowestBall = 0.0f;       // lowest height the ball's centre reached
   float lowestPin = 0.0f;        // lowest height a pin's base reached
   glm::vec3 lowestPinAt{0.0f};   // where
 };
+
+// Scene values the lab can try without a rebuild; negative keeps the game's.
+struct Tuning {
+  float spotTolerance = -1.0f;    // units a pin may stand off its spot
+  float oilVariation = -1.0f;     // the lane's friction from ball to ball, mean × (1 ± this)
+  float backEndFriction = -1.0f;  // mean friction of the back end and deck
+};
+// Set before any ball is bowled; read by every ball and game after.
+void SetTuning(const Tuning& tuning);
+// Applies the tuning to a freshly built lane scene.
+void ApplyTuning(engine::Engine& engine);
 
 // With `trace`, prints the ball every tenth of a second of game time.
 Outcome Bowl(const Throw& t, unsigned seed, bool trace = false);
@@ -41,5 +60,8 @@ RackOutcome LeaveRack(unsigned seed, float seconds);
 // do not touch on the rack's spacing.
 bool IsSplit(const std::vector<int>& standing);
 std::string Leave(const std::vector<int>& standing);
+
+// World units per second in miles per hour.
+float Mph(float unitsPerSecond);
 
 }  // namespace lanelab

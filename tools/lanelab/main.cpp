@@ -1,154 +1,228 @@
-// lanelab: throws balls through the real lane, headless, over a grid of start
-// positions, aim angles and swipe classes with many seeds each, and prints
-// what the pins did. It is how the lane's physics is tuned.
-//
-//   lanelab [--seeds N] [--x LIST] [--angle LIST] [--class LIST] [--rack N] [--spread UNITS] [--trace]
-//
-// LIST is comma separated; classes are straight, ltr (left to right) and rtl.
-// Each seed seeds the game's generator and draws the bowler's small miss: the
-// start position within +-spread units and the aim within +-spread/2 degrees.
+// lanelab: throws balls through the real lane, headless, and prints what the
+// pins did; it is how the lane's physics is tuned. `lanelab --help` lists the
+// modes and flags.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "GameLab.h"
 #include "LaneLab.h"
+#include "Options.h"
+#include "Parallel.h"
 
 namespace {
 
-using Pindrake::SwipeDirection;
+using lanelab::Options;
+using lanelab::Throw;
 
-std::vector<float> Numbers(const std::string& list) {
-  std::vector<float> out;
-  std::stringstream in(list);
-  for (std::string item; std::getline(in, item, ',');) out.push_back(std::stof(item));
-  return out;
+int Threads(const Options& o) {
+  return o.threads > 0 ? o.threads : int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-std::vector<SwipeDirection> Classes(const std::string& list) {
-  std::vector<SwipeDirection> out;
-  std::stringstream in(list);
-  for (std::string item; std::getline(in, item, ',');) {
-    if (item == "straight") out.push_back(SwipeDirection::Straight);
-    else if (item == "ltr") out.push_back(SwipeDirection::LeftToRight);
-    else if (item == "rtl") out.push_back(SwipeDirection::RightToLeft);
-    else throw std::invalid_argument("unknown class " + item);
-  }
-  return out;
+// The line as the bowler sends it on this ball: exact unless a miss is asked for.
+Throw Miss(const Throw& line, float spread, unsigned seed) {
+  if (spread <= 0.0f) return line;
+  std::mt19937 miss(seed);
+  std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+  Throw t = line;
+  t.startX += spread * unit(miss);
+  t.angle += 0.5f * spread * unit(miss);
+  return t;
 }
 
-const char* Name(SwipeDirection d) {
-  switch (d) {
-    case SwipeDirection::LeftToRight: return "ltr";
-    case SwipeDirection::RightToLeft: return "rtl";
-    default: return "straight";
-  }
-}
-
-struct Options {
-  int seeds = 20;
-  int rackSeeds = 100;
-  float spread = 1.2f;  // one board
-  bool trace = false;
-  std::vector<float> xs{-12.0f, -6.0f, 0.0f, 6.0f, 12.0f};
-  std::vector<float> angles{-6.0f, -3.0f, 0.0f, 3.0f, 6.0f};
-  std::vector<SwipeDirection> classes{SwipeDirection::Straight, SwipeDirection::LeftToRight,
-                                      SwipeDirection::RightToLeft};
-};
-
-Options Parse(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string flag = argv[i];
-    if (flag == "--trace") {
-      o.trace = true;
-      continue;
-    }
-    if (i + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
-    const std::string value = argv[++i];
-    if (flag == "--seeds") o.seeds = std::stoi(value);
-    else if (flag == "--rack") o.rackSeeds = std::stoi(value);
-    else if (flag == "--spread") o.spread = std::stof(value);
-    else if (flag == "--x") o.xs = Numbers(value);
-    else if (flag == "--angle") o.angles = Numbers(value);
-    else if (flag == "--class") o.classes = Classes(value);
-    else throw std::invalid_argument("unknown flag " + flag);
-  }
-  return o;
-}
-
-void RackReport(int seeds) {
-  if (seeds <= 0) return;
+void RackReport(const Options& o) {
+  if (o.rackSeeds <= 0) return;
+  std::vector<lanelab::RackOutcome> racks(size_t(o.rackSeeds));
+  lanelab::ParallelFor(o.rackSeeds, Threads(o), [&](int s) { racks[size_t(s)] = lanelab::LeaveRack(unsigned(s + 1), 10.0f); });
   int fell = 0;
   float lowest = 1e9f;
-  for (int s = 0; s < seeds; ++s) {
-    const auto r = lanelab::LeaveRack(unsigned(s + 1), 10.0f);
+  for (const auto& r : racks) {
     fell += r.counted > 0 ? 1 : 0;
     lowest = std::min(lowest, r.lowestPin);
   }
-  std::printf("rack left alone 10 s: %d of %d seeds counted a pin down; lowest pin base %.3f\n", fell, seeds, lowest);
+  std::printf("rack left alone 10 s: %d of %d seeds counted a pin down; lowest pin base %.3f\n", fell, o.rackSeeds,
+              lowest);
+}
+
+std::string CommonLeaves(const std::vector<lanelab::Outcome>& balls) {
+  std::map<std::string, int> leaves;
+  for (const auto& r : balls)
+    if (r.knocked < 10) ++leaves[lanelab::Leave(r.standing)];
+  std::vector<std::pair<int, std::string>> common;
+  for (const auto& [leave, n] : leaves) common.emplace_back(-n, leave);
+  std::sort(common.begin(), common.end());
+  std::string top;
+  for (size_t k = 0; k < common.size() && k < 4; ++k)
+    top += (k ? "  " : "") + common[k].second + " x" + std::to_string(-common[k].first);
+  return top;
+}
+
+struct Totals {
+  float lowestBall = 1e9f, lowestPin = 1e9f;
+  glm::vec3 lowestPinAt{0.0f};
+  int unreported = 0;
+  void Add(const lanelab::Outcome& r) {
+    unreported += r.reported ? 0 : 1;
+    lowestBall = std::min(lowestBall, r.lowestBall);
+    if (r.lowestPin < lowestPin) lowestPin = r.lowestPin, lowestPinAt = r.lowestPinAt;
+  }
+  void Print() const {
+    std::printf("lowest ball centre %.2f, lowest pin base %.2f at (%.1f, %.1f), balls never reported %d\n", lowestBall,
+                lowestPin, lowestPinAt.x, lowestPinAt.z, unreported);
+  }
+};
+
+void PrintLineHeader() {
+  std::printf("%6s %6s %-8s %5s %6s %5s %6s %5s %5s %5s %5s %5s %5s  %s\n", "x", "angle", "class", "pins", "strike",
+              "split", "gutter", "time", "tmin", "tmax", "hit s", "mph", "entry", "most common leaves");
+}
+
+void PrintLine(const Throw& line, const std::vector<lanelab::Outcome>& balls) {
+  double pins = 0.0, time = 0.0, contact = 0.0, mph = 0.0, entry = 0.0;
+  float tmin = 1e9f, tmax = 0.0f;
+  int strikes = 0, splits = 0, gutters = 0, touched = 0;
+  for (const auto& r : balls) {
+    pins += r.knocked;
+    time += r.releaseToReport;
+    tmin = std::min(tmin, r.releaseToReport);
+    tmax = std::max(tmax, r.releaseToReport);
+    strikes += r.knocked == 10 ? 1 : 0;
+    splits += lanelab::IsSplit(r.standing) ? 1 : 0;
+    gutters += r.gutter ? 1 : 0;
+    if (r.firstContact >= 0.0f && !r.gutter) {
+      ++touched;
+      contact += r.firstContact;
+      mph += r.contactMph;
+      entry += r.entryAngle;
+    }
+  }
+  const double n = double(balls.size()), k = std::max(1, touched);
+  std::printf("%6.2f %6.2f %-8s %5.2f %5.0f%% %4.0f%% %5.0f%% %5.2f %5.2f %5.2f %5.2f %5.1f %5.1f  %s\n", line.startX,
+              line.angle, lanelab::ClassName(line.direction), pins / n, 100.0 * strikes / n, 100.0 * splits / n,
+              100.0 * gutters / n, time / n, tmin, tmax, contact / k, mph / k, entry / k, CommonLeaves(balls).c_str());
+  std::fflush(stdout);
+}
+
+std::vector<lanelab::Outcome> BowlLine(const Options& o, const Throw& line) {
+  std::vector<lanelab::Outcome> balls(size_t(o.seeds));
+  lanelab::ParallelFor(o.seeds, o.trace ? 1 : Threads(o), [&](int s) {
+    const unsigned seed = unsigned(o.firstSeed + s);
+    balls[size_t(s)] = lanelab::Bowl(Miss(line, o.spread, seed), seed, o.trace);
+  });
+  return balls;
+}
+
+void Sweep(const Options& o) {
+  RackReport(o);
+  std::printf("%d seeds a line from seed %d, bowler's miss +-%.2f units and +-%.2f degrees\n", o.seeds, o.firstSeed,
+              o.spread, 0.5f * o.spread);
+  PrintLineHeader();
+  Totals totals;
+  for (auto d : o.classes)
+    for (float x : o.xs)
+      for (float a : o.angles) {
+        const auto balls = BowlLine(o, {x, a, d});
+        for (const auto& r : balls) totals.Add(r);
+        PrintLine({x, a, d}, balls);
+      }
+  totals.Print();
+}
+
+std::vector<Throw> ReadThrows(const std::string& file) {
+  std::ifstream opened;
+  if (file != "-") {
+    opened.open(file);
+    if (!opened) throw std::invalid_argument("cannot read " + file);
+  }
+  std::istream& in = file == "-" ? std::cin : opened;
+  std::vector<Throw> out;
+  int number = 0;
+  for (std::string text; std::getline(in, text);) {
+    ++number;
+    text = text.substr(0, text.find('#'));
+    std::istringstream row(text);
+    Throw t;
+    std::string name;
+    if (!(row >> t.startX)) continue;  // blank or comment
+    if (!(row >> t.angle >> name)) throw std::invalid_argument("line " + std::to_string(number) + ": x angle class");
+    t.direction = lanelab::ClassNamed(name);
+    out.push_back(t);
+  }
+  return out;
+}
+
+void Throws(const Options& o) {
+  const auto lines = ReadThrows(o.throwsFile);
+  std::printf("%6s %6s %-8s %5s %5s %6s %5s %5s %6s  %s\n", "x", "angle", "class", "seed", "pins", "gutter", "hit s",
+              "mph", "entry", "leave");
+  Totals totals;
+  for (const Throw& line : lines) {
+    const auto balls = BowlLine(o, line);
+    for (size_t s = 0; s < balls.size(); ++s) {
+      const auto& r = balls[s];
+      totals.Add(r);
+      std::printf("%6.2f %6.2f %-8s %5d %5d %6s %5.2f %5.1f %6.1f  %s\n", line.startX, line.angle,
+                  lanelab::ClassName(line.direction), o.firstSeed + int(s), r.knocked, r.gutter ? "yes" : "no",
+                  r.firstContact, r.contactMph, r.entryAngle, lanelab::Leave(r.standing).c_str());
+    }
+  }
+  totals.Print();
+}
+
+void Games(const Options& o) {
+  const Throw line{o.xs.front(), o.angles.front(), o.classes.front()};
+  std::vector<lanelab::GameOutcome> games(size_t(o.seeds));
+  lanelab::ParallelFor(o.seeds, Threads(o), [&](int s) {
+    const unsigned seed = unsigned(o.firstSeed + s);
+    games[size_t(s)] = lanelab::PlayGame(Miss(line, o.spread, seed), seed);
+  });
+  double sum = 0.0, squares = 0.0;
+  int lowest = 301, highest = -1, perfect = 0, unfinished = 0;
+  long strikes = 0, strikeChances = 0, spares = 0, spareChances = 0;
+  for (size_t s = 0; s < games.size(); ++s) {
+    const auto& g = games[s];
+    if (!g.finished) ++unfinished;
+    sum += g.score;
+    squares += double(g.score) * g.score;
+    lowest = std::min(lowest, g.score);
+    highest = std::max(highest, g.score);
+    perfect += g.score == 300 ? 1 : 0;
+    strikes += g.strikes, strikeChances += g.strikeChances;
+    spares += g.spares, spareChances += g.spareChances;
+    if (games.size() <= 20) std::printf("seed %4d  %3d  %s\n", o.firstSeed + int(s), g.score, g.frames.c_str());
+  }
+  const double n = double(games.size()), mean = sum / n;
+  std::printf("%d games on x %.2f, angle %.2f, %s: mean %.1f, sd %.1f, range %d-%d, strikes %.1f%%, spares %.1f%%, "
+              "perfect %d (%.1f%%), unfinished %d\n",
+              int(n), line.startX, line.angle, lanelab::ClassName(line.direction), mean,
+              std::sqrt(std::max(0.0, squares / n - mean * mean)), lowest, highest,
+              100.0 * double(strikes) / double(std::max(1L, strikeChances)),
+              100.0 * double(spares) / double(std::max(1L, spareChances)), perfect, 100.0 * perfect / n, unfinished);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
   try {
-    o = Parse(argc, argv);
+    const Options o = lanelab::Parse(argc, argv);
+    lanelab::SetTuning({o.spot, o.oil, o.backEnd});
+    switch (o.mode) {
+      case lanelab::Mode::Help: std::fputs(lanelab::kUsage, stdout); return 0;
+      case lanelab::Mode::Sweep: Sweep(o); return 0;
+      case lanelab::Mode::Throws: Throws(o); return 0;
+      case lanelab::Mode::Games: Games(o); return 0;
+    }
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "lanelab: %s\n", e.what());
+    std::fprintf(stderr, "lanelab: %s (lanelab --help lists the flags)\n", e.what());
     return 2;
   }
-  RackReport(o.rackSeeds);
-  std::printf("%d seeds a throw, release spread +-%.2f units and +-%.2f degrees\n", o.seeds, o.spread, 0.5f * o.spread);
-  std::printf("%6s %6s %-8s %6s %7s %6s %7s %6s %6s %6s  %s\n", "x", "angle", "class", "pins", "strike", "split",
-              "gutter", "time", "tmin", "tmax", "most common leaves");
-  float lowestBall = 1e9f, lowestPin = 1e9f;
-  glm::vec3 lowestPinAt{0.0f};
-  int unreported = 0;
-  for (SwipeDirection d : o.classes)
-    for (float x : o.xs)
-      for (float a : o.angles) {
-        double pins = 0.0, time = 0.0;
-        float tmin = 1e9f, tmax = 0.0f;
-        int strikes = 0, splits = 0, gutters = 0;
-        std::map<std::string, int> leaves;
-        for (int s = 0; s < o.seeds; ++s) {
-          std::mt19937 miss(unsigned(s + 1));
-          std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-          const float dx = o.spread * unit(miss), da = 0.5f * o.spread * unit(miss);
-          const auto r = lanelab::Bowl({x + dx, a + da, d}, unsigned(s + 1), o.trace);
-          pins += r.knocked;
-          time += r.releaseToReport;
-          tmin = std::min(tmin, r.releaseToReport);
-          tmax = std::max(tmax, r.releaseToReport);
-          strikes += r.knocked == 10 ? 1 : 0;
-          splits += lanelab::IsSplit(r.standing) ? 1 : 0;
-          gutters += r.gutter ? 1 : 0;
-          unreported += r.reported ? 0 : 1;
-          lowestBall = std::min(lowestBall, r.lowestBall);
-          if (r.lowestPin < lowestPin) {
-            lowestPin = r.lowestPin;
-            lowestPinAt = r.lowestPinAt;
-          }
-          if (r.knocked < 10) ++leaves[lanelab::Leave(r.standing)];
-        }
-        std::vector<std::pair<int, std::string>> common;
-        for (const auto& [leave, n] : leaves) common.emplace_back(-n, leave);
-        std::sort(common.begin(), common.end());
-        std::string top;
-        for (size_t k = 0; k < common.size() && k < 3; ++k)
-          top += (k ? "  " : "") + common[k].second + " x" + std::to_string(-common[k].first);
-        const double n = o.seeds;
-        std::printf("%6.1f %6.1f %-8s %6.2f %6.0f%% %5.0f%% %6.0f%% %6.2f %6.2f %6.2f  %s\n", x, a, Name(d), pins / n,
-                    100.0 * strikes / n, 100.0 * splits / n, 100.0 * gutters / n, time / n, tmin, tmax, top.c_str());
-        std::fflush(stdout);
-      }
-  std::printf("lowest ball centre %.2f, lowest pin base %.2f at (%.1f, %.1f), balls never reported %d\n", lowestBall,
-              lowestPin, lowestPinAt.x, lowestPinAt.z, unreported);
   return 0;
 }

@@ -1,0 +1,129 @@
+#include "Options.h"
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace lanelab {
+
+using Pindrake::SwipeDirection;
+
+const char* const kUsage = R"(lanelab: throws balls through the real lane, headless, and prints what the pins did.
+
+  lanelab [sweep] [--x LIST] [--angle LIST] [--class LIST] [--seeds N] [--spread U] [--rack N] [--trace]
+      every line of the grid x by angle by class, N seeded balls each, one row per line
+  lanelab throws FILE [--seeds N]
+      the lines listed in FILE (or - for standard input), one per row: x angle class;
+      # starts a comment; one row per line and seed
+  lanelab games --x X --angle A --class C [--seeds N]
+      N whole single games in the game scene, every ball on that line; prints the mean,
+      spread, strike and spare rates and perfect games
+
+  --x LIST       slide, world x of the ball at the foul line (+ is the bowler's left)
+  --angle LIST   aim in degrees
+  --class LIST   swipe class: straight, ltr (bent left to right), rtl
+  --seeds N      balls (or games) a line, seeded 1..N from --first-seed (default 1)
+  --spread U     the bowler's own miss drawn per ball: slide within +-U units and aim
+                 within +-U/2 degrees (default 0: the line exactly as given)
+  --rack N       seeds of the idle-rack check first (sweep only; default 100, 0 skips)
+  --threads N    worker threads (default: one per core)
+  --spot U       try pins spotted within U units (default: the game's)
+  --oil F        try the lane's friction varying by +-F of its mean from ball to ball
+  --back-end F   try a back-end mean friction of F
+  --trace        print the ball every tenth of a second (sweep)
+  --help         this text
+
+LIST is comma separated. Seeds seed the game's own generator, so a run repeats
+exactly; the lane's variance (pin spotting, the oil) comes from it.
+)";
+
+namespace {
+std::vector<float> Numbers(const std::string& list) {
+  std::vector<float> out;
+  std::stringstream in(list);
+  for (std::string item; std::getline(in, item, ',');) out.push_back(std::stof(item));
+  if (out.empty()) throw std::invalid_argument("empty list");
+  return out;
+}
+std::vector<SwipeDirection> Classes(const std::string& list) {
+  std::vector<SwipeDirection> out;
+  std::stringstream in(list);
+  for (std::string item; std::getline(in, item, ',');) out.push_back(ClassNamed(item));
+  return out;
+}
+int Positive(const std::string& flag, const std::string& value, int least) {
+  const int n = std::stoi(value);
+  if (n < least) throw std::invalid_argument(flag + " must be at least " + std::to_string(least));
+  return n;
+}
+}  // namespace
+
+SwipeDirection ClassNamed(const std::string& name) {
+  if (name == "straight") return SwipeDirection::Straight;
+  if (name == "ltr") return SwipeDirection::LeftToRight;
+  if (name == "rtl") return SwipeDirection::RightToLeft;
+  throw std::invalid_argument("unknown class " + name);
+}
+
+const char* ClassName(SwipeDirection d) {
+  switch (d) {
+    case SwipeDirection::LeftToRight: return "ltr";
+    case SwipeDirection::RightToLeft: return "rtl";
+    default: return "straight";
+  }
+}
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  int i = 1;
+  if (i < argc) {
+    const std::string first = argv[i];
+    if (first == "sweep") ++i;
+    else if (first == "games") o.mode = Mode::Games, ++i;
+    else if (first == "throws") {
+      o.mode = Mode::Throws;
+      if (++i >= argc) throw std::invalid_argument("throws needs a file (or -)");
+      o.throwsFile = argv[i++];
+    }
+  }
+  for (; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (flag == "--help" || flag == "-h") {
+      o.mode = Mode::Help;
+      return o;
+    }
+    if (flag == "--trace") {
+      o.trace = true;
+      continue;
+    }
+    static const char* const kValued[] = {"--seeds", "--first-seed", "--rack", "--threads", "--spread",
+                                          "--x",     "--angle",      "--class", "--spot",  "--oil",
+                                          "--back-end"};
+    if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
+      throw std::invalid_argument("unknown flag " + flag);
+    if (i + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
+    const std::string value = argv[++i];
+    try {
+      if (flag == "--seeds") o.seeds = Positive(flag, value, 1);
+      else if (flag == "--first-seed") o.firstSeed = Positive(flag, value, 0);
+      else if (flag == "--rack") o.rackSeeds = Positive(flag, value, 0);
+      else if (flag == "--threads") o.threads = Positive(flag, value, 1);
+      else if (flag == "--spread") o.spread = std::stof(value);
+      else if (flag == "--spot") o.spot = std::stof(value);
+      else if (flag == "--oil") o.oil = std::stof(value);
+      else if (flag == "--back-end") o.backEnd = std::stof(value);
+      else if (flag == "--x") o.xs = Numbers(value);
+      else if (flag == "--angle") o.angles = Numbers(value);
+      else if (flag == "--class") o.classes = Classes(value);
+    } catch (const std::invalid_argument& e) {
+      const std::string what = e.what();
+      // std::stoi and std::stof name only themselves.
+      if (what.rfind("sto", 0) == 0) throw std::invalid_argument(flag + ": not a number: " + value);
+      throw;
+    }
+  }
+  return o;
+}
+
+}  // namespace lanelab
