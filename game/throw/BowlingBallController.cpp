@@ -11,15 +11,35 @@ namespace Pindrake {
 void BowlingBallController::CustomStart() {
   if (auto* controller = engine().FindWithTag(Tags::gameController))
     gameController = controller->GetComponent<GameController>();
+  _rollSound.emplace(engine());
 }
 
 void BowlingBallController::PlayLaunch() {
-  auto& audio = SceneAudio(engine());
-  audio.PlaySound(kRollLoopSound);
-  audio.PlaySound(kRollSound);
+  SceneAudio(engine()).PlaySound(kRollSound);
+  if (_rollSound) _rollSound->Start(gameObject().position());
 }
 
-void BowlingBallController::PlayGutter() { SceneAudio(engine()).PlaySound(kGutterSound); }
+void BowlingBallController::StopSound() {
+  if (_rollSound) _rollSound->FadeOut();
+}
+
+void BowlingBallController::PlayGutter() {
+  if (_rollSound) _rollSound->FadeOut(kGutterRollFadeSeconds);
+  SceneAudio(engine()).PlaySound(kGutterSound);
+}
+
+void BowlingBallController::Update() {
+  if (!_rollSound || !_rollSound->isRolling()) return;
+  if (!ForcesApplied()) {
+    _rollSound->FadeOut(BallRollSound::kFadeInSeconds);  // put back before it stopped
+    return;
+  }
+  _rollSound->Follow(gameObject().position(), engine().time.deltaTime);
+}
+
+void BowlingBallController::OnDestroy() {
+  if (_rollSound) _rollSound->FadeOut(BallRollSound::kFadeInSeconds);
+}
 
 void BowlingBallController::PinSound() {
   if (_pinManager) _pinManager->ScanPinsForSound();
