@@ -34,6 +34,8 @@ class BallRollSound {
   void FadeOut(float seconds = kFadeOutSeconds);
   // The loop runs and has not been told to fade.
   bool isRolling() const { return _loop != 0; }
+  // The audio system's handle of the loop while it rolls, else 0.
+  int loop() const { return _loop; }
   float speed() const { return _speed; }
 
  private:
