@@ -80,7 +80,7 @@ Mono StartGameChime(int rate) {
   MixInto(out, air, 0);
   // The bells' upper partials turn shrill on small speakers: roll them off
   // above the chord, where the other menu sounds stop too.
-  Biquad soften = Biquad::Lowpass(3800, 0.7, rate);
+  Biquad soften = Biquad::Lowpass(3200, 0.7, rate);
   for (float& s : out) s = soften.Process(s);
   out = Finish(WithRoom(out, rate, kSmallRoom, 0.2f, 0.5), rate);
   FitLength(out, rate, 1.3, 0.6);
