@@ -31,10 +31,6 @@ void BallRollSound::Follow(const glm::vec3& position, float deltaTime) {
   const float measured = glm::length(position - _lastPosition) / deltaTime;
   _lastPosition = position;
   _speed += (measured - _speed) * (1.0f - std::exp(-deltaTime / kSpeedSmoothingSeconds));
-  if (_speed < kSilentSpeed) {
-    FadeOut();
-    return;
-  }
   _engine.System<engine::AudioSystem>().SetLoopVolume(_loop, _startVolume * GainForSpeed(_speed));
 }
 

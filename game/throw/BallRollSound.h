@@ -8,14 +8,14 @@ class Engine;
 namespace Pindrake {
 
 // The sound of the ball rolling: a loop that runs for as long as the ball
-// rolls, louder the faster it goes, and fades away when it stops rolling on
-// the lane (in the pit, in a gutter, at rest, put back).
+// rolls, louder the faster it goes (silent at rest), until it is told to fade
+// (in the pit, in a gutter, at rest for good, put back).
 class BallRollSound {
  public:
   static constexpr const char* kLoopSound = "InGame/bowling_ball_roll_loop";
   // A ball at release speed or faster rolls at the full effect volume.
   static constexpr float kFullVolumeSpeed = 330.0f;  // units per second
-  // Slower than this the ball no longer rolls audibly and the loop is let go.
+  // Slower than this the ball is at rest.
   static constexpr float kSilentSpeed = 4.0f;
   static constexpr float kFadeInSeconds = 0.06f;
   static constexpr float kFadeOutSeconds = 0.4f;
@@ -37,6 +37,7 @@ class BallRollSound {
   // The audio system's handle of the loop while it rolls, else 0.
   int loop() const { return _loop; }
   float speed() const { return _speed; }
+  bool atRest() const { return _speed < kSilentSpeed; }
 
  private:
   engine::Engine& _engine;

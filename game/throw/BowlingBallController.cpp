@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/match/GameController.h"
+#include "game/match/GameState.h"
 #include "game/match/Tags.h"
 #include "game/throw/AudioAccess.h"
 #include "game/throw/PinManager.h"
@@ -35,6 +36,8 @@ void BowlingBallController::Update() {
     return;
   }
   _rollSound->Follow(gameObject().position(), engine().time.deltaTime);
+  // A ball held still by the pause rolls on when the game resumes.
+  if (_rollSound->atRest() && !IsGamePaused(engine())) _rollSound->FadeOut();
 }
 
 void BowlingBallController::OnDestroy() {

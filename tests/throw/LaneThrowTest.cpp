@@ -216,6 +216,25 @@ TEST(LaneThrow, PausingAmongThePinsFreezesBallAndPinsAndResumingGoesOn) {
   EXPECT_GE(s.scores->Player(0)->Slot(1).frameBall1, 1);
 }
 
+TEST(LaneThrow, RollingSoundHushesWhileThePauseHoldsTheBallAndRollsOnAfter) {
+  LaneScene s;
+  s.t->prefs.SetFloat("SFXVolume", 1.0f);
+  auto& audio = s.t->System<engine::AudioSystem>();
+  s.Throw(-3.0f, 0.0f);
+  ASSERT_TRUE(s.t.RunUntil([&] { return s.lane.ball->position().z < -712.0f; }, 6.0f));
+  const int loop = s.ball->rollSound()->loop();
+  ASSERT_NE(loop, 0);
+  s.state->PauseGame();
+  s.t.RunFor(1.0f);
+  ASSERT_TRUE(audio.Loop(loop)) << "kept through the pause";
+  EXPECT_FALSE(audio.Loop(loop)->fading);
+  EXPECT_LT(audio.Loop(loop)->volume, 0.05f) << "a ball held still makes no sound";
+  s.state->ResumeGame();
+  s.t.RunFor(0.2f);
+  ASSERT_TRUE(audio.Loop(loop));
+  EXPECT_GT(audio.Loop(loop)->volume, 0.2f);
+}
+
 TEST(LaneThrow, PausedChecksWaitAndResumeFromTheSameFlags) {
   LaneScene s(false);
   s.t.RunUntil([&] { return s.lane.rig.drag->canGrabBowlingBall(); }, 5.0f);
