@@ -20,20 +20,10 @@ namespace {
 // Loudness is compared over half a second: the length of the crash's burst.
 constexpr double kWindowSeconds = 0.5;
 
-// RMS of what lies above `hz`: two cascaded second-order high-passes.
+// RMS of what lies above `hz`.
 double RmsAbove(const testing_support::SoundClip& clip, double hz) {
-  const double w = 2.0 * 3.14159265358979 * hz / clip.rate, alpha = std::sin(w) / (2.0 * 0.7071), c = std::cos(w);
-  const double a0 = 1.0 + alpha, b0 = (1.0 + c) / 2.0 / a0, b1 = -(1.0 + c) / a0, a1 = -2.0 * c / a0, a2 = (1.0 - alpha) / a0;
-  std::vector<float> s = clip.channel.at(0);
-  for (int pass = 0; pass < 2; ++pass) {
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    for (float& v : s) {
-      const double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
-      x2 = x1, x1 = v, y2 = y1, y1 = y;
-      v = float(y);
-    }
-  }
-  return Rms(s, 0, s.size());
+  const auto high = testing_support::Filtered(clip.channel.at(0), testing_support::Pass::High, hz, clip.rate);
+  return Rms(high, 0, high.size());
 }
 
 }  // namespace

@@ -125,29 +125,24 @@ TEST_P(GeneratedSound, IsAPlayableWavOfTheRightLengthAndLevel) {
 }
 
 // Played from silence, a file whose first or last sample is far from zero
-// clicks; a limiter or a clamp that pins runs of samples to the peak sounds
-// harsh. Loops are held to the same edges: the game starts them from silence.
+// clicks; a clamp, or a limiter that pins every sample over its ceiling,
+// leaves the same value at the peak twice in a row (sox's "flat factor").
+// Loops are held to the same edges: the game starts them from silence.
 TEST_P(GeneratedSound, StartsAndEndsAtSilenceAndNeverFlatTops) {
   constexpr float kMaxEdgeStep = 0.01f;  // of full scale
-  constexpr size_t kFlatRun = 3;         // equal samples at the peak in a row
   const SoundCase& c = GetParam();
   const std::optional<Clip> clip = Load(c.asset);
   ASSERT_TRUE(clip);
   const float peak = Peak(*clip);
-  const float lsb = 1.5f / 32768.0f;
   for (const auto& ch : clip->channel) {
     ASSERT_FALSE(ch.empty());
     if (c.asset.rfind("Sound/", 0) == 0) {
       EXPECT_LE(std::fabs(ch.front()), kMaxEdgeStep) << "start step";
       EXPECT_LE(std::fabs(ch.back()), kMaxEdgeStep) << "end step";
     }
-    size_t run = 0, longest = 0;
-    for (size_t i = 0; i < ch.size(); ++i) {
-      const bool atPeak = std::fabs(ch[i]) >= peak - lsb;
-      run = atPeak && i > 0 && std::fabs(ch[i] - ch[i - 1]) <= lsb ? run + 1 : (atPeak ? 1 : 0);
-      longest = std::max(longest, run);
-    }
-    EXPECT_LT(longest, kFlatRun) << "samples held at the peak: clipped";
+    size_t held = 0;
+    for (size_t i = 1; i < ch.size(); ++i) held += std::fabs(ch[i]) == peak && ch[i] == ch[i - 1];
+    EXPECT_EQ(held, 0u) << "samples held at the peak: clipped";
   }
 }
 

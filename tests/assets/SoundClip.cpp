@@ -66,4 +66,23 @@ double LoudestRms(const SoundClip& clip, double seconds) {
   return std::sqrt(std::max(best, 0.0) / double(window));
 }
 
+std::vector<float> Filtered(std::vector<float> samples, Pass pass, double hz, int rate) {
+  const double w = 2.0 * 3.14159265358979323846 * hz / rate, c = std::cos(w), alpha = std::sin(w) / (2.0 * 0.70710678);
+  const double a0 = 1.0 + alpha, a1 = -2.0 * c / a0, a2 = (1.0 - alpha) / a0;
+  const double edge = (pass == Pass::Low ? 1.0 - c : 1.0 + c) / 2.0 / a0;  // b0 = b2
+  const double b1 = (pass == Pass::Low ? 2.0 : -2.0) * edge;
+  for (int section = 0; section < 2; ++section) {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (float& v : samples) {
+      const double y = edge * v + b1 * x1 + edge * x2 - a1 * y1 - a2 * y2;
+      x2 = x1;
+      x1 = v;
+      y2 = y1;
+      y1 = y;
+      v = float(y);
+    }
+  }
+  return samples;
+}
+
 }  // namespace testing_support

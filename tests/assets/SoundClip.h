@@ -24,4 +24,9 @@ double Rms(const std::vector<float>& samples, size_t first, size_t count);
 // The RMS of the loudest `seconds` of the first channel.
 double LoudestRms(const SoundClip& clip, double seconds);
 
+// `samples` through two cascaded second-order Butterworth sections: a
+// fourth-order low- or high-pass at `hz`.
+enum class Pass { Low, High };
+std::vector<float> Filtered(std::vector<float> samples, Pass pass, double hz, int rate);
+
 }  // namespace testing_support
