@@ -120,7 +120,7 @@ Stereo GameMusic(int rate) {
   auto steps = [](std::string_view (*pattern)(int), int midi = 60) { return StepsPerBar(kBars, kBeats, pattern, midi); };
   // The B section's extra layers (backbeat, shaker, pad) swell in and out
   // rather than switching on and off, so the loop has no seam in its texture.
-  const double loopBeats = kBars * kBeats, peakBeat = 12 * kBeats;
+  const double loopBeats = kBars * kBeats, peakBeat = 10 * kBeats;  // lowest in bar 3, so the seam is gentle
   auto swelling = [&](std::vector<NoteEvent> notes, float floor) {
     ShapeVelocities(notes, [=](double beat) { return LoopSwell(beat, loopBeats, peakBeat, floor); });
     return notes;

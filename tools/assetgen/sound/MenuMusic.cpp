@@ -109,7 +109,7 @@ Stereo MenuMusic(int rate) {
   auto steps = [](std::string_view (*pattern)(int)) { return StepsPerBar(kBars, kBeats, pattern); };
   // The second half's shaker and bells swell in and out over the loop rather
   // than switching on and off, so the loop has no seam in its texture.
-  const double loopBeats = kBars * kBeats, peakBeat = 12 * kBeats;
+  const double loopBeats = kBars * kBeats, peakBeat = 10 * kBeats;  // lowest in bar 3, so the seam is gentle
   auto swelling = [&](std::vector<NoteEvent> notes, float floor) {
     ShapeVelocities(notes, [=](double beat) { return LoopSwell(beat, loopBeats, peakBeat, floor); });
     return notes;
