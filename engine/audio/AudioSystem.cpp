@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/Engine.h"
@@ -15,6 +16,8 @@ struct AudioSystem::Clip {
 };
 
 namespace {
+int ToMilliseconds(float seconds) { return seconds > 0.0f ? static_cast<int>(seconds * 1000.0f + 0.5f) : 0; }
+
 float ClampVolume(float volume) {
   if (!(volume > 0.0f)) return 0.0f;  // also NaN
   return volume > 1.0f ? 1.0f : volume;
@@ -32,7 +35,7 @@ const std::vector<std::string>& AudioSystem::Extensions() {
 
 bool AudioSystem::OpenDevice() {
   if (_mixer->isOpen()) return true;
-  const std::string error = _mixer->Open(kEffectChannels);
+  const std::string error = _mixer->Open(kEffectChannels, kLoopChannels);
   if (!error.empty()) {
     _engine.log.Error(error);
     return false;
@@ -52,6 +55,7 @@ bool AudioSystem::OpenDevice() {
 void AudioSystem::CloseDevice() {
   if (!_mixer->isOpen()) return;
   _mixer->HaltAll();
+  for (auto& [handle, loop] : _loops) loop.channel = -1;
   // Decoded data belongs to the device; the clips stay known by file.
   for (auto& [path, clip] : _clips) {
     clip->chunk.reset();
@@ -111,6 +115,56 @@ bool AudioSystem::PlayEffect(const std::string& path, float volume) {
   return true;
 }
 
+int AudioSystem::PlayLoop(const std::string& path, float volume, float fadeInSeconds) {
+  volume = ClampVolume(volume);
+  Clip* clip = Find(path);
+  if (!clip) return 0;
+  int channel = -1;
+  if (_mixer->isOpen()) {
+    if (!Decode(path, *clip, false)) return 0;
+    std::string error;
+    channel = _mixer->PlayLoop(clip->chunk.get(), volume, ToMilliseconds(fadeInSeconds), error);
+    if (channel < 0) {
+      _engine.log.Error("audio loop did not start: " + path + " (" + error + ")");
+      return 0;
+    }
+  }
+  Record(path, volume, false, true);
+  const int handle = ++_lastLoopHandle;
+  _loops[handle] = {{path, volume, false, 0.0f}, channel};
+  return handle;
+}
+
+void AudioSystem::SetLoopVolume(int handle, float volume) {
+  ExpireLoops();
+  auto it = _loops.find(handle);
+  if (it == _loops.end() || it->second.state.fading) return;
+  it->second.state.volume = ClampVolume(volume);
+  if (_mixer->isOpen() && it->second.channel >= 0) _mixer->SetChannelVolume(it->second.channel, it->second.state.volume);
+}
+
+void AudioSystem::FadeOutLoop(int handle, float seconds) {
+  ExpireLoops();
+  auto it = _loops.find(handle);
+  if (it == _loops.end() || it->second.state.fading) return;
+  it->second.state.fading = true;
+  it->second.state.fadeEnd = _engine.time.unscaledTime + std::max(seconds, 0.0f);
+  if (_mixer->isOpen() && it->second.channel >= 0) _mixer->FadeOutChannel(it->second.channel, ToMilliseconds(seconds));
+  ExpireLoops();
+}
+
+std::optional<AudioSystem::LoopState> AudioSystem::Loop(int handle) {
+  ExpireLoops();
+  auto it = _loops.find(handle);
+  if (it == _loops.end()) return std::nullopt;
+  return it->second.state;
+}
+
+void AudioSystem::ExpireLoops() {
+  const float now = _engine.time.unscaledTime;
+  std::erase_if(_loops, [now](const auto& entry) { return entry.second.state.fading && entry.second.state.fadeEnd <= now; });
+}
+
 bool AudioSystem::PlayMusic(const std::string& path, float volume, bool loop) {
   volume = ClampVolume(volume);
   Clip* clip = Find(path);
@@ -138,12 +192,14 @@ void AudioSystem::Unload(std::string path) {
   auto it = _clips.find(path);
   if (it == _clips.end()) return;
   if (_music && _music->path == path) StopMusic();
+  std::erase_if(_loops, [&path](const auto& entry) { return entry.second.state.path == path; });
   _clips.erase(it);  // freeing a chunk halts the channels still playing it
 }
 
 void AudioSystem::UnloadAll() {
   if (_mixer->isOpen()) _mixer->HaltAll();
   _music.reset();
+  _loops.clear();
   _clips.clear();
 }
 

@@ -30,6 +30,16 @@ struct PlayedSound {
 class AudioSystem : public EngineSystem {
  public:
   static constexpr int kEffectChannels = 32;
+  static constexpr int kLoopChannels = 4;
+
+  // A looping effect as it stands: its current volume, and once it has been
+  // told to fade, when the fade ends.
+  struct LoopState {
+    std::string path;
+    float volume = 0.0f;
+    bool fading = false;
+    float fadeEnd = 0.0f;  // unscaled engine time
+  };
 
   explicit AudioSystem(Engine& engine);
   ~AudioSystem() override;
@@ -42,6 +52,17 @@ class AudioSystem : public EngineSystem {
   // Once, overlapping other effects. False (and logged) when the clip is missing
   // or cannot be played.
   bool PlayEffect(const std::string& path, float volume);
+  // Repeats until faded out, fading in over `fadeInSeconds`; its volume may
+  // change while it plays. Returns a handle for the calls below, 0 (and
+  // logged) when the clip is missing or cannot be played.
+  int PlayLoop(const std::string& path, float volume, float fadeInSeconds);
+  // Ignored once the loop fades or has ended.
+  void SetLoopVolume(int loop, float volume);
+  // Lets the loop go over `seconds`; it is gone once they are over.
+  void FadeOutLoop(int loop, float seconds);
+  // The loop of `handle` while it still sounds, fading included.
+  std::optional<LoopState> Loop(int handle);
+
   // Replaces whatever music is playing.
   bool PlayMusic(const std::string& path, float volume, bool loop = true);
   void StopMusic();
@@ -65,6 +86,13 @@ class AudioSystem : public EngineSystem {
   // Decodes the clip for the open device; false (and logged) when it cannot.
   bool Decode(const std::string& path, Clip& clip, bool asMusic);
   void Record(const std::string& path, float volume, bool isMusic, bool loop);
+  // Forgets loops whose fade is over.
+  void ExpireLoops();
+
+  struct ActiveLoop {
+    LoopState state;
+    int channel = -1;  // -1 without a device
+  };
 
   static constexpr size_t kKeepPlayed = 4096;
   Engine& _engine;
@@ -72,6 +100,8 @@ class AudioSystem : public EngineSystem {
   std::map<std::string, std::unique_ptr<Clip>> _clips;
   std::deque<PlayedSound> _played;
   std::optional<PlayedSound> _music;
+  std::map<int, ActiveLoop> _loops;
+  int _lastLoopHandle = 0;
 };
 
 }  // namespace engine

@@ -10,13 +10,18 @@ namespace {
 // last one to close shuts it down.
 int g_openCount = 0;
 
+// Channel groups: effects take any free effect channel, loops their own.
+constexpr int kEffectGroup = 0;
+constexpr int kLoopGroup = 1;
+constexpr int kMusicFadeInMs = 40;
+
 int ToMixVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
 }  // namespace
 
-std::string Mixer::Open(int channels) {
+std::string Mixer::Open(int channels, int loopChannels) {
   if (_open) return {};
   if (g_openCount == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SdlError("audio subsystem unavailable");
@@ -30,7 +35,9 @@ std::string Mixer::Open(int channels) {
     }
   }
   ++g_openCount;
-  Mix_AllocateChannels(channels);
+  Mix_AllocateChannels(channels + loopChannels);
+  Mix_GroupChannels(0, channels - 1, kEffectGroup);
+  if (loopChannels > 0) Mix_GroupChannels(channels, channels + loopChannels - 1, kLoopGroup);
   _open = true;
   return {};
 }
@@ -66,9 +73,9 @@ MusicPtr Mixer::LoadMusic(const std::filesystem::path& file, std::string& error)
 }
 
 bool Mixer::PlayChunk(Mix_Chunk* chunk, float volume, std::string& error) const {
-  int channel = Mix_GroupAvailable(-1);
+  int channel = Mix_GroupAvailable(kEffectGroup);
   if (channel < 0) {
-    channel = Mix_GroupOldest(-1);
+    channel = Mix_GroupOldest(kEffectGroup);
     if (channel >= 0) Mix_HaltChannel(channel);
   }
   if (channel < 0) {
@@ -84,9 +91,33 @@ bool Mixer::PlayChunk(Mix_Chunk* chunk, float volume, std::string& error) const 
   return true;
 }
 
+int Mixer::PlayLoop(Mix_Chunk* chunk, float volume, int fadeInMs, std::string& error) const {
+  const int channel = Mix_GroupAvailable(kLoopGroup);
+  if (channel < 0) {
+    error = "every loop channel is busy";
+    return -1;
+  }
+  Mix_Volume(channel, ToMixVolume(volume));
+  if (Mix_FadeInChannel(channel, chunk, -1, fadeInMs) < 0) {
+    error = Mix_GetError();
+    return -1;
+  }
+  return channel;
+}
+
+void Mixer::SetChannelVolume(int channel, float volume) const { Mix_Volume(channel, ToMixVolume(volume)); }
+
+void Mixer::FadeOutChannel(int channel, int fadeOutMs) const {
+  if (fadeOutMs <= 0) {
+    Mix_HaltChannel(channel);
+  } else {
+    Mix_FadeOutChannel(channel, fadeOutMs);
+  }
+}
+
 bool Mixer::PlayMusic(Mix_Music* music, float volume, bool loop, std::string& error) const {
   Mix_VolumeMusic(ToMixVolume(volume));
-  if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
+  if (Mix_FadeInMusic(music, loop ? -1 : 0, kMusicFadeInMs) != 0) {
     error = Mix_GetError();
     return false;
   }

@@ -25,9 +25,10 @@ class Mixer {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
-  // Opens the default output with `channels` effect channels. Returns an error
-  // text, empty when the device is open.
-  std::string Open(int channels);
+  // Opens the default output with `channels` effect channels and
+  // `loopChannels` more that only loops use (so no effect ever takes a loop's
+  // channel away). Returns an error text, empty when the device is open.
+  std::string Open(int channels, int loopChannels);
   // Every clip decoded while open must be freed before this.
   void Close();
   bool isOpen() const { return _open; }
@@ -38,6 +39,12 @@ class Mixer {
 
   // On a free channel; when all are busy the oldest effect gives way.
   bool PlayChunk(Mix_Chunk* chunk, float volume, std::string& error) const;
+  // Repeats on one of the channels kept for loops, fading in from silence;
+  // the channel number, or -1 with `error` set when every loop channel is busy.
+  int PlayLoop(Mix_Chunk* chunk, float volume, int fadeInMs, std::string& error) const;
+  void SetChannelVolume(int channel, float volume) const;
+  void FadeOutChannel(int channel, int fadeOutMs) const;
+  // Fades in over a few milliseconds, so a track that starts mid-wave does not click.
   bool PlayMusic(Mix_Music* music, float volume, bool loop, std::string& error) const;
   void HaltMusic() const;
   void HaltAll() const;

@@ -6,6 +6,8 @@
 namespace Pindrake {
 
 namespace {
+std::string EffectPath(const std::string& filename) { return "Sound/" + filename; }
+
 void StopAndUnloadMusic(engine::AudioSystem& audio) {
   if (!audio.currentMusic()) return;
   const std::string path = audio.currentMusic()->path;
@@ -14,8 +16,14 @@ void StopAndUnloadMusic(engine::AudioSystem& audio) {
 }
 }  // namespace
 
+float Audio::EffectVolume() const { return _engine.prefs.GetFloat("SFXVolume"); }
+
 void Audio::PlaySound(const std::string& filename) {
-  _engine.System<engine::AudioSystem>().PlayEffect("Sound/" + filename, _engine.prefs.GetFloat("SFXVolume"));
+  _engine.System<engine::AudioSystem>().PlayEffect(EffectPath(filename), EffectVolume());
+}
+
+int Audio::PlayLoop(const std::string& filename, float fadeInSeconds) {
+  return _engine.System<engine::AudioSystem>().PlayLoop(EffectPath(filename), EffectVolume(), fadeInSeconds);
 }
 
 void Audio::PlayMusic(const std::string& filename, MusicScene tempMusicScene) {

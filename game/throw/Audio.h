@@ -16,6 +16,9 @@ class Audio {
   explicit Audio(engine::Engine& engine) : _engine(engine) {}
 
   void PlaySound(const std::string& filename);
+  // An effect that repeats until the audio system is told to let it go; the
+  // handle is the audio system's (0 when it did not start).
+  int PlayLoop(const std::string& filename, float fadeInSeconds);
   // Starts the track for a kind of scene unless that kind's music already plays.
   // SettingsScene is never remembered: it always restarts the track (so a new
   // music volume applies at once) and the scene before it still counts as playing.
@@ -33,6 +36,7 @@ class Audio {
   static constexpr const char* kMenuButtonSound = "Menu/button_menu_22k";
 
  private:
+  float EffectVolume() const;
   engine::Engine& _engine;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/match/GameController.h"
+#include "game/match/GameState.h"
 #include "game/match/Tags.h"
 #include "game/throw/AudioAccess.h"
 #include "game/throw/PinManager.h"
@@ -11,15 +12,37 @@ namespace Pindrake {
 void BowlingBallController::CustomStart() {
   if (auto* controller = engine().FindWithTag(Tags::gameController))
     gameController = controller->GetComponent<GameController>();
+  _rollSound.emplace(engine());
 }
 
 void BowlingBallController::PlayLaunch() {
-  auto& audio = SceneAudio(engine());
-  audio.PlaySound(kRollLoopSound);
-  audio.PlaySound(kRollSound);
+  SceneAudio(engine()).PlaySound(kRollSound);
+  if (_rollSound) _rollSound->Start(gameObject().position());
 }
 
-void BowlingBallController::PlayGutter() { SceneAudio(engine()).PlaySound(kGutterSound); }
+void BowlingBallController::StopSound() {
+  if (_rollSound) _rollSound->FadeOut();
+}
+
+void BowlingBallController::PlayGutter() {
+  if (_rollSound) _rollSound->FadeOut(kGutterRollFadeSeconds);
+  SceneAudio(engine()).PlaySound(kGutterSound);
+}
+
+void BowlingBallController::Update() {
+  if (!_rollSound || !_rollSound->isRolling()) return;
+  if (!ForcesApplied()) {
+    _rollSound->FadeOut(BallRollSound::kFadeInSeconds);  // put back before it stopped
+    return;
+  }
+  _rollSound->Follow(gameObject().position(), engine().time.deltaTime);
+  // A ball held still by the pause rolls on when the game resumes.
+  if (_rollSound->atRest() && !IsGamePaused(engine())) _rollSound->FadeOut();
+}
+
+void BowlingBallController::OnDestroy() {
+  if (_rollSound) _rollSound->FadeOut(BallRollSound::kFadeInSeconds);
+}
 
 void BowlingBallController::PinSound() {
   if (_pinManager) _pinManager->ScanPinsForSound();

@@ -5,14 +5,21 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/SoundClip.h"
+
+using testing_support::Db;
+using testing_support::Peak;
+using testing_support::Rms;
+using Clip = testing_support::SoundClip;
+
 namespace {
+
+std::optional<Clip> Load(const std::string& asset) { return testing_support::LoadGeneratedSound(asset); }
 
 enum class Kind { OneShot, Loop };
 
@@ -21,13 +28,15 @@ struct SoundCase {
   double minSeconds, maxSeconds;
   Kind kind = Kind::OneShot;
   bool stereoAllowed = false;
+  // Effects are normalised near full scale; a bed mixed under others sits lower.
+  double minPeakDb = -6.0;
 };
 
 void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.asset; }
 
 const std::vector<SoundCase>& Sounds() {
   static const std::vector<SoundCase> sounds{
-      {"Sound/InGame/bowling_ball_roll_loop.wav", 2.5, 8.0, Kind::Loop},
+      {"Sound/InGame/bowling_ball_roll_loop.wav", 2.5, 8.0, Kind::Loop, false, -20.0},
       {"Sound/InGame/bowling_ball_roll.wav", 1.0, 4.0},
       {"Sound/InGame/bowling_ball_gutter.wav", 1.0, 4.0},
       {"Sound/InGame/pin_hit_0.wav", 0.2, 1.5},
@@ -54,52 +63,6 @@ const std::vector<SoundCase>& Sounds() {
   return sounds;
 }
 
-struct Clip {
-  int rate = 0, channels = 0;
-  std::vector<std::vector<float>> channel;  // samples per channel, -1..1
-  double Seconds() const { return channel.empty() ? 0.0 : double(channel[0].size()) / rate; }
-};
-
-std::filesystem::path AssetPath(const std::string& asset) {
-  return std::filesystem::path(PINDRAKE_GENERATED_ASSETS_DIR) / asset;
-}
-
-// Decoded by SDL, as the game's mixer does; only 16-bit PCM is accepted.
-std::optional<Clip> Load(const std::string& asset) {
-  SDL_AudioSpec format{};
-  Uint8* bytes = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV(AssetPath(asset).c_str(), &format, &bytes, &length)) return std::nullopt;
-  std::optional<Clip> clip;
-  if (format.format == AUDIO_S16LSB && format.channels > 0) {
-    clip.emplace();
-    clip->rate = format.freq;
-    clip->channels = format.channels;
-    const size_t frames = length / (2u * format.channels);
-    clip->channel.assign(format.channels, std::vector<float>(frames));
-    const auto* samples = reinterpret_cast<const int16_t*>(bytes);
-    for (size_t f = 0; f < frames; ++f)
-      for (int c = 0; c < format.channels; ++c) clip->channel[size_t(c)][f] = samples[f * format.channels + size_t(c)] / 32768.0f;
-  }
-  SDL_FreeWAV(bytes);
-  return clip;
-}
-
-double Db(double gain) { return 20.0 * std::log10(std::max(gain, 1e-12)); }
-
-float Peak(const Clip& clip) {
-  float peak = 0;
-  for (const auto& ch : clip.channel)
-    for (float s : ch) peak = std::max(peak, std::fabs(s));
-  return peak;
-}
-
-double Rms(const std::vector<float>& samples, size_t first, size_t count) {
-  double sum = 0;
-  for (size_t i = first; i < first + count; ++i) sum += double(samples[i]) * samples[i];
-  return count ? std::sqrt(sum / double(count)) : 0.0;
-}
-
 double Energy(const Clip& clip) {
   double sum = 0;
   for (const auto& ch : clip.channel)
@@ -120,7 +83,7 @@ class GeneratedSound : public testing::TestWithParam<SoundCase> {};
 
 TEST_P(GeneratedSound, IsAPlayableWavOfTheRightLengthAndLevel) {
   const SoundCase& c = GetParam();
-  ASSERT_TRUE(std::filesystem::exists(AssetPath(c.asset))) << "not generated";
+  ASSERT_TRUE(testing_support::GeneratedSoundExists(c.asset)) << "not generated";
   const std::optional<Clip> clip = Load(c.asset);
   ASSERT_TRUE(clip) << "not a 16-bit PCM WAV: " << SDL_GetError();
 
@@ -140,7 +103,7 @@ TEST_P(GeneratedSound, IsAPlayableWavOfTheRightLengthAndLevel) {
   // Normalised, not clipped, not silent.
   const double peakDb = Db(Peak(*clip));
   EXPECT_LT(peakDb, -0.3);
-  EXPECT_GT(peakDb, -6.0);
+  EXPECT_GT(peakDb, c.minPeakDb);
   for (const auto& ch : clip->channel) EXPECT_GT(Db(Rms(ch, 0, ch.size())), -40.0);
 
   const size_t window = size_t(clip->rate * 0.005);
@@ -158,6 +121,28 @@ TEST_P(GeneratedSound, IsAPlayableWavOfTheRightLengthAndLevel) {
       }
       EXPECT_LE(std::fabs(ch.front() - ch.back()), 1.5f * neighbours);
     }
+  }
+}
+
+// Played from silence, a file whose first or last sample is far from zero
+// clicks; a clamp, or a limiter that pins every sample over its ceiling,
+// leaves the same value at the peak twice in a row (sox's "flat factor").
+// Loops are held to the same edges: the game starts them from silence.
+TEST_P(GeneratedSound, StartsAndEndsAtSilenceAndNeverFlatTops) {
+  constexpr float kMaxEdgeStep = 0.01f;  // of full scale
+  const SoundCase& c = GetParam();
+  const std::optional<Clip> clip = Load(c.asset);
+  ASSERT_TRUE(clip);
+  const float peak = Peak(*clip);
+  for (const auto& ch : clip->channel) {
+    ASSERT_FALSE(ch.empty());
+    if (c.asset.rfind("Sound/", 0) == 0) {
+      EXPECT_LE(std::fabs(ch.front()), kMaxEdgeStep) << "start step";
+      EXPECT_LE(std::fabs(ch.back()), kMaxEdgeStep) << "end step";
+    }
+    size_t held = 0;
+    for (size_t i = 1; i < ch.size(); ++i) held += std::fabs(ch[i]) == peak && ch[i] == ch[i - 1];
+    EXPECT_EQ(held, 0u) << "samples held at the peak: clipped";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include <SDL_mixer.h>
 
@@ -88,6 +89,60 @@ TEST(AudioSystemRecording, MissingClipLogsAndPlaysNothing) {
   ASSERT_TRUE(audio.currentMusic());
   EXPECT_EQ(audio.currentMusic()->path, kMenu) << "a missing track leaves the music alone";
   EXPECT_FALSE(audio.IsLoaded("Sound/InGame/no_such_clip"));
+}
+
+TEST(AudioSystemRecording, LoopVolumeFollowsUntilItsFadeIsOver) {
+  AudioTestEngine t;
+  auto& audio = t->System<AudioSystem>();
+  const int roll = audio.PlayLoop(kRoll, 1.5f, 0.05f);
+  const int other = audio.PlayLoop(kHit, 0.5f, 0.0f);
+  ASSERT_NE(roll, 0);
+  ASSERT_NE(other, 0);
+  EXPECT_NE(roll, other);
+  EXPECT_TRUE(audio.played().back().loop);
+  EXPECT_FALSE(audio.played().back().isMusic);
+  EXPECT_FLOAT_EQ(audio.Loop(roll)->volume, 1.0f) << "clamped";
+  audio.SetLoopVolume(roll, 0.3f);
+  EXPECT_FLOAT_EQ(audio.Loop(roll)->volume, 0.3f);
+  EXPECT_FLOAT_EQ(audio.Loop(other)->volume, 0.5f);
+
+  audio.FadeOutLoop(roll, 0.4f);
+  ASSERT_TRUE(audio.Loop(roll));
+  EXPECT_TRUE(audio.Loop(roll)->fading);
+  audio.SetLoopVolume(roll, 0.9f);
+  EXPECT_FLOAT_EQ(audio.Loop(roll)->volume, 0.3f) << "a fading loop keeps fading";
+  t.RunFor(0.3f);
+  EXPECT_TRUE(audio.Loop(roll)) << "still fading";
+  t.RunFor(0.15f);
+  EXPECT_FALSE(audio.Loop(roll)) << "gone once the fade is over";
+  EXPECT_TRUE(audio.Loop(other));
+
+  audio.Unload(kHit);
+  EXPECT_FALSE(audio.Loop(other)) << "unloading its clip ends a loop";
+  EXPECT_EQ(audio.PlayLoop("Sound/InGame/no_such_clip", 1.0f, 0.0f), 0);
+}
+
+TEST(AudioSystemDevice, LoopsKeepTheirOwnChannelsAgainstAnyNumberOfEffects) {
+  AudioTestEngine t;
+  auto& audio = t->System<AudioSystem>();
+  ASSERT_TRUE(OpenDummyDevice(audio));
+  const int roll = audio.PlayLoop(kRoll, 0.5f, 0.05f);
+  ASSERT_NE(roll, 0);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  for (int i = 0; i < AudioSystem::kEffectChannels + 8; ++i) EXPECT_TRUE(audio.PlayEffect(kHit, 0.1f));
+  EXPECT_EQ(Mix_Playing(-1), AudioSystem::kEffectChannels + 1) << "the oldest effect gives way, never the loop";
+
+  std::vector<int> loops{roll};
+  for (int i = 1; i < AudioSystem::kLoopChannels; ++i) loops.push_back(audio.PlayLoop(kRoll, 0.5f, 0.0f));
+  for (int loop : loops) EXPECT_NE(loop, 0);
+  EXPECT_EQ(audio.PlayLoop(kRoll, 0.5f, 0.0f), 0) << "every loop channel is busy";
+  EXPECT_TRUE(t->log.Contains("audio loop did not start"));
+
+  audio.Unload(kHit);
+  EXPECT_EQ(Mix_Playing(-1), AudioSystem::kLoopChannels);
+  for (int loop : loops) audio.FadeOutLoop(loop, 0.0f);
+  EXPECT_EQ(Mix_Playing(-1), 0) << "a fade of no length stops at once";
+  EXPECT_NE(audio.PlayLoop(kRoll, 0.5f, 0.0f), 0) << "a freed loop channel is used again";
 }
 
 TEST(AudioSystemDevice, DummyDevicePlaysRealClipsThroughTheMixer) {

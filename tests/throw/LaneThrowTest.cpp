@@ -111,6 +111,58 @@ TEST(LaneThrow, EndOfBallIsReportedOneAndAHalfSecondsAfterLeavingTheDeck) {
   EXPECT_TRUE(Scored(*s.scores->Player(0), 1));
 }
 
+TEST(LaneThrow, RollingSoundFollowsTheBallUntilItFallsIntoThePit) {
+  LaneScene s;
+  s.t->prefs.SetFloat("SFXVolume", 0.8f);
+  auto& audio = s.t->System<engine::AudioSystem>();
+  s.Throw(0.0f, 0.0f);
+  s.t.Frames(1);
+  const auto* roll = s.ball->rollSound();
+  ASSERT_TRUE(roll && roll->isRolling());
+  const int loop = roll->loop();
+
+  // Down the lane at release speed: the full effect volume.
+  ASSERT_TRUE(s.t.RunUntil([&] { return s.lane.ball->position().z < -400.0f; }, 3.0f));
+  ASSERT_TRUE(audio.Loop(loop));
+  EXPECT_NEAR(audio.Loop(loop)->volume, 0.8f, 0.02f);
+
+  // Slowed among the pins, it still rolls under the crash, more quietly.
+  const auto crashes = [&] {
+    int n = 0;
+    for (const auto& p : audio.played()) n += p.path.find("Sound/InGame/pin_hit_") == 0;
+    return n;
+  };
+  ASSERT_TRUE(s.t.RunUntil([&] { return crashes() > 0; }, 3.0f));
+  ASSERT_TRUE(s.t.RunUntil([&] { return s.lane.ball->position().z < -740.0f; }, 1.0f));
+  ASSERT_TRUE(roll->isRolling());
+  EXPECT_LT(audio.Loop(loop)->volume, 0.7f);
+  EXPECT_GT(audio.Loop(loop)->volume, 0.1f);
+
+  // Into the pit: faded out, and gone long before the ball is counted.
+  ASSERT_TRUE(s.t.RunUntil([&] { return s.ball->hasEnteredPit(); }, 2.0f));
+  EXPECT_FALSE(roll->isRolling());
+  ASSERT_TRUE(audio.Loop(loop));
+  EXPECT_TRUE(audio.Loop(loop)->fading);
+  s.t.RunFor(0.5f);
+  EXPECT_FALSE(audio.Loop(loop));
+  EXPECT_TRUE(s.ball->ForcesApplied()) << "the pins still settle";
+  EXPECT_EQ(Count(s, "Sound/InGame/bowling_ball_roll_loop"), 1);
+}
+
+TEST(LaneThrow, GutterBallLetsTheLaneRollGoForTheGutterSound) {
+  LaneScene s;
+  auto& audio = s.t->System<engine::AudioSystem>();
+  s.Throw(kStartNearLeftEdge, kAimTowardsLeftEdge);
+  s.t.Frames(1);
+  const int loop = s.ball->rollSound()->loop();
+  ASSERT_NE(loop, 0);
+  ASSERT_TRUE(s.t.RunUntil([&] { return s.ball->isInGutter(); }, 3.0f));
+  EXPECT_FALSE(s.ball->rollSound()->isRolling());
+  s.t.RunFor(Pindrake::BowlingBallController::kGutterRollFadeSeconds + 0.05f);
+  EXPECT_FALSE(audio.Loop(loop));
+  EXPECT_EQ(Count(s, "Sound/InGame/bowling_ball_gutter"), 1);
+}
+
 TEST(LaneThrow, GutterBallScoresZeroLeavesTheRackAndCountsOneGutter) {
   LaneScene s;
   s.t->prefs.SetInt("Number of Gutters", 3);
@@ -162,6 +214,25 @@ TEST(LaneThrow, PausingAmongThePinsFreezesBallAndPinsAndResumingGoesOn) {
   EXPECT_GT(glm::distance(s.lane.ball->position(), ball), 1.0f) << "the ball rolls on";
   ASSERT_TRUE(s.RunUntilBallCounted());
   EXPECT_GE(s.scores->Player(0)->Slot(1).frameBall1, 1);
+}
+
+TEST(LaneThrow, RollingSoundHushesWhileThePauseHoldsTheBallAndRollsOnAfter) {
+  LaneScene s;
+  s.t->prefs.SetFloat("SFXVolume", 1.0f);
+  auto& audio = s.t->System<engine::AudioSystem>();
+  s.Throw(-3.0f, 0.0f);
+  ASSERT_TRUE(s.t.RunUntil([&] { return s.lane.ball->position().z < -712.0f; }, 6.0f));
+  const int loop = s.ball->rollSound()->loop();
+  ASSERT_NE(loop, 0);
+  s.state->PauseGame();
+  s.t.RunFor(1.0f);
+  ASSERT_TRUE(audio.Loop(loop)) << "kept through the pause";
+  EXPECT_FALSE(audio.Loop(loop)->fading);
+  EXPECT_LT(audio.Loop(loop)->volume, 0.05f) << "a ball held still makes no sound";
+  s.state->ResumeGame();
+  s.t.RunFor(0.2f);
+  ASSERT_TRUE(audio.Loop(loop));
+  EXPECT_GT(audio.Loop(loop)->volume, 0.2f);
 }
 
 TEST(LaneThrow, PausedChecksWaitAndResumeFromTheSameFlags) {

@@ -40,6 +40,16 @@ std::vector<NoteEvent> Arpeggiate(const std::vector<ChordBar>& chart, int firstB
   return events;
 }
 
+float LoopSwell(double beat, double loopBeats, double peakBeat, float floor) {
+  constexpr double kTwoPi = 6.28318530717958647692;
+  const double rise = 0.5 + 0.5 * std::cos(kTwoPi * (beat - peakBeat) / loopBeats);
+  return floor + (1.0f - floor) * float(rise);
+}
+
+void ShapeVelocities(std::vector<NoteEvent>& notes, const std::function<float(double beat)>& shape) {
+  for (NoteEvent& n : notes) n.velocity *= shape(n.beat);
+}
+
 void ExpectBars(std::string_view melody, int bars, int beatsPerBar) {
   const double beats = MelodyBeats(melody);
   if (std::fabs(beats - double(bars) * beatsPerBar) > 1e-6)

@@ -33,6 +33,13 @@ std::vector<NoteEvent> StepsPerBar(int bars, int beatsPerBar, const std::functio
 std::vector<NoteEvent> Arpeggiate(const std::vector<ChordBar>& chart, int firstBar, int lastBar, int beatsPerBar,
                                   const std::vector<int>& order, double stepBeats, float velocity, int transpose = 0);
 
+// A slow rise and fall of intensity over a loop of `loopBeats`, 1 at
+// `peakBeat` and `floor` half a loop away. It wraps round, so layers shaped
+// by it come and go gradually and meet themselves at the loop's seam.
+float LoopSwell(double beat, double loopBeats, double peakBeat, float floor);
+// Scales every note's velocity by `shape(beat)`.
+void ShapeVelocities(std::vector<NoteEvent>& notes, const std::function<float(double beat)>& shape);
+
 // Checks that a hand-written line fills exactly `bars` bars.
 void ExpectBars(std::string_view melody, int bars, int beatsPerBar);
 

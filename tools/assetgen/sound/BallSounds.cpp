@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kRotationHz = 12.0;
 constexpr double kLoopSeconds = 4.0;  // a whole number of rotations and wobbles
+constexpr float kRollLevelDb = -27.0f;      // RMS of the rolling loop
+constexpr float kTouchDownPeakDb = -5.0f;  // the ball set down: a thud, not a bang
 
 // Stationary rumble of ball on wood, `seconds` long.
 Mono LaneRumble(double seconds, int rate, uint64_t seed) {
@@ -67,25 +69,29 @@ Mono BallRollLoop(int rate) {
   Mono out = LaneRumble(kLoopSeconds + 0.6, rate, 101);
   CrossfadeLoop(out, loop);
   for (size_t i = 0; i < out.size(); ++i) out[i] *= RotationThrob(double(i) / rate);
-  NormalizePeak(out, -1.0f);
+  // The game plays it under everything else for as long as the ball rolls;
+  // the pin crash has to stand well clear of it.
+  NormalizeRms(out, kRollLevelDb);
+  RotateToQuietSeam(out);
   return out;
 }
 
 Mono BallRoll(int rate) {
-  const double seconds = 2.6;
+  // Only the start of the roll: the loop, started with it, carries the rest.
+  const double seconds = 1.1;
   Mono out = LaneRumble(seconds, rate, 202);
   // The ball skids on the oiled front of the lane before it grips and rolls.
   Rng rng(203);
   Biquad skid = Biquad::Bandpass(1900, 0.9, rate);
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = double(i) / rate;
-    const float swell = SmoothStep(t, 0.02, 0.2) * (1.0f - SmoothStep(t, 0.9, seconds));
-    out[i] = out[i] * swell * RotationThrob(t) + 0.05f * skid.Process(rng.Bipolar()) * AttackDecay(t, 0.03, 0.5);
+    const float swell = SmoothStep(t, 0.02, 0.15) * (1.0f - SmoothStep(t, 0.3, seconds));
+    out[i] = out[i] * swell * RotationThrob(t) + 0.05f * skid.Process(rng.Bipolar()) * AttackDecay(t, 0.03, 0.35);
   }
   NormalizePeak(out, -4.0f);
   MixInto(out, TouchDown(rate), 0, 0.9f);
   out = WithRoom(out, rate, {0.72, 0.45, 0.01, 1.2}, 0.15f, 0.3);
-  NormalizePeak(out, -1.0f);
+  NormalizePeak(out, kTouchDownPeakDb);
   TrimTail(out, rate);
   return out;
 }

@@ -78,6 +78,17 @@ void NormalizePeak(Stereo& buffer, float dbfs) {
   Scale(buffer.right, DbToGain(dbfs) / peak);
 }
 
+void NormalizeRms(Mono& buffer, float dbfs) {
+  const double rms = Rms(buffer);
+  if (rms <= 0) throw std::runtime_error("NormalizeRms: silent buffer");
+  Scale(buffer, DbToGain(dbfs) / float(rms));
+}
+
+void FadeIn(Mono& buffer, size_t samples) {
+  samples = std::min(samples, buffer.size());
+  for (size_t i = 0; i < samples; ++i) buffer[i] *= float(0.5 - 0.5 * std::cos(kPi * double(i) / double(samples)));
+}
+
 void FadeOut(Mono& buffer, size_t samples) {
   samples = std::min(samples, buffer.size());
   const size_t first = buffer.size() - samples;
@@ -121,6 +132,20 @@ void CrossfadeLoop(Mono& buffer, size_t loopLength) {
     buffer[i] = float(buffer[i] * std::sin(w) + buffer[loopLength + i] * std::cos(w));
   }
   buffer.resize(loopLength);
+}
+
+void RotateToQuietSeam(Mono& loop) {
+  if (loop.size() < 2) return;
+  size_t best = 0;
+  float bestStep = std::fabs(loop.back()) + std::fabs(loop.front());
+  for (size_t i = 1; i < loop.size(); ++i) {
+    const float step = std::fabs(loop[i - 1]) + std::fabs(loop[i]);
+    if (step < bestStep) {
+      bestStep = step;
+      best = i;
+    }
+  }
+  std::rotate(loop.begin(), loop.begin() + long(best), loop.end());
 }
 
 std::vector<float> Interleave(const Stereo& buffer) {

@@ -30,8 +30,11 @@ float Peak(const Stereo& buffer);
 double Rms(const Mono& buffer);
 void NormalizePeak(Mono& buffer, float dbfs);
 void NormalizePeak(Stereo& buffer, float dbfs);
+// For sounds mixed under others: their level is their average, not their peak.
+void NormalizeRms(Mono& buffer, float dbfs);
 
-// Raised-cosine fade over the last `samples`.
+// Raised-cosine fades over the first / last `samples`.
+void FadeIn(Mono& buffer, size_t samples);
 void FadeOut(Mono& buffer, size_t samples);
 // Drops the inaudible end (below `floorDb` relative to the peak) and fades the
 // last few milliseconds so the file never ends on a step.
@@ -47,6 +50,10 @@ void FoldTail(Stereo& buffer, size_t loopLength);
 // For loops of noise-like material: the overrun beyond `loopLength` is
 // cross-faded (equal power) over the start, so the seam has no step.
 void CrossfadeLoop(Mono& buffer, size_t loopLength);
+// Turns a finished loop so that it starts and ends at its quietest zero
+// crossing: played from silence it starts without a step, and the seam stays
+// where it was (between the last sample and the first).
+void RotateToQuietSeam(Mono& loop);
 
 std::vector<float> Interleave(const Stereo& buffer);
 

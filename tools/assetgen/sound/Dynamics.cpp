@@ -2,11 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 namespace assetgen::sound {
 
 namespace {
+
+// The largest of `values` within `hold` samples either side of each one
+// (a sliding maximum, kept in a queue of candidates).
+std::vector<float> HeldPeaks(const std::vector<float>& values, size_t hold) {
+  const size_t n = values.size();
+  std::vector<float> out(n);
+  std::deque<size_t> candidates;  // indices with falling values
+  size_t next = 0;
+  for (size_t i = 0; i < n; ++i) {
+    for (; next < n && next <= i + hold; ++next) {
+      while (!candidates.empty() && values[candidates.back()] <= values[next]) candidates.pop_back();
+      candidates.push_back(next);
+    }
+    while (candidates.front() + hold < i) candidates.pop_front();
+    out[i] = values[candidates.front()];
+  }
+  return out;
+}
 
 // Per-sample gain keeping `peaks` (one value per frame) under `ceiling`:
 // reductions are reached linearly over a short look-ahead and released
@@ -15,8 +34,13 @@ namespace {
 // copies, so a loop's seam sees the same gain from both sides.
 std::vector<float> LimiterGain(const std::vector<float>& peaks, float ceiling, int rate) {
   const size_t n = peaks.size();
+  // The gain follows the loudest sample within a hold window around each one,
+  // not each sample: a whole wave crest is turned down together and keeps its
+  // shape, instead of every sample above the ceiling being pinned to it (a
+  // flat top, i.e. clipping).
+  const std::vector<float> held = HeldPeaks(peaks, SamplesFor(0.0015, rate));
   std::vector<float> gain(n);
-  for (size_t i = 0; i < n; ++i) gain[i] = peaks[i] > ceiling ? ceiling / peaks[i] : 1.0f;
+  for (size_t i = 0; i < n; ++i) gain[i] = held[i] > ceiling ? ceiling / held[i] : 1.0f;
   const float attackStep = 1.0f / float(std::max<size_t>(1, SamplesFor(0.003, rate)));
   for (size_t i = n; i-- > 1;) gain[i - 1] = std::min(gain[i - 1], gain[i] + attackStep);
   const float release = float(std::exp(-1.0 / (0.12 * rate)));

@@ -89,16 +89,14 @@ const char* kMelody =
     "E5:1 C#5:0.5 A4:0.5 G4:1 r:1";
 
 std::string_view KickPattern(int bar) { return bar % 4 == 3 ? "X.....x...x...o." : "X.....x...x....."; }
-std::string_view RimPattern(int bar) { return bar < 8 ? "....x.......x..." : ""; }
-std::string_view SnarePattern(int bar) {
-  if (bar == 15) return "....X...g.g.....";
-  if (bar < 8) return "......g..g....g.";
-  return "....X.g..g..X.g.";
-}
+std::string_view RimPattern(int bar) { return bar == 15 ? "....x..........." : "....x.......x..."; }
+// Ghost notes throughout; the backbeat swells in and out with the B section.
+std::string_view GhostPattern(int bar) { return bar == 15 ? "........g.g....." : "......g..g....g."; }
+std::string_view BackbeatPattern(int bar) { return bar == 15 ? "....X..........." : "....X.......X..."; }
 std::string_view HatPattern(int bar) { return bar % 4 == 3 ? "xgogxgogxgogxg.g" : "xgogxgogxgogxgog"; }
 std::string_view OpenHatPattern(int bar) { return bar % 4 == 3 ? "..............o." : ""; }
 std::string_view CrashPattern(int bar) { return bar == 0 || bar == 8 ? "x..............." : ""; }
-std::string_view ShakerPattern(int bar) { return bar >= 8 ? "gogggogggogggogg" : ""; }
+std::string_view ShakerPattern(int) { return "gogggogggogggogg"; }
 
 std::vector<NoteEvent> TomFill() {
   return ParseMelody("G3:0.25@0.8 E3:0.25@0.75 C3:0.25@0.8 A2:0.25@0.9", 15 * kBeats + 3.0);
@@ -120,21 +118,31 @@ Stereo GameMusic(int rate) {
 
   const auto& chart = Chart();
   auto steps = [](std::string_view (*pattern)(int), int midi = 60) { return StepsPerBar(kBars, kBeats, pattern, midi); };
+  // The B section's extra layers (backbeat, shaker, pad) swell in and out
+  // rather than switching on and off, so the loop has no seam in its texture.
+  const double loopBeats = kBars * kBeats, peakBeat = 10 * kBeats;  // lowest in bar 3, so the seam is gentle
+  auto swelling = [&](std::vector<NoteEvent> notes, float floor) {
+    ShapeVelocities(notes, [=](double beat) { return LoopSwell(beat, loopBeats, peakBeat, floor); });
+    return notes;
+  };
+  auto fading = [&](std::vector<NoteEvent> notes, float floor) {
+    ShapeVelocities(notes, [=](double beat) { return 1.0f + floor - LoopSwell(beat, loopBeats, peakBeat, floor); });
+    return notes;
+  };
   a.tracks.push_back({Kick, steps(KickPattern), 0.72f, 0.0f, 0.02f});
-  a.tracks.push_back({RimClick, steps(RimPattern), 0.5f, -0.1f, 0.2f});
-  a.tracks.push_back({Snare, steps(SnarePattern), 0.9f, 0.05f, 0.18f});
+  a.tracks.push_back({RimClick, fading(steps(RimPattern), 0.15f), 0.5f, -0.1f, 0.2f});
+  a.tracks.push_back({Snare, steps(GhostPattern), 0.9f, 0.05f, 0.18f});
+  a.tracks.push_back({Snare, swelling(steps(BackbeatPattern), 0.15f), 0.9f, 0.05f, 0.18f});
   a.tracks.push_back({ClosedHat, steps(HatPattern), 0.36f, 0.3f, 0.05f});
   a.tracks.push_back({OpenHat, steps(OpenHatPattern), 0.16f, 0.3f, 0.1f});
   a.tracks.push_back({Crash, steps(CrashPattern), 0.12f, -0.35f, 0.15f});
-  a.tracks.push_back({Shaker, steps(ShakerPattern), 0.6f, -0.4f, 0.1f});
+  a.tracks.push_back({Shaker, swelling(steps(ShakerPattern), 0.3f), 0.6f, -0.4f, 0.1f});
   a.tracks.push_back({Tom, TomFill(), 0.45f, -0.15f, 0.2f});
   a.tracks.push_back({FingerBass, BassLine(), 0.6f, 0.0f, 0.03f});
   Track keys{ElectricPiano, CompChords(chart, kBeats, CompRhythm), 0.32f, 0.0f, 0.25f};
   keys.chorus = 0.6f;
   a.tracks.push_back(keys);
-  a.tracks.push_back({Pad, CompChords(chart, kBeats, [](int bar) {
-                        return bar >= 8 ? std::vector<Hit>{{0.0, 3.9, 0.5f}} : std::vector<Hit>{};
-                      }),
+  a.tracks.push_back({Pad, swelling(CompChords(chart, kBeats, [](int) { return std::vector<Hit>{{0.0, 3.9, 0.5f}}; }), 0.2f),
                       0.12f, 0.0f, 0.5f, 0.0f, 0.4f});
   Track vibes{Vibraphone, ParseMelody(kMelody), 0.4f, 0.2f, 0.35f, 0.18f};
   vibes.timingJitter = 0.006;

@@ -84,7 +84,7 @@ std::string_view SnarePattern(int bar) {
 }
 std::string_view HatPattern(int) { return "x..gx..gx..gx..g"; }
 std::string_view OpenHatPattern(int) { return "..o...o...o...o."; }
-std::string_view ShakerPattern(int bar) { return bar >= 8 ? "gogggogggogggogg" : ""; }
+std::string_view ShakerPattern(int) { return "gogggogggogggogg"; }
 std::string_view CrashPattern(int bar) { return bar == 0 || bar == 8 ? "x..............." : ""; }
 
 Instrument PluckWith(double brightness) {
@@ -107,12 +107,19 @@ Stereo MenuMusic(int rate) {
 
   const auto& chart = Chart();
   auto steps = [](std::string_view (*pattern)(int)) { return StepsPerBar(kBars, kBeats, pattern); };
+  // The second half's shaker and bells swell in and out over the loop rather
+  // than switching on and off, so the loop has no seam in its texture.
+  const double loopBeats = kBars * kBeats, peakBeat = 10 * kBeats;  // lowest in bar 3, so the seam is gentle
+  auto swelling = [&](std::vector<NoteEvent> notes, float floor) {
+    ShapeVelocities(notes, [=](double beat) { return LoopSwell(beat, loopBeats, peakBeat, floor); });
+    return notes;
+  };
   a.tracks.push_back({Kick, steps(KickPattern), 0.7f, 0.0f, 0.02f});
   a.tracks.push_back({Clap, steps(ClapPattern), 0.96f, 0.05f, 0.25f});
   a.tracks.push_back({Snare, steps(SnarePattern), 0.8f, -0.05f, 0.2f});
   a.tracks.push_back({ClosedHat, steps(HatPattern), 0.4f, 0.3f, 0.05f});
   a.tracks.push_back({OpenHat, steps(OpenHatPattern), 0.2f, 0.3f, 0.08f});
-  a.tracks.push_back({Shaker, steps(ShakerPattern), 0.5f, -0.35f, 0.08f});
+  a.tracks.push_back({Shaker, swelling(steps(ShakerPattern), 0.25f), 0.5f, -0.35f, 0.08f});
   a.tracks.push_back({Crash, steps(CrashPattern), 0.13f, -0.3f, 0.15f});
   a.tracks.push_back({SynthBass, BassLine(), 0.42f, 0.0f, 0.02f});
   a.tracks.push_back({Pad, CompChords(chart, kBeats, [](int) { return std::vector<Hit>{{0.0, 3.9, 0.6f}}; }), 0.19f,
@@ -122,9 +129,9 @@ Stereo MenuMusic(int rate) {
   Track lead{PluckWith(1.0), ParseMelody(kLead), 0.9f, 0.1f, 0.25f, 0.28f};
   lead.timingJitter = 0.002;
   a.tracks.push_back(lead);
-  // Bells answer the lead an octave up in the second half.
-  a.tracks.push_back({Bell, Arpeggiate(chart, 8, 15, kBeats, {0, 1, 2, 3, 2, 1, 3, 4}, 0.5, 0.45f, 12), 0.15f, 0.35f,
-                      0.3f, 0.2f});
+  // Bells answer the lead an octave up, most in the second half.
+  a.tracks.push_back({Bell, swelling(Arpeggiate(chart, 0, 15, kBeats, {0, 1, 2, 3, 2, 1, 3, 4}, 0.5, 0.45f, 12), 0.05f),
+                      0.15f, 0.35f, 0.3f, 0.2f});
   return RenderLoop(a, rate);
 }
 

@@ -75,9 +75,13 @@ Mono StartGameChime(int rate) {
   // A quick rising arpeggio into a bright chord, with a swell of air under it.
   Mono out = RenderPhrase(Bell, ParseMelody("C5:1/4@0.7 E5:1/4@0.75 G5:1/4@0.8 C6:1/4@0.85 E6:2@0.9"), 200, rate);
   MixInto(out, RenderPhrase(ElectricPiano, ParseMelody("r:1 C4+G4+C5+E5:2@0.8"), 200, rate), 0, 0.6f);
-  Mono air = Whoosh(500, 4000, 0.45, 0.85, 77, rate);
-  NormalizePeak(air, -14.0f);
+  Mono air = Whoosh(400, 2200, 0.45, 0.85, 77, rate);
+  NormalizePeak(air, -16.0f);
   MixInto(out, air, 0);
+  // The bells' upper partials turn shrill on small speakers: roll them off
+  // above the chord, where the other menu sounds stop too.
+  Biquad soften = Biquad::Lowpass(3200, 0.7, rate);
+  for (float& s : out) s = soften.Process(s);
   out = Finish(WithRoom(out, rate, kSmallRoom, 0.2f, 0.5), rate);
   FitLength(out, rate, 1.3, 0.6);
   return out;

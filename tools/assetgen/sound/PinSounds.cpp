@@ -140,11 +140,14 @@ Mono RenderCrash(const Crash& c, bool ballContact, int rate) {
 }  // namespace
 
 Mono PinHit(int fallingPins, int rate) {
-  if (fallingPins <= 0) return RenderCrash({1, 0.0, 0, 0, 0, 0.2, 0.0f, 0.0f, 1000}, true, rate);
-  if (fallingPins == 1) return RenderCrash({1, 0.0, 1, 0, 1, 0.35, 0.0f, 0.0f, 1100}, false, rate);
-  if (fallingPins <= 4) return RenderCrash({4, 0.2, 2, 0, 4, 0.7, 0.0f, 2.0f, 1300}, false, rate);
-  if (fallingPins <= 8) return RenderCrash({9, 0.38, 5, 1, 9, 1.1, 0.08f, 4.0f, 1600}, false, rate);
-  return RenderCrash({22, 0.5, 9, 3, 26, 1.7, 0.15f, 6.0f, 2000}, true, rate);
+  // Even the smallest hit has the ball's thock, a pin going down on the deck
+  // and a few taps after it, squashed enough to stand clear of the rolling
+  // ball under it.
+  if (fallingPins <= 0) return RenderCrash({1, 0.0, 2, 0, 2, 0.45, 0.04f, 9.0f, 1000}, true, rate);
+  if (fallingPins == 1) return RenderCrash({2, 0.06, 2, 0, 3, 0.5, 0.05f, 9.0f, 1100}, true, rate);
+  if (fallingPins <= 4) return RenderCrash({4, 0.2, 3, 0, 5, 0.8, 0.05f, 7.0f, 1300}, true, rate);
+  if (fallingPins <= 8) return RenderCrash({9, 0.38, 5, 1, 9, 1.1, 0.08f, 7.0f, 1600}, false, rate);
+  return RenderCrash({22, 0.5, 9, 3, 26, 1.7, 0.15f, 8.0f, 2000}, true, rate);
 }
 
 }  // namespace assetgen::sound

@@ -18,10 +18,11 @@ struct Effect {
   const char* name;  // asset name under "Sound/"
   int rate;
   std::function<Mono(int rate)> make;
+  bool looped = false;  // turned to start at a quiet seam instead of faded
 };
 
 const Effect kEffects[] = {
-    {"InGame/bowling_ball_roll_loop", kGameRate, BallRollLoop},
+    {"InGame/bowling_ball_roll_loop", kGameRate, BallRollLoop, true},
     {"InGame/bowling_ball_roll", kGameRate, BallRoll},
     {"InGame/bowling_ball_gutter", kGameRate, BallGutter},
     {"InGame/pin_hit_0", kGameRate, [](int rate) { return PinHit(0, rate); }},
@@ -54,9 +55,19 @@ const Track kMusic[] = {
     {"GameMusic", GameMusic},
 };
 
+// Whatever a sound's first and last samples are, the file starts and ends
+// at silence: played from nothing it cannot click.
+void EaseEdges(Mono& sound, int rate) {
+  FadeIn(sound, SamplesFor(0.0008, rate));
+  FadeOut(sound, SamplesFor(0.002, rate));
+}
+
 void GenerateSounds(const Context& ctx) {
-  for (const Effect& e : kEffects)
-    WriteWav(ctx.Prepare(std::string("Sound/") + e.name + ".wav"), e.rate, 1, e.make(e.rate));
+  for (const Effect& e : kEffects) {
+    Mono sound = e.make(e.rate);
+    if (!e.looped) EaseEdges(sound, e.rate);
+    WriteWav(ctx.Prepare(std::string("Sound/") + e.name + ".wav"), e.rate, 1, sound);
+  }
   for (const Track& t : kMusic)
     WriteWav(ctx.Prepare(std::string("Music/") + t.name + ".wav"), kMusicRate, 2, Interleave(t.make(kMusicRate)));
 }
