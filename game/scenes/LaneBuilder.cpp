@@ -110,6 +110,7 @@ std::shared_ptr<engine::Mesh> MakeStar(float outer, float inner, int points) {
 void BuildLaneSurface(engine::Engine& e, engine::GameObject* floor) {
   auto* surface = floor->AddComponent<LaneSurface>();
   surface->variation = kSurfaceVariation;
+  surface->hookCarryPerGrip = kHookCarryPerGrip;
   const glm::vec3 underTheTop(0.0f, -kDeckThickness * 0.5f, 0.0f);  // the wood's top at y = 0
   auto* front = e.CreateObject("AlleyFrontEnd", floor);
   front->SetPosition({0.0f, 0.0f, (kApproachEndZ + kOilLineZ) * 0.5f});

@@ -57,7 +57,7 @@ inline constexpr float kPinSoundTriggerTopY = 40.0f;
 inline constexpr float kBallStartZ = 0.0f;
 
 // Surfaces. Two colliders in contact use the mean of their friction and of
-// their bounciness: ball on pin and pin on pin bounce at 0.5.
+// their bounciness: ball on pin bounces at about 0.5, pin on pin a little more.
 // The oil runs two thirds of the way to the head pin (40 of a real lane's 60
 // ft); the back end and the pin deck beyond it are drier. Every ball finds
 // both a little different, within kSurfaceVariation of their means. The ball
@@ -67,11 +67,15 @@ inline constexpr float kOilLineZ = -470.0f;
 inline constexpr float kLaneFriction = 0.12f;
 inline constexpr float kBackEndFriction = 0.16f;
 inline constexpr float kSurfaceVariation = 0.25f;
+// A hook comes back this much further (units) for each whole mean of extra
+// grip on the back end: within the variation above, its line at the pins
+// moves by up to a board or two from ball to ball, as on real oil.
+inline constexpr float kHookCarryPerGrip = 6.0f;
 inline constexpr float kLaneBounciness = 0.0f;
 inline constexpr float kBallFriction = 0.2f;
 inline constexpr float kBallBounciness = 0.5f;
-inline constexpr float kPinFriction = 0.4f;
-inline constexpr float kPinBounciness = 0.5f;
+inline constexpr float kPinFriction = 0.5f;
+inline constexpr float kPinBounciness = 0.55f;
 inline constexpr float kWallBounciness = 0.3f;
 inline constexpr float kBackPanelBounciness = 0.0f;  // the curtain swallows what hits it
 // Per second: the ball leaves its path at 18 mph and meets the pins at about 16.

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "game/match/Tags.h"
 #include "game/throw/AimDriver.h"
+#include "game/throw/LaneSurface.h"
 #include "game/throw/SplineController.h"
 #include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/ThrowLinks.h"
@@ -72,7 +73,8 @@ BowlingBallSplineController::PathLayout BowlingBallSplineController::LayOutPath(
                                                                                 float throwAngle,
                                                                                 const glm::vec3& ball,
                                                                                 const glm::vec3& start,
-                                                                                const glm::vec3& throwVector) {
+                                                                                const glm::vec3& throwVector,
+                                                                                float hookCarry) {
   PathLayout layout;
   const float bx = RoundToHundredths(ball.x);
   const float z0 = ball.z - start.z;
@@ -95,7 +97,13 @@ BowlingBallSplineController::PathLayout BowlingBallSplineController::LayOutPath(
   const CurveTable& table = TableFor(layout.width);
   const float f = CurveFactor(direction, layout.width, throwAngle);
   const float side = direction == SwipeDirection::LeftToRight ? 1.0f : -1.0f;
-  for (size_t k = 1; k < kNodeCount; ++k) layout.nodes[k] = {bx + side * f * table.offset[k - 1], 0.0f, table.z[k - 1]};
+  for (size_t k = 1; k < kNodeCount; ++k) {
+    // The bend comes back towards -side; the lane's extra grip adds to that,
+    // more the further the ball has gone.
+    const float along = float(k) / float(kNodeCount - 1);
+    const float carry = -side * hookCarry * along * along;
+    layout.nodes[k] = {bx + side * f * table.offset[k - 1] + carry, 0.0f, table.z[k - 1]};
+  }
   layout.exitRotation = -side * f * table.exitAngle;
   return layout;
 }
@@ -179,8 +187,9 @@ void BowlingBallSplineController::LayOutNodes(float throwAngle) {
   if (!swipeDirectionLine) throw std::runtime_error("no aim line");
 
   for (auto* node : nodes) node->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  const auto* lane = engine().FindObjectOfType<LaneSurface>();
   const PathLayout layout = LayOutPath(_swipeDirection, throwAngle, ball->localPosition(), start->localPosition(),
-                                       swipeDirectionLine->throwVector());
+                                       swipeDirectionLine->throwVector(), lane ? lane->HookCarry() : 0.0f);
   for (size_t k = 0; k < kNodeCount; ++k) nodes[k]->SetLocalPosition(layout.nodes[k]);
   engine::GameObject* last = nodes[kNodeCount - 1];
   last->SetRotation(glm::angleAxis(glm::radians(layout.exitRotation), glm::vec3(0, 1, 0)) * last->rotation());

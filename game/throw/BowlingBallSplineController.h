@@ -66,9 +66,11 @@ class BowlingBallSplineController : public engine::Component {
   // The factor that scales a curve's sideways offsets for the aim angle.
   static float CurveFactor(SwipeDirection direction, CurveWidth width, float throwAngle);
   // `ball` and `start` are the local positions of the ball and the start
-  // marker; `throwVector` the aim line's world up axis.
+  // marker; `throwVector` the aim line's world up axis. `hookCarry` is how
+  // much further (units, at the path's end) a curve bends back on the lane
+  // this ball finds than on an average one; the extra grows along the path.
   static PathLayout LayOutPath(SwipeDirection direction, float throwAngle, const glm::vec3& ball,
-                               const glm::vec3& start, const glm::vec3& throwVector);
+                               const glm::vec3& start, const glm::vec3& throwVector, float hookCarry = 0.0f);
   // round(value * 100) / 100 with halves going to the even neighbour.
   static float RoundToHundredths(float value);
 

@@ -14,4 +14,9 @@ void LaneSurface::DressForNextBall() {
     if (zone->collider) zone->collider->SetFriction(Draw(engine().random, zone->meanFriction, variation));
 }
 
+float LaneSurface::HookCarry() const {
+  if (!backEnd.collider || backEnd.meanFriction <= 0.0f) return 0.0f;
+  return hookCarryPerGrip * (backEnd.collider->friction() / backEnd.meanFriction - 1.0f);
+}
+
 }  // namespace Pindrake

@@ -23,8 +23,15 @@ class LaneSurface : public engine::Component {
   // Each ball's friction lies within mean × (1 ± variation).
   float variation = 0.0f;
 
+  // How a ball's hook answers the back end it finds this time: a drier back
+  // end grips the ball's turn sooner and it comes back further. Units of
+  // extra bend at the path's end for the whole of the friction's mean.
+  float hookCarryPerGrip = 0.0f;
+
   // Draws the surface for the next ball.
   void DressForNextBall();
+  // How much further (units) this ball's hook comes back than on an average lane.
+  float HookCarry() const;
   static float Draw(engine::Random& random, float mean, float variation);
 };
 

@@ -102,3 +102,22 @@ TEST(LaneSurface, FrictionChangesFromBallToBallAroundADrierBackEnd) {
   EXPECT_EQ(draw(7), balls) << "a seeded run finds the same lane again";
   EXPECT_NE(draw(8), balls);
 }
+
+TEST(LaneSurface, AHookComesBackFurtherOnADrierBackEnd) {
+  // The same medium hook on a back end a quarter over and a quarter under its mean grip.
+  auto arrivesAt = [](float grip) {
+    LaneScene s(false);
+    auto* surface = s.t->FindObjectOfType<Pindrake::LaneSurface>();
+    surface->backEnd.collider->SetFriction(surface->backEnd.meanFriction * grip);
+    s.Throw(-1.0f, 12.0f, SwipeDirection::LeftToRight);
+    s.t.RunUntil([&] { return s.lane.ball->position().z < Pindrake::lane::kHeadPinZ + 20.0f; }, 4.0f);
+    return s.lane.ball->position().x;
+  };
+  const float dry = arrivesAt(1.25f), oily = arrivesAt(0.75f), average = arrivesAt(1.0f);
+  // Bent left to right, the ball bows out to the bowler's right (-x) and
+  // comes back towards +x.
+  EXPECT_GT(dry, average);
+  EXPECT_GT(average, oily);
+  EXPECT_GT(dry - oily, 1.0f) << "a board or so between the two";
+  EXPECT_LT(dry - oily, 6.0f) << "never a different line";
+}

@@ -66,6 +66,24 @@ TEST(PathLayout, CurvedOffsetsStartFromTheBall) {
   EXPECT_EQ(layout.nodes[3].z, 390.0f);  // the curve's distances are fixed
 }
 
+TEST(PathLayout, ALaneThatGripsMoreBringsTheHookBackFurtherTowardsItsEnd) {
+  for (auto direction : {SwipeDirection::LeftToRight, SwipeDirection::RightToLeft}) {
+    const auto average = Path::LayOutPath(direction, 12, kBall, kStart, kDownLane);
+    const auto drier = Path::LayOutPath(direction, 12, kBall, kStart, kDownLane, 1.5f);
+    const float back = direction == SwipeDirection::LeftToRight ? -1.0f : 1.0f;  // the way the bend returns
+    EXPECT_EQ(drier.nodes[0], average.nodes[0]);
+    for (size_t k = 1; k < 6; ++k) {
+      const float along = float(k) / 5.0f;
+      EXPECT_NEAR(drier.nodes[k].x - average.nodes[k].x, back * 1.5f * along * along, 1e-4f) << "node " << k;
+      EXPECT_EQ(drier.nodes[k].z, average.nodes[k].z);
+    }
+    EXPECT_EQ(drier.exitRotation, average.exitRotation);
+  }
+  // A straight ball has no hook for the lane to work on.
+  const auto straight = Path::LayOutPath(SwipeDirection::Straight, 0, kBall, kStart, kDownLane, 1.5f);
+  EXPECT_EQ(straight.nodes[5], Path::LayOutPath(SwipeDirection::Straight, 0, kBall, kStart, kDownLane).nodes[5]);
+}
+
 TEST(PathLayout, WidthByAngleMagnitude) {
   struct Case {
     float theta;

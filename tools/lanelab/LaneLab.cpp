@@ -8,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/match/GameState.h"
 #include "game/scenes/LaneBuilder.h"
@@ -119,9 +120,16 @@ void SetTuning(const Tuning& tuning) { g_tuning = tuning; }
 void ApplyTuning(engine::Engine& e) {
   if (auto* pins = e.FindObjectOfType<Pindrake::PinManager>(); pins && g_tuning.spotTolerance >= 0.0f)
     pins->spotTolerance = g_tuning.spotTolerance;
+  if (auto* pins = e.FindObjectOfType<Pindrake::PinManager>())
+    for (auto* pin : pins->pins)
+      if (auto* collider = pin->GetComponent<engine::Collider>()) {
+        if (g_tuning.pinFriction >= 0.0f) collider->SetFriction(g_tuning.pinFriction);
+        if (g_tuning.pinBounciness >= 0.0f) collider->SetBounciness(g_tuning.pinBounciness);
+      }
   if (auto* surface = e.FindObjectOfType<Pindrake::LaneSurface>()) {
     if (g_tuning.oilVariation >= 0.0f) surface->variation = g_tuning.oilVariation;
     if (g_tuning.backEndFriction >= 0.0f) surface->backEnd.meanFriction = g_tuning.backEndFriction;
+    if (g_tuning.hookCarryPerGrip >= 0.0f) surface->hookCarryPerGrip = g_tuning.hookCarryPerGrip;
     surface->DressForNextBall();
   }
 }

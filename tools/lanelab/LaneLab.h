@@ -39,6 +39,9 @@ struct Tuning {
   float spotTolerance = -1.0f;    // units a pin may stand off its spot
   float oilVariation = -1.0f;     // the lane's friction from ball to ball, mean × (1 ± this)
   float backEndFriction = -1.0f;  // mean friction of the back end and deck
+  float hookCarryPerGrip = -1.0f;  // units a hook comes back further per mean of extra grip
+  float pinFriction = -1.0f;
+  float pinBounciness = -1.0f;
 };
 // Set before any ball is bowled; read by every ball and game after.
 void SetTuning(const Tuning& tuning);

@@ -31,6 +31,9 @@ const char* const kUsage = R"(lanelab: throws balls through the real lane, headl
   --spot U       try pins spotted within U units (default: the game's)
   --oil F        try the lane's friction varying by +-F of its mean from ball to ball
   --back-end F   try a back-end mean friction of F
+  --hook U       try a hook that comes back U units further per mean of extra back-end grip
+  --pin-friction F, --pin-bounce B
+                 try pins of that friction and bounciness
   --trace        print the ball every tenth of a second (sweep)
   --help         this text
 
@@ -99,7 +102,7 @@ Options Parse(int argc, char** argv) {
     }
     static const char* const kValued[] = {"--seeds", "--first-seed", "--rack", "--threads", "--spread",
                                           "--x",     "--angle",      "--class", "--spot",  "--oil",
-                                          "--back-end"};
+                                          "--back-end", "--hook", "--pin-friction", "--pin-bounce"};
     if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
       throw std::invalid_argument("unknown flag " + flag);
     if (i + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
@@ -113,6 +116,9 @@ Options Parse(int argc, char** argv) {
       else if (flag == "--spot") o.spot = std::stof(value);
       else if (flag == "--oil") o.oil = std::stof(value);
       else if (flag == "--back-end") o.backEnd = std::stof(value);
+      else if (flag == "--hook") o.hook = std::stof(value);
+      else if (flag == "--pin-friction") o.pinFriction = std::stof(value);
+      else if (flag == "--pin-bounce") o.pinBounce = std::stof(value);
       else if (flag == "--x") o.xs = Numbers(value);
       else if (flag == "--angle") o.angles = Numbers(value);
       else if (flag == "--class") o.classes = Classes(value);

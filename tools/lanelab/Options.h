@@ -17,7 +17,7 @@ struct Options {
   int threads = 0;      // 0: one per core
   float spread = 0.0f;  // the bowler's miss, units of slide (half as many degrees of aim)
   bool trace = false;
-  float spot = -1.0f, oil = -1.0f, backEnd = -1.0f;  // scene values to try; negative keeps the game's
+  float spot = -1.0f, oil = -1.0f, backEnd = -1.0f, hook = -1.0f, pinFriction = -1.0f, pinBounce = -1.0f;  // scene values to try; negative keeps the game's
   std::string throwsFile;  // "-" for standard input
   std::vector<float> xs{-12.0f, -6.0f, 0.0f, 6.0f, 12.0f};
   std::vector<float> angles{-6.0f, -3.0f, 0.0f, 3.0f, 6.0f};

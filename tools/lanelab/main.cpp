@@ -213,7 +213,7 @@ void Games(const Options& o) {
 int main(int argc, char** argv) {
   try {
     const Options o = lanelab::Parse(argc, argv);
-    lanelab::SetTuning({o.spot, o.oil, o.backEnd});
+    lanelab::SetTuning({o.spot, o.oil, o.backEnd, o.hook, o.pinFriction, o.pinBounce});
     switch (o.mode) {
       case lanelab::Mode::Help: std::fputs(lanelab::kUsage, stdout); return 0;
       case lanelab::Mode::Sweep: Sweep(o); return 0;
