@@ -33,7 +33,6 @@ BulletWorld::BulletWorld(float restitutionThreshold) {
   world.setGravity(btVector3(0, 0, 0));   // each body carries its own
   // Same order of work every run: no randomised solver order.
   world.getSolverInfo().m_solverMode = SOLVER_SIMD | SOLVER_USE_WARMSTARTING;
-  // A resting body pulled down each sub-step meets the floor slowly and must not bounce.
   world.getSolverInfo().m_restitutionVelocityThreshold = restitutionThreshold;
 }
 

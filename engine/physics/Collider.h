@@ -47,8 +47,8 @@ class Collider : public Component {
   const glm::vec3& center() const { return _center; }  // offset in the object's local space
   void SetCenter(const glm::vec3& center);
   // Bullet keeps a thin skin around polyhedral shapes (inside a box, outside
-  // a hull's points); at this game's scale (1 unit ≈ 2.2 cm) it must stay
-  // small, or a pin's belly grows and a resting rack jumps.
+  // a hull's points), in world units; it must stay small against the shape,
+  // or a slim body's belly grows and things resting on it jump.
   float margin() const { return _margin; }
   void SetMargin(float margin);
 

@@ -11,6 +11,18 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : _impl(std::make_unique<Impl>(engine
 
 PhysicsWorld::~PhysicsWorld() = default;
 
+const PhysicsSettings& PhysicsWorld::settings() const { return _impl->settings; }
+
+void PhysicsWorld::SetSettings(const PhysicsSettings& settings) {
+  if (!(settings.unitsPerMetre > 0.0f)) {
+    _impl->engine.log.Error("PhysicsWorld: units per metre must be positive");
+    return;
+  }
+  _impl->settings = settings;
+  _impl->bullet->world.getSolverInfo().m_restitutionVelocityThreshold = settings.bounceThresholdInUnits();
+  SetGravity(settings.gravityInUnits());
+}
+
 glm::vec3 PhysicsWorld::gravity() const { return _impl->gravity; }
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
@@ -49,7 +61,8 @@ void PhysicsWorld::FixedStep(float dt) { _impl->Step(dt); }
 
 void PhysicsWorld::SceneUnloading() {
   _impl->Unlink();
-  _impl->bullet = std::make_unique<BulletWorld>(9.0f);  // a fresh world: the next scene runs as if first
+  // A fresh world: the next scene runs as if first.
+  _impl->bullet = std::make_unique<BulletWorld>(_impl->settings.bounceThresholdInUnits());
 }
 
 void PhysicsWorld::AddCollider(Collider* c) {

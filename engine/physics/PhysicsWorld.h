@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/EngineSystem.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
@@ -22,8 +23,6 @@ class Engine;
 // way every time.
 class PhysicsWorld : public EngineSystem {
  public:
-  // Earth's gravity at this game's scale, 1 unit ≈ 2.196 cm.
-  static constexpr float kEarthGravity = 446.6f;
   static constexpr float kDefaultSubstepRate = 240.0f;
 
   explicit PhysicsWorld(Engine& engine);
@@ -31,6 +30,9 @@ class PhysicsWorld : public EngineSystem {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+  // The scale and figures in metres; setting them sets gravity from them.
+  const PhysicsSettings& settings() const;
+  void SetSettings(const PhysicsSettings& settings);
   glm::vec3 gravity() const;
   void SetGravity(const glm::vec3& gravity);
   float substepRate() const;  // the least number of sub-steps per second

@@ -22,12 +22,13 @@ struct PhysicsWorld::Impl {
   ~Impl() { Unlink(); }
 
   Engine& engine;
+  PhysicsSettings settings;  // before the Bullet world, which is made with them
   std::unique_ptr<BulletWorld> bullet;
   std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in object order
   std::vector<Collider*> colliders;
   std::vector<Rigidbody*> rigidbodies;
   ContactTracker contacts;
-  glm::vec3 gravity{0.0f, -kEarthGravity, 0.0f};
+  glm::vec3 gravity;
   double maxSubstep = 1.0 / double(kDefaultSubstepRate);
   uint64_t nextSequence = 1;
   uint64_t generation = 0;  // bumps when the scene goes, so running callbacks stop

@@ -22,7 +22,9 @@ void SaveMotion(PhysicsBody& b) {
 
 }  // namespace
 
-PhysicsWorld::Impl::Impl(Engine& engine) : engine(engine), bullet(std::make_unique<BulletWorld>(9.0f)) {}
+PhysicsWorld::Impl::Impl(Engine& engine)
+    : engine(engine), bullet(std::make_unique<BulletWorld>(settings.bounceThresholdInUnits())),
+      gravity(settings.gravityInUnits()) {}
 
 void PhysicsWorld::Impl::Unlink() {
   ++generation;
