@@ -251,6 +251,7 @@ void Engine::Frame(float dt) {
   }
   time.inFixedStep = false;
   time.deltaTime = static_cast<float>(scaled);
+  time.fixedStepFraction = static_cast<float>(std::clamp(_timeAccumulator / time.fixedDeltaTime, 0.0, 1.0));
 
   ForEachLive(_objects, log, [](Component* c) { c->Update(); });
   scheduler.TickUpdate(time);

@@ -52,6 +52,10 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   return _impl->Cast(ray, maxDistance, queryTriggers, true);
 }
 
+std::vector<DrawnCorrection> PhysicsWorld::DrawnCorrections(float fraction) const {
+  return _impl->DrawnCorrections(fraction);
+}
+
 size_t PhysicsWorld::bodyCount() {
   _impl->Sync();
   return _impl->CountInWorld();

@@ -13,6 +13,12 @@
 namespace engine {
 
 class Engine;
+class GameObject;
+
+struct DrawnCorrection {
+  const GameObject* object;
+  glm::mat4 worldToDrawn;
+};
 
 // The rigid-body simulation. The engine steps it every fixed step; inside,
 // Bullet advances in equal sub-steps no longer than 1 / substepRate (a 0.02 s
@@ -44,6 +50,14 @@ class PhysicsWorld : public EngineSystem {
   // Every collider along the ray, nearest first, one hit each.
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
                                      bool queryTriggers = true);
+
+  // Where moving bodies are drawn. Physics steps at its own rate, frames at
+  // theirs: each body's object (and its children) is drawn `fraction` of the
+  // way from its pose before the last step to its pose after, so steady motion
+  // looks steady. An object moved by code since is drawn where it is. Each
+  // entry maps the object's true world transform onto the drawn one; bodies
+  // drawn where they are have none. Game logic keeps reading the true poses.
+  std::vector<DrawnCorrection> DrawnCorrections(float fraction) const;
 
   // Bodies in the simulation, static colliders included.
   size_t bodyCount();

@@ -2,7 +2,8 @@
 // Inside the physics world, shared by the files that make it up, one concept
 // each: WorldBodies.cpp (which colliders form which body, bodies following
 // their objects), WorldStep.cpp (the fixed step and its sub-steps),
-// WorldEvents.cpp (contact and trigger callbacks), WorldQueries.cpp (ray casts).
+// WorldEvents.cpp (contact and trigger callbacks), WorldQueries.cpp (ray casts),
+// WorldDrawnPoses.cpp (the poses drawn between two steps).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,6 +55,11 @@ struct PhysicsWorld::Impl {
   // Contact and trigger events (WorldEvents.cpp).
   void CollectTriggers();
   void Dispatch();
+
+  // Drawn poses (WorldDrawnPoses.cpp).
+  void RecordStepStart();
+  void RecordStepEnd();
+  std::vector<DrawnCorrection> DrawnCorrections(float fraction) const;
 
   // Queries (WorldQueries.cpp).
   std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, bool queryTriggers, bool all);

@@ -62,11 +62,13 @@ void PhysicsWorld::Impl::Step(float dt) {
   // simulates exactly its own time, and kinematic moves come out even.
   const int count = std::clamp(int(std::ceil(double(dt) / maxSubstep - 1e-4)), 1, kMaxSubstepsPerStep);
   const float h = float(double(dt) / count);
+  RecordStepStart();
   BeginMoves(dt);
   for (int i = 0; i < count; ++i) Substep(h, i, count);
   for (auto* rb : rigidbodies) rb->ClearStepInputs();
   contacts.FinishStep();
   WriteBack();
+  RecordStepEnd();
   Dispatch();
 }
 
