@@ -4,7 +4,9 @@
 // Sizes in inches become units through Inches(); the physics learns the scale
 // once, through UseWorldScale, and works out gravity and its thresholds.
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace Pindrake {
 
@@ -19,7 +21,7 @@ constexpr float Inches(float inches) { return inches / kInchesPerUnit; }
 // are those figures in metres at the scale above, so tuned behaviour and every
 // seeded game stay as they were; the standard 9.80665 m/s² and 0.2 m/s differ
 // by 0.01 % and 1 %, enough to change which pins fall in a seeded game.
-inline constexpr float kTunedGravity = 9.8077116f;          // metres per second squared
+inline constexpr float kTunedGravity = 9.8077116f;           // metres per second squared
 inline constexpr float kTunedBounceThreshold = 0.19764756f;  // metres per second
 
 // Sets the engine's physics to the game's scale. Everything that simulates

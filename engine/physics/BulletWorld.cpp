@@ -24,13 +24,14 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 
 BulletWorld::BulletWorld(float restitutionThreshold) {
   hullOnBox.general = configuration.getCollisionAlgorithmCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
-  boxUnderHull.general = configuration.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE);
+  boxUnderHull.general =
+      configuration.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE);
   boxUnderHull.m_swapped = true;
   dispatcher.registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &hullOnBox);
   dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, &boxUnderHull);
   world.getPairCache()->setOverlapFilterCallback(&filter);
-  world.setForceUpdateAllAabbs(false);  // moved statics are updated one by one
-  world.setGravity(btVector3(0, 0, 0));   // each body carries its own
+  world.setForceUpdateAllAabbs(false);   // moved statics are updated one by one
+  world.setGravity(btVector3(0, 0, 0));  // each body carries its own
   // Same order of work every run: no randomised solver order.
   world.getSolverInfo().m_solverMode = SOLVER_SIMD | SOLVER_USE_WARMSTARTING;
   world.getSolverInfo().m_restitutionVelocityThreshold = restitutionThreshold;

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct PhysicsSettings {
-  static constexpr float kStandardGravity = 9.80665f;  // metres per second squared
+  static constexpr float kStandardGravity = 9.80665f;    // metres per second squared
   static constexpr float kBulletBounceThreshold = 0.2f;  // metres per second, Bullet's own figure
 
   float unitsPerMetre = 1.0f;

@@ -23,7 +23,8 @@ void SaveMotion(PhysicsBody& b) {
 }  // namespace
 
 PhysicsWorld::Impl::Impl(Engine& engine)
-    : engine(engine), bullet(std::make_unique<BulletWorld>(settings.bounceThresholdInUnits())),
+    : engine(engine),
+      bullet(std::make_unique<BulletWorld>(settings.bounceThresholdInUnits())),
       gravity(settings.gravityInUnits()) {}
 
 void PhysicsWorld::Impl::Unlink() {
@@ -89,11 +90,14 @@ void PhysicsWorld::Impl::RebuildMembership() {
       auto it = bodyOf.find(o);
       if (it != bodyOf.end()) index = it->second;
     }
-    if (index < entries.size()) entries[index].colliders.push_back(c);
-    else entries.push_back({c->gameObject().id(), c->sequence(), &c->gameObject(), nullptr, {c}});
+    if (index < entries.size())
+      entries[index].colliders.push_back(c);
+    else
+      entries.push_back({c->gameObject().id(), c->sequence(), &c->gameObject(), nullptr, {c}});
   }
   for (auto& e : entries)
-    std::sort(e.colliders.begin(), e.colliders.end(), [](Collider* x, Collider* y) { return x->sequence() < y->sequence(); });
+    std::sort(e.colliders.begin(), e.colliders.end(),
+              [](Collider* x, Collider* y) { return x->sequence() < y->sequence(); });
   std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
     return x.ownerId != y.ownerId ? x.ownerId < y.ownerId : x.sequence < y.sequence;
   });
@@ -105,9 +109,11 @@ void PhysicsWorld::Impl::RebuildMembership() {
   for (auto& e : entries) {
     while (k < old.size() && KeyLess(*old[k], e.ownerId, e.sequence)) retired.push_back(std::move(old[k++]));
     std::unique_ptr<PhysicsBody> existing;
-    if (k < old.size() && old[k]->ownerId == e.ownerId && old[k]->staticSequence == e.sequence) existing = std::move(old[k++]);
+    if (k < old.size() && old[k]->ownerId == e.ownerId && old[k]->staticSequence == e.sequence)
+      existing = std::move(old[k++]);
     const bool changed = std::any_of(e.colliders.begin(), e.colliders.end(), [](Collider* c) { return c->_changed; });
-    if (existing && !existing->stale && !changed && existing->SameMembers(e.rb, e.colliders) && !(e.rb && e.rb->needsRebuild())) {
+    if (existing && !existing->stale && !changed && existing->SameMembers(e.rb, e.colliders) &&
+        !(e.rb && e.rb->needsRebuild())) {
       if (e.rb && e.rb->needsReinsert()) {
         Extract(*existing);
         Insert(*existing, false);
@@ -151,7 +157,8 @@ void PhysicsWorld::Impl::FollowTransforms() {
     for (size_t i = 0; i < b->colliders.size(); ++i)
       if (b->colliders[i]->gameObject().transformVersion() - b->versions[i + 1] != ownerDelta) reshape = true;
     if (ownerDelta == 0 && !reshape) continue;
-    if (!reshape && glm::any(glm::greaterThan(glm::abs(b->owner->lossyScale() - b->scale), glm::vec3(1e-6f)))) reshape = true;
+    if (!reshape && glm::any(glm::greaterThan(glm::abs(b->owner->lossyScale() - b->scale), glm::vec3(1e-6f))))
+      reshape = true;
     if (reshape) {
       Rebuild(b);
       continue;

@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 // The components of the collider's object and of its body's object hear of it.
-template <class Call> void Deliver(Log& log, Collider& self, const char* what, Call&& call) {
+template <class Call>
+void Deliver(Log& log, Collider& self, const char* what, Call&& call) {
   GameObject* targets[2] = {&self.gameObject(), nullptr};
   if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
   for (GameObject* o : targets) {

@@ -30,9 +30,11 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const PhysicsBody* body = BodyOf(r.m_collisionObject);
-    Collider* collider = body ? body->ColliderAt(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1) : nullptr;
+    Collider* collider =
+        body ? body->ColliderAt(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1) : nullptr;
     if (!collider) return m_closestHitFraction;
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     const Hit hit{float(r.m_hitFraction), glm::normalize(ToGlm(n)), collider};
     if (!all) {
       m_closestHitFraction = r.m_hitFraction;
@@ -41,8 +43,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
       return r.m_hitFraction;
     }
     auto same = std::find_if(hits.begin(), hits.end(), [&](const Hit& h) { return h.collider == collider; });
-    if (same == hits.end()) hits.push_back(hit);
-    else if (hit.fraction < same->fraction) *same = hit;
+    if (same == hits.end())
+      hits.push_back(hit);
+    else if (hit.fraction < same->fraction)
+      *same = hit;
     return m_closestHitFraction;
   }
 

@@ -49,7 +49,8 @@ void Restrain(PhysicsBody& b) {
   if (HasAny(frozen, RigidbodyConstraints::FreezePositionY)) origin.setY(before.y());
   if (HasAny(frozen, RigidbodyConstraints::FreezePositionZ)) origin.setZ(before.z());
   t.setOrigin(origin);
-  if ((frozen & RigidbodyConstraints::FreezeRotation) == RigidbodyConstraints::FreezeRotation) t.setBasis(b.preTransform.getBasis());
+  if ((frozen & RigidbodyConstraints::FreezeRotation) == RigidbodyConstraints::FreezeRotation)
+    t.setBasis(b.preTransform.getBasis());
   body.setWorldTransform(t);
 }
 

@@ -6,8 +6,10 @@ namespace engine {
 
 void DrawnTransforms::Gather(const Engine& engine) {
   const auto* physics = engine.FindSystem<PhysicsWorld>();
-  if (physics) _corrections = physics->DrawnCorrections(engine.time.fixedStepFraction);
-  else _corrections.clear();
+  if (physics)
+    _corrections = physics->DrawnCorrections(engine.time.fixedStepFraction);
+  else
+    _corrections.clear();
 }
 
 const glm::mat4* DrawnTransforms::CorrectionFor(const GameObject& object) const {

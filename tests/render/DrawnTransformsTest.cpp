@@ -18,7 +18,7 @@ namespace {
 
 // A ball gliding free of gravity, drag and anything to hit, spinning as it goes.
 constexpr glm::vec3 kVelocity{0.0f, 0.0f, -366.0f};  // the throw's release speed, units per second
-constexpr glm::vec3 kSpin{0.0f, 3.0f, 0.0f};           // radians per second
+constexpr glm::vec3 kSpin{0.0f, 3.0f, 0.0f};         // radians per second
 
 GameObject* MakeGlidingBall(TestEngine& t) {
   GameObject* ball = physics_test::MakeBall(*t, {0.0f, 50.0f, 0.0f});
@@ -43,7 +43,8 @@ std::vector<Frame> Trace(TestEngine& t, GameObject* ball, GameObject* child, int
     t->Frame(dt);
     drawn.Gather(*t);
     const glm::mat4 m = drawn.ModelMatrix(*ball);
-    out.push_back({ball->position(), glm::vec3(m[3]), glm::vec3(drawn.ModelMatrix(*child)[3]), glm::quat_cast(glm::mat3(m))});
+    out.push_back(
+        {ball->position(), glm::vec3(m[3]), glm::vec3(drawn.ModelMatrix(*child)[3]), glm::quat_cast(glm::mat3(m))});
   }
   return out;
 }
@@ -84,9 +85,10 @@ TEST(DrawnTransforms, ABodyAtConstantSpeedIsDrawnMovingTheSameDistanceEveryFrame
     }
     const float expected = glm::length(kVelocity) * dt;
     const Spread drawn = StepsOf(drawnSteps), truth = StepsOf(trueSteps), turn = StepsOf(turnSteps);
-    std::printf("[ trace    ] %.0f fps: drawn steps %.3f..%.3f units (expected %.3f), physics poses %.3f..%.3f; "
-                "turn %.4f..%.4f rad\n",
-                c.fps, drawn.least, drawn.most, expected, truth.least, truth.most, turn.least, turn.most);
+    std::printf(
+        "[ trace    ] %.0f fps: drawn steps %.3f..%.3f units (expected %.3f), physics poses %.3f..%.3f; "
+        "turn %.4f..%.4f rad\n",
+        c.fps, drawn.least, drawn.most, expected, truth.least, truth.most, turn.least, turn.most);
     EXPECT_NEAR(drawn.mean, expected, 0.01f * expected);
     EXPECT_GT(drawn.least, 0.95f * drawn.mean);
     EXPECT_LT(drawn.most, 1.05f * drawn.mean);
