@@ -24,8 +24,7 @@ constexpr float Inches(float inches) { return inches / kInchesPerUnit; }
 inline constexpr float kTunedGravity = 9.8077116f;           // metres per second squared
 inline constexpr float kTunedBounceThreshold = 0.19764756f;  // metres per second
 
-// Sets the engine's physics to the game's scale. Everything that simulates
-// the game's world calls it before building a scene.
+// Sets the engine's physics to the game's scale (part of SetUpEngineForGame).
 void UseWorldScale(engine::Engine& engine);
 
 }  // namespace Pindrake

@@ -17,6 +17,7 @@
 #include "game/throw/Audio.h"
 #include "game/throw/AudioAccess.h"
 #include "game/throw/UtilitiesSurvival.h"
+#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 
@@ -41,11 +42,11 @@ MenuMain::MenuMain(ZorPageType initialPage) : _initalPageType(initialPage) {}
 MenuMain::~MenuMain() = default;
 
 void MenuMain::Awake() {
-  Receive("SetPageVisible", [this](const engine::MessageArg& arg) {
+  Receive(MessageNames::setPageVisible, [this](const engine::MessageArg& arg) {
     if (const bool* visible = std::any_cast<bool>(&arg)) SetPageVisible(*visible);
   });
-  Receive("EnablePinIndicators", [this] { OnPinIndicatorsEnabled(); });
-  Receive("DisablePinIdicatorNumber", [this](const engine::MessageArg& arg) {
+  Receive(MessageNames::enablePinIndicators, [this] { OnPinIndicatorsEnabled(); });
+  Receive(MessageNames::disablePinIndicatorNumber, [this](const engine::MessageArg& arg) {
     if (const int* pin = std::any_cast<int>(&arg)) OnPinKnocked(*pin);
   });
 }

@@ -14,6 +14,7 @@
 #include "game/throw/ESceneObject.h"
 #include "game/throw/PinState.h"
 #include "game/throw/Utilities.h"
+#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 
@@ -97,7 +98,7 @@ void PinManager::ResetPins() {
       pin->SetActive(true);
     } else {
       // Only the in-game page's pin indicator answers this.
-      engine().BroadcastAll("DisablePinIdicatorNumber", static_cast<int>(i));
+      engine().BroadcastAll(MessageNames::disablePinIndicatorNumber, static_cast<int>(i));
     }
   }
 }

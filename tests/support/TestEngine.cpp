@@ -4,7 +4,7 @@
 #include <random>
 #include <unistd.h>
 
-#include "game/WorldScale.h"
+#include "game/GameSetup.h"
 
 namespace testing_support {
 
@@ -23,7 +23,7 @@ TestEngine::TestEngine() : prefsDir(MakeTempDir("pindrake-test")) {
   engine.assets.AddRoot(PINDRAKE_SOURCE_ASSETS_DIR);
   engine.prefs.Open(prefsDir);
   engine.random.Seed(12345);
-  Pindrake::UseWorldScale(engine);  // as the game runs
+  Pindrake::SetUpEngineForGame(engine);  // as the game runs: its scale, its operations
 }
 
 TestEngine::~TestEngine() {
