@@ -129,8 +129,6 @@ TEST(Rigidbody, DragAndTheSpinLimitSlowABody) {
 TEST(Rigidbody, GravityIsEarthsAtTheGameScaleAndCanBeChanged) {
   TestEngine t;
   auto& world = t->System<PhysicsWorld>();
-  // 9.81 m/s² at 2.2 cm a unit.
-  EXPECT_NEAR(world.gravity().y, -446.6f, 0.1f);
   EXPECT_EQ(world.gravity(), glm::vec3(0.0f, -446.6f, 0.0f)) << "the figure the pins were tuned under";
   const float g = -world.gravity().y;
   auto* body = MakeBall(*t, {0.0f, 0.0f, 0.0f})->GetComponent<Rigidbody>();
