@@ -60,6 +60,16 @@ class Collider : public Component {
   virtual ShapeMass MassIn(const glm::mat4& toBody) const = 0;
   virtual BuiltShape BuildShape(const glm::mat4& toBody, bool movingBody) const = 0;
   uint64_t sequence() const { return _sequence; }
+  // Membership, for the physics world: the first join numbers the collider
+  // for good; a change flags its body for building again.
+  PhysicsWorld* world() const { return _world; }
+  void JoinWorld(PhysicsWorld* world, uint64_t& nextSequence) {
+    if (_sequence == 0) _sequence = nextSequence++;
+    _world = world;
+  }
+  void LeaveWorld() { _world = nullptr; }
+  bool changed() const { return _changed; }
+  void SetChanged(bool changed) { _changed = changed; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -70,7 +80,6 @@ class Collider : public Component {
   void Changed();
 
  private:
-  friend class PhysicsWorld;
   PhysicsWorld* _world = nullptr;
   uint64_t _sequence = 0;  // stable identity for ordering pairs
   bool _changed = false;   // the body it is in needs building again

@@ -70,16 +70,15 @@ void PhysicsWorld::SceneUnloading() {
 }
 
 void PhysicsWorld::AddCollider(Collider* c) {
-  if (c->_world) return;
-  if (c->_sequence == 0) c->_sequence = _impl->nextSequence++;
-  c->_world = this;
+  if (c->world()) return;
+  c->JoinWorld(this, _impl->nextSequence);
   _impl->colliders.push_back(c);
   _impl->topologyDirty = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
-  if (c->_world != this) return;
-  c->_world = nullptr;
+  if (c->world() != this) return;
+  c->LeaveWorld();
   std::erase(_impl->colliders, c);
   _impl->contacts.Forget(c);
   for (auto& b : _impl->bodies)
@@ -92,7 +91,7 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
 }
 
 void PhysicsWorld::ColliderChanged(Collider* c) {
-  c->_changed = true;
+  c->SetChanged(true);
   _impl->topologyDirty = true;
 }
 

@@ -30,7 +30,7 @@ PhysicsWorld::Impl::Impl(Engine& engine)
 void PhysicsWorld::Impl::Unlink() {
   ++generation;
   for (auto* rb : rigidbodies) rb->LeaveWorld();
-  for (auto* c : colliders) c->_world = nullptr;
+  for (auto* c : colliders) c->LeaveWorld();
   rigidbodies.clear();
   colliders.clear();
   for (auto& b : bodies) Extract(*b);
@@ -111,7 +111,7 @@ void PhysicsWorld::Impl::RebuildMembership() {
     std::unique_ptr<PhysicsBody> existing;
     if (k < old.size() && old[k]->ownerId == e.ownerId && old[k]->staticSequence == e.sequence)
       existing = std::move(old[k++]);
-    const bool changed = std::any_of(e.colliders.begin(), e.colliders.end(), [](Collider* c) { return c->_changed; });
+    const bool changed = std::any_of(e.colliders.begin(), e.colliders.end(), [](Collider* c) { return c->changed(); });
     if (existing && !existing->stale && !changed && existing->SameMembers(e.rb, e.colliders) &&
         !(e.rb && e.rb->needsRebuild())) {
       if (e.rb && e.rb->needsReinsert()) {
@@ -134,7 +134,7 @@ void PhysicsWorld::Impl::RebuildMembership() {
     SaveMotion(*b);
     Extract(*b);
   }
-  for (Collider* c : colliders) c->_changed = false;
+  for (Collider* c : colliders) c->SetChanged(false);
 }
 
 void PhysicsWorld::Impl::Rebuild(std::unique_ptr<PhysicsBody>& b) {

@@ -68,7 +68,7 @@ void PhysicsWorld::Impl::Dispatch() {
   const std::vector<ColliderPair> begun = contacts.contactsBegun();
   const std::vector<ColliderPair> entered = contacts.triggersEntered();
   const std::vector<ColliderPair> exited = contacts.triggersExited();
-  auto live = [&](const ColliderPair& p) { return scene == generation && p.a->_world && p.b->_world; };
+  auto live = [&](const ColliderPair& p) { return scene == generation && p.a->world() && p.b->world(); };
   Log& log = engine.log;
 
   for (const ColliderPair& p : begun) {
