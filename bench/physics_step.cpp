@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/GameSetup.h"
 #include "game/throw/PinGeometry.h"
 
 namespace {
@@ -99,6 +100,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     if (step == kStepsPerScene) {
       state.PauseTiming();
       e = std::make_unique<Engine>();
+      Pindrake::SetUpEngineForGame(*e);
       BuildLane(*e, floor);
       AddBall(*e, rack == Rack::Hit);
       world = &e->System<PhysicsWorld>();

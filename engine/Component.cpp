@@ -15,6 +15,7 @@ void Component::SetEnabled(bool enabled) {
 bool Component::isActiveAndEnabled() const { return _enabled && !_destroyed && _gameObject->activeInHierarchy(); }
 
 void Component::Receive(std::string name, Receiver receiver) {
+  if (_gameObject) engine().unheardMessages.NoteReceiver(name);
   for (auto& [n, r] : _receivers)
     if (n == name) { r = std::move(receiver); return; }
   _receivers.emplace_back(std::move(name), std::move(receiver));
@@ -28,6 +29,10 @@ bool Component::HasReceiver(const std::string& name) const {
   for (auto& entry : _receivers)
     if (entry.first == name) return true;
   return false;
+}
+
+void Component::NoteReceivers() const {
+  for (auto& entry : _receivers) engine().unheardMessages.NoteReceiver(entry.first);
 }
 
 bool Component::CallReceiver(const std::string& name, const MessageArg& arg) {
@@ -49,9 +54,11 @@ RoutineId Component::StartCoroutine(Routine routine) {
 void Component::StopCoroutine(RoutineId id) { engine().scheduler.Stop(id); }
 void Component::StopAllCoroutines() { engine().scheduler.StopAll(this); }
 void Component::Invoke(const std::string& name, float delay) {
+  engine().unheardMessages.NoteSent(name);
   engine().scheduler.Invoke(this, name, delay, 0.0f, engine().time);
 }
 void Component::InvokeRepeating(const std::string& name, float delay, float rate) {
+  engine().unheardMessages.NoteSent(name);
   engine().scheduler.Invoke(this, name, delay, rate, engine().time);
 }
 void Component::CancelInvoke() { engine().scheduler.CancelInvoke(this, {}); }

@@ -50,6 +50,7 @@ class Component {
   void Receive(std::string name, Receiver receiver);
   void Receive(std::string name, std::function<void()> receiver);
   bool HasReceiver(const std::string& name) const;
+  void NoteReceivers() const;  // tells the engine's check which names this one hears
   bool CallReceiver(const std::string& name, const MessageArg& arg);
 
   // Routines and delayed calls die with the component.

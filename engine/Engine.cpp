@@ -64,9 +64,10 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) 
 }
 
 void Engine::BroadcastAll(const std::string& name, const MessageArg& arg) {
+  unheardMessages.NoteSent(name);
   // Objects made by a receiver do not get this message.
   const size_t count = _objects.size();
-  for (size_t i = 0; i < count && i < _objects.size(); ++i) _objects[i]->SendMessage(name, arg);
+  for (size_t i = 0; i < count && i < _objects.size(); ++i) _objects[i]->Deliver(name, arg);
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _sceneBuilders[name] = std::move(builder); }
@@ -251,6 +252,7 @@ void Engine::Frame(float dt) {
   }
   time.inFixedStep = false;
   time.deltaTime = static_cast<float>(scaled);
+  time.fixedStepFraction = static_cast<float>(std::clamp(_timeAccumulator / time.fixedDeltaTime, 0.0, 1.0));
 
   ForEachLive(_objects, log, [](Component* c) { c->Update(); });
   scheduler.TickUpdate(time);

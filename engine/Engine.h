@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
 #include "engine/Time.h"
+#include "engine/UnheardMessages.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ class Engine {
   Screen screen;
   Device device;
   Scheduler scheduler{log};
+  UnheardMessages unheardMessages{log};
 
   // Objects.
   GameObject* CreateObject(std::string name = "GameObject", GameObject* parent = nullptr);

@@ -158,19 +158,30 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   component->_gameObject = this;
   Component* raw = component.get();
   _components.push_back(std::move(component));
+  raw->NoteReceivers();  // those registered before it had an object
   _engine->NotifyComponentAdded(raw);
 }
 
 void GameObject::SendMessage(const std::string& name, const MessageArg& arg) const {
+  _engine->unheardMessages.NoteSent(name);
+  Deliver(name, arg);
+}
+
+void GameObject::BroadcastMessage(const std::string& name, const MessageArg& arg) const {
+  _engine->unheardMessages.NoteSent(name);
+  DeliverToAll(name, arg);
+}
+
+void GameObject::Deliver(const std::string& name, const MessageArg& arg) const {
   if (_destroyPending || !activeInHierarchy()) return;
   // Index loop: a receiver may add components.
   for (size_t i = 0; i < _components.size(); ++i) _components[i]->CallReceiver(name, arg);
 }
 
-void GameObject::BroadcastMessage(const std::string& name, const MessageArg& arg) const {
-  SendMessage(name, arg);
+void GameObject::DeliverToAll(const std::string& name, const MessageArg& arg) const {
+  Deliver(name, arg);
   const auto kids = _children;
-  for (auto* c : kids) c->BroadcastMessage(name, arg);
+  for (auto* c : kids) c->DeliverToAll(name, arg);
 }
 
 }  // namespace engine

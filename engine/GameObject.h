@@ -95,6 +95,8 @@ class GameObject {
  private:
   friend class Engine;
   void AttachComponent(std::unique_ptr<Component> component);
+  void Deliver(const std::string& name, const MessageArg& arg) const;  // SendMessage, unchecked
+  void DeliverToAll(const std::string& name, const MessageArg& arg) const;
   void Touch() { ++_transformVersion; }
 
   Engine* _engine;

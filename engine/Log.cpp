@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -18,7 +19,21 @@ void Log::Write(LogType type, std::string text) {
   if (_echo && type >= _echoMinimum) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
   _recent.push_back({type, std::move(text)});
   if (_recent.size() > kKeep) _recent.pop_front();
-  for (auto& listener : _listeners) listener(_recent.back());
+  if (_listeners.empty()) return;
+  const LogEntry entry = _recent.back();
+  const auto listeners = _listeners;  // one may add or remove listeners
+  for (const auto& [handle, listener] : listeners)
+    if (std::any_of(_listeners.begin(), _listeners.end(), [h = handle](const auto& l) { return l.first == h; }))
+      listener(entry);
+}
+
+int Log::AddListener(Listener listener) {
+  _listeners.emplace_back(_nextListener, std::move(listener));
+  return _nextListener++;
+}
+
+void Log::RemoveListener(int handle) {
+  std::erase_if(_listeners, [handle](const auto& l) { return l.first == handle; });
 }
 
 std::vector<LogEntry> Log::Last(size_t count) const {

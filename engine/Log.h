@@ -2,6 +2,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,13 +35,18 @@ class Log {
   size_t CountOfType(LogType type) const;
   void Clear() { _recent.clear(); }
 
+  // Listeners hear every entry as it is written. The handle removes one;
+  // a listener may remove itself or others while it runs.
   using Listener = std::function<void(const LogEntry&)>;
-  void AddListener(Listener listener) { _listeners.push_back(std::move(listener)); }
+  int AddListener(Listener listener);
+  void RemoveListener(int handle);
+  size_t listenerCount() const { return _listeners.size(); }
 
  private:
   static constexpr size_t kKeep = 4096;
   std::deque<LogEntry> _recent;
-  std::vector<Listener> _listeners;
+  std::vector<std::pair<int, Listener>> _listeners;
+  int _nextListener = 1;
   bool _echo = false;
   LogType _echoMinimum = LogType::Log;
 };

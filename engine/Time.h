@@ -11,6 +11,9 @@ struct Time {
   float unscaledDeltaTime = 0.0f;
   float fixedDeltaTime = 0.02f;  // the physics step
   float fixedTime = 0.0f;
+  // How far this frame is into the next physics step, 0 to 1: drawing
+  // places moving bodies that far between their last two physics poses.
+  float fixedStepFraction = 0.0f;
   float timeScale = 1.0f;
   float maximumDeltaTime = 1.0f / 3.0f;  // longest frame the fixed loop catches up on
   long frameCount = 0;

@@ -47,8 +47,8 @@ class Collider : public Component {
   const glm::vec3& center() const { return _center; }  // offset in the object's local space
   void SetCenter(const glm::vec3& center);
   // Bullet keeps a thin skin around polyhedral shapes (inside a box, outside
-  // a hull's points); at this game's scale (1 unit ≈ 2.2 cm) it must stay
-  // small, or a pin's belly grows and a resting rack jumps.
+  // a hull's points), in world units; it must stay small against the shape,
+  // or a slim body's belly grows and things resting on it jump.
   float margin() const { return _margin; }
   void SetMargin(float margin);
 
@@ -60,6 +60,16 @@ class Collider : public Component {
   virtual ShapeMass MassIn(const glm::mat4& toBody) const = 0;
   virtual BuiltShape BuildShape(const glm::mat4& toBody, bool movingBody) const = 0;
   uint64_t sequence() const { return _sequence; }
+  // Membership, for the physics world: the first join numbers the collider
+  // for good; a change flags its body for building again.
+  PhysicsWorld* world() const { return _world; }
+  void JoinWorld(PhysicsWorld* world, uint64_t& nextSequence) {
+    if (_sequence == 0) _sequence = nextSequence++;
+    _world = world;
+  }
+  void LeaveWorld() { _world = nullptr; }
+  bool changed() const { return _changed; }
+  void SetChanged(bool changed) { _changed = changed; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -70,7 +80,6 @@ class Collider : public Component {
   void Changed();
 
  private:
-  friend class PhysicsWorld;
   PhysicsWorld* _world = nullptr;
   uint64_t _sequence = 0;  // stable identity for ordering pairs
   bool _changed = false;   // the body it is in needs building again

@@ -106,8 +106,8 @@ std::unique_ptr<PhysicsBody> BuildBody(GameObject* owner, Rigidbody* rb, std::ve
     glm::vec3 com(0.0f);
     if (volume > 0.0f) com = weighted / volume;
     else if (!masses.empty()) com = plain / float(masses.size());
-    rb->_builtCom = com;
-    if (rb->_centerOfMass) com = *rb->_centerOfMass * out->scale;
+    const glm::vec3 volumeCentre = com;
+    if (rb->centerOfMassOverride()) com = *rb->centerOfMassOverride() * out->scale;
     out->com = com;
     if (volume > 0.0f) {
       glm::mat3 total(0.0f);
@@ -117,8 +117,7 @@ std::unique_ptr<PhysicsBody> BuildBody(GameObject* owner, Rigidbody* rb, std::ve
       }
       unitInertia = glm::max(glm::vec3(total[0][0], total[1][1], total[2][2]), glm::vec3(1e-6f));
     }
-    rb->_unitInertia = unitInertia;
-    rb->_builtScale = out->scale;
+    rb->SetBuiltMass(volumeCentre, unitInertia, out->scale);
   }
 
   const glm::mat4 shift = glm::translate(glm::mat4(1.0f), -out->com);

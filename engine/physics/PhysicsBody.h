@@ -40,6 +40,16 @@ struct PhysicsBody {
   bool collides = true;
   bool trigger = false;
 
+  // The owner's pose before and after the last step, and its transform
+  // version after it: drawing goes between the two until code moves it.
+  struct StepPose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  };
+  StepPose drawnFrom, drawnTo;
+  uint64_t drawnVersion = 0;
+  bool drawnKnown = false;
+
   // Scratch for one physics step.
   glm::vec3 preVelocity{0.0f};
   btTransform preTransform;

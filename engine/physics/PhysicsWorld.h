@@ -7,11 +7,18 @@
 #include <glm/glm.hpp>
 
 #include "engine/EngineSystem.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 
 class Engine;
+class GameObject;
+
+struct DrawnCorrection {
+  const GameObject* object;
+  glm::mat4 worldToDrawn;
+};
 
 // The rigid-body simulation. The engine steps it every fixed step; inside,
 // Bullet advances in equal sub-steps no longer than 1 / substepRate (a 0.02 s
@@ -22,8 +29,6 @@ class Engine;
 // way every time.
 class PhysicsWorld : public EngineSystem {
  public:
-  // Earth's gravity at this game's scale, 1 unit ≈ 2.196 cm.
-  static constexpr float kEarthGravity = 446.6f;
   static constexpr float kDefaultSubstepRate = 240.0f;
 
   explicit PhysicsWorld(Engine& engine);
@@ -31,6 +36,9 @@ class PhysicsWorld : public EngineSystem {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+  // The scale and figures in metres; setting them sets gravity from them.
+  const PhysicsSettings& settings() const;
+  void SetSettings(const PhysicsSettings& settings);
   glm::vec3 gravity() const;
   void SetGravity(const glm::vec3& gravity);
   float substepRate() const;  // the least number of sub-steps per second
@@ -42,6 +50,14 @@ class PhysicsWorld : public EngineSystem {
   // Every collider along the ray, nearest first, one hit each.
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
                                      bool queryTriggers = true);
+
+  // Where moving bodies are drawn. Physics steps at its own rate, frames at
+  // theirs: each body's object (and its children) is drawn `fraction` of the
+  // way from its pose before the last step to its pose after, so steady motion
+  // looks steady. An object moved by code since is drawn where it is. Each
+  // entry maps the object's true world transform onto the drawn one; bodies
+  // drawn where they are have none. Game logic keeps reading the true poses.
+  std::vector<DrawnCorrection> DrawnCorrections(float fraction) const;
 
   // Bodies in the simulation, static colliders included.
   size_t bodyCount();

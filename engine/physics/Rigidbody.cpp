@@ -32,6 +32,38 @@ void Rigidbody::OnDestroy() {
   if (_world) _world->RemoveRigidbody(this);
 }
 
+void Rigidbody::LeaveWorld() {
+  _world = nullptr;
+  _body = nullptr;
+  _velocity = _angularVelocity = glm::vec3(0.0f);
+  ClearStepInputs();
+  _movePosition.reset();
+  _moveRotation.reset();
+}
+
+void Rigidbody::Bind(btRigidBody* body, bool fresh) {
+  _body = body;
+  ApplyToBody();
+  if (!fresh || !body) return;
+  body->setLinearVelocity(ToBt(_velocity));
+  body->setAngularVelocity(ToBt(_angularVelocity));
+}
+
+void Rigidbody::Unbind(const btRigidBody* body) {
+  if (!body || _body != body) return;
+  _velocity = ToGlm(body->getLinearVelocity());
+  _angularVelocity = ToGlm(body->getAngularVelocity());
+  _body = nullptr;
+}
+
+bool Rigidbody::TakeSleepRequest() { return std::exchange(_sleepRequested, false); }
+
+void Rigidbody::SetBuiltMass(const glm::vec3& centerOfMass, const glm::vec3& unitInertia, const glm::vec3& scale) {
+  _builtCom = centerOfMass;
+  _unitInertia = unitInertia;
+  _builtScale = scale;
+}
+
 glm::vec3 Rigidbody::LinearFactor() const {
   return {HasAny(_constraints, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
           HasAny(_constraints, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
@@ -153,8 +185,8 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   if (_isKinematic) return;
   switch (mode) {
-    case ForceMode::Force: _acceleration += force / _mass; break;
-    case ForceMode::Acceleration: _acceleration += force; break;
+    case ForceMode::Force: _inputs.acceleration += force / _mass; break;
+    case ForceMode::Acceleration: _inputs.acceleration += force; break;
     case ForceMode::Impulse: SetVelocity(velocity() + force / _mass); break;
     case ForceMode::VelocityChange: SetVelocity(velocity() + force); break;
   }
@@ -163,8 +195,8 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
   if (_isKinematic) return;
   switch (mode) {
-    case ForceMode::Force: _torque += torque; break;
-    case ForceMode::Acceleration: _angularAcceleration += torque; break;
+    case ForceMode::Force: _inputs.torque += torque; break;
+    case ForceMode::Acceleration: _inputs.angularAcceleration += torque; break;
     case ForceMode::Impulse: {
       glm::vec3 change;
       if (_body) {

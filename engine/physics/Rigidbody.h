@@ -1,8 +1,7 @@
 #pragma once
 #include <limits>
-#include <memory>
 #include <optional>
-#include <vector>
+#include <utility>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -14,10 +13,7 @@ class btRigidBody;
 
 namespace engine {
 
-class Log;
 class PhysicsWorld;
-struct PhysicsBody;
-std::unique_ptr<PhysicsBody> BuildBody(GameObject*, Rigidbody*, std::vector<Collider*>, Log&);
 
 // A simulated body. Its colliders are the ones on its object and on children
 // without a body of their own. Masses are in kilograms, lengths in world units.
@@ -89,11 +85,40 @@ class Rigidbody : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
- private:
-  friend class PhysicsWorld;
-  friend std::unique_ptr<PhysicsBody> BuildBody(GameObject*, Rigidbody*, std::vector<Collider*>, Log&);
-
+  // What the physics world needs from a body's component, and nothing else.
+  struct StepInputs {
+    glm::vec3 acceleration{0.0f};
+    glm::vec3 torque{0.0f};
+    glm::vec3 angularAcceleration{0.0f};
+  };
+  PhysicsWorld* world() const { return _world; }
+  void JoinWorld(PhysicsWorld* world) { _world = world; }
+  // Out of the world: at rest, with nothing pending for a step.
+  void LeaveWorld();
+  // Ties the component to a Bullet body and applies every setting; a fresh
+  // body also takes the motion kept while out of the world.
+  void Bind(btRigidBody* body, bool fresh);
+  // Keeps the bound body's motion before the body goes.
+  void Unbind(const btRigidBody* body);
+  bool BoundTo(const btRigidBody* body) const { return _body == body; }
+  // A Sleep asked for while out of the world, handed over once.
+  bool TakeSleepRequest();
+  // Shape or membership changes for the world's next sync.
+  bool needsRebuild() const { return _needsRebuild; }
+  bool needsReinsert() const { return _needsReinsert; }
+  void ClearRestructure() { _needsRebuild = _needsReinsert = false; }
+  // Mass data worked out when the body is built; the override is SetCenterOfMass's.
+  const std::optional<glm::vec3>& centerOfMassOverride() const { return _centerOfMass; }
+  void SetBuiltMass(const glm::vec3& centerOfMass, const glm::vec3& unitInertia, const glm::vec3& scale);
+  // This step's forces and kinematic targets; the world clears them after the step.
+  const StepInputs& stepInputs() const { return _inputs; }
+  void ClearStepInputs() { _inputs = {}; }
+  std::optional<glm::vec3> TakeMovePosition() { return std::exchange(_movePosition, std::nullopt); }
+  std::optional<glm::quat> TakeMoveRotation() { return std::exchange(_moveRotation, std::nullopt); }
+  bool hasMoveTarget() const { return _movePosition || _moveRotation; }
   void ApplyToBody();  // every setting that needs no re-insertion
+
+ private:
   void Restructure(bool rebuildShape);
   glm::vec3 LinearFactor() const;
   glm::vec3 AngularFactor() const;
@@ -125,9 +150,7 @@ class Rigidbody : public Component {
   glm::vec3 _builtScale{1.0f};
 
   // Inputs for the next physics step.
-  glm::vec3 _acceleration{0.0f};
-  glm::vec3 _torque{0.0f};
-  glm::vec3 _angularAcceleration{0.0f};
+  StepInputs _inputs;
   std::optional<glm::vec3> _movePosition;
   std::optional<glm::quat> _moveRotation;
 };

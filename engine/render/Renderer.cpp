@@ -151,11 +151,13 @@ void Renderer::RenderCamera(Camera& camera) {
     const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     const auto planes = FrustumPlanes(viewProjection);
     const glm::vec3 eye = camera.cameraPosition();
+    _drawn.Gather(_engine);
     std::vector<MeshRenderer*> hooked;
     for (auto* r : _engine.FindObjectsOfType<MeshRenderer>()) {
       if (!r->enabled() || !r->mesh || !r->sharedMaterial || r->mesh->indices.empty()) continue;
       if (!camera.DrawsLayer(r->layer())) continue;
-      const auto [centre, radius] = r->WorldBoundingSphere();
+      const auto [trueCentre, radius] = r->WorldBoundingSphere();
+      const glm::vec3 centre = _drawn.DrawnPoint(r->gameObject(), trueCentre);
       if (!SphereVisible(planes, centre, radius)) continue;
       const Item item{r, glm::length(centre - eye)};
       (r->sharedMaterial->shader->transparent() ? transparent : opaque).push_back(item);
@@ -328,7 +330,7 @@ void Renderer::Draw(const Item& item, PassState& pass) {
     vec3("u_fog", pass.fog);
   }
   ApplyShaderState(*material.shader, pass.invertCulling);
-  const glm::mat4 model = r.gameObject().localToWorldMatrix();
+  const glm::mat4 model = _drawn.ModelMatrix(r.gameObject());
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   if (int loc = program->Location("u_model"); loc >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(model));
   if (int loc = program->Location("u_normalMatrix"); loc >= 0)

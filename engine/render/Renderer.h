@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/EngineSystem.h"
+#include "engine/render/DrawnTransforms.h"
 #include "engine/render/GpuDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/Shader.h"
@@ -79,6 +80,7 @@ class Renderer : public EngineSystem {
   void ApplyShaderState(const Shader& shader, bool invertCulling);
 
   Engine& _engine;
+  DrawnTransforms _drawn;
   GpuDeviceRef _device;
   std::map<const Shader*, std::pair<std::shared_ptr<const Shader>, Program>> _programs;
   std::shared_ptr<Texture> _white, _black;

@@ -36,12 +36,13 @@ void UISystem::Setup(const std::vector<ResolutionLevel>& levels) {
 }
 
 void UISystem::AfterRoutines(float dt) {
-  if (inputEnabled) _stage->HandleTouches(_engine.input.touches());
+  if (_inputEnabled) _stage->HandleTouches(_engine.input.touches());
   _stage->Update(dt);
   _tweens.Update(dt);
 }
 
 void UISystem::SceneUnloading() {
+  _inputEnabled = true;
   _tweens.Clear();
   _stage = std::make_unique<Stage>();
   _stage->SetScreen(_engine.screen.width, _engine.screen.height, _levels);

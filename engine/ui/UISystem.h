@@ -34,8 +34,10 @@ class UISystem : public EngineSystem {
   // Everything the stage shows this frame, for the 2D overlay renderer.
   const DrawList& drawList();
 
-  // Whether any page element took the touch with this finger (3D input can skip it).
-  bool inputEnabled = true;
+  // Whether the stage takes touches. A scene may switch it off; every new
+  // scene starts with it on.
+  bool inputEnabled() const { return _inputEnabled; }
+  void SetInputEnabled(bool enabled) { _inputEnabled = enabled; }
 
  private:
   void HookIntoRenderer();
@@ -47,6 +49,7 @@ class UISystem : public EngineSystem {
   DrawList _drawList;
   std::unique_ptr<class UIRenderer> _uiRenderer;
   int _overlayHandle = 0;
+  bool _inputEnabled = true;
 };
 
 }  // namespace engine::ui

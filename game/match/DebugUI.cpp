@@ -62,14 +62,16 @@ void DebugUI::Awake() {
 
 void DebugUI::OnEnable() {
   if (!kEnabledInBuild) return;
-  _listening = std::make_shared<DebugUI*>(this);
-  std::weak_ptr<DebugUI*> listening = _listening;
-  engine().log.AddListener([listening](const engine::LogEntry& entry) {
-    if (auto self = listening.lock(); self && *self) (*self)->HandleLog(entry);
-  });
+  if (_listener == 0) _listener = engine().log.AddListener([this](const engine::LogEntry& entry) { HandleLog(entry); });
 }
 
-void DebugUI::OnDisable() { _listening.reset(); }
+void DebugUI::OnDisable() {
+  if (_listener != 0) engine().log.RemoveListener(_listener);
+  _listener = 0;
+}
+
+// The engine going down destroys components without switching them off first.
+void DebugUI::OnDestroy() { OnDisable(); }
 
 void DebugUI::HandleLog(const engine::LogEntry& entry) {
   _myLogQueue.push_back(FormatEntry(entry));

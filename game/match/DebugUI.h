@@ -1,6 +1,5 @@
 #pragma once
 #include <deque>
-#include <memory>
 #include <string>
 
 #include "engine/Component.h"
@@ -28,6 +27,7 @@ class DebugUI : public engine::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void LateUpdate() override;
 
   // One log entry as the screen shows it: "\n [Type] : text".
@@ -44,9 +44,7 @@ class DebugUI : public engine::Component {
 
   std::string _myLog;
   std::deque<std::string> _myLogQueue;
-  // The log has no way to drop a listener: it holds this flag and goes quiet
-  // once the component is off.
-  std::shared_ptr<DebugUI*> _listening;
+  int _listener = 0;  // the log's handle while enabled
   engine::TextMesh* _text = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "game/match/ScoreBoardData.h"
 #include "game/throw/AudioAccess.h"
 #include "game/throw/PinManager.h"
+#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 
@@ -57,7 +58,7 @@ bool GameController::Playing(engine::GameObject* message) {
 }
 
 void GameController::FinishedBowl() {
-  if (bowlingBall) bowlingBall->SendMessage("ResetBall");
+  if (bowlingBall) bowlingBall->SendMessage(MessageNames::resetBall);
   StartCoroutine(FinishedBowlAtEndOfFrame());
 }
 
@@ -119,7 +120,7 @@ void GameController::LoadPlayerText(int playerNum) {
 
 void GameController::LoadAnimationsGameOver() {
   if (auto* state = GameState::instance(engine())) state->PauseGame();
-  if (_survival && tempCurrentPlayer == 1) gameObject().SendMessage("Disable");
+  if (_survival && tempCurrentPlayer == 1) gameObject().SendMessage(MessageNames::disable);
   ScoreData* score = ScoreOf(tempCurrentPlayer);
   const int total = score ? score->totalScore : 0;
   if (total == 300) {
@@ -144,16 +145,16 @@ void GameController::LoadAnimationsGameOver() {
 
 void GameController::CleanupPins(bool doReset) {
   if (doReset) {
-    engine().BroadcastAll("EnablePinIndicators");
+    engine().BroadcastAll(MessageNames::enablePinIndicators);
     if (pinManager) pinManager->RestandPins();
   } else {
     if (pinManager) pinManager->ResetPins();
-    if (_survival) gameObject().SendMessage("AITakeTurn");
+    if (_survival) gameObject().SendMessage(MessageNames::aiTakeTurn);
   }
 }
 
 void GameController::NextPlayersBowl() {
-  engine().BroadcastAll("EnablePinIndicators");
+  engine().BroadcastAll(MessageNames::enablePinIndicators);
   if (pinManager) pinManager->RestandPins();
   ScoreData* bowler = ScoreOf(currentPlayerNumber);
   if (bowler && bowler->gameFinished && !animPlaying) {
@@ -162,7 +163,7 @@ void GameController::NextPlayersBowl() {
   }
   currentPlayerNumber = numberOfPlayers > 0 ? (currentPlayerNumber + 1) % numberOfPlayers : 0;
   engine().prefs.SetInt(SaveDataTags::currentPlayer, currentPlayerNumber);
-  if (_survival) gameObject().SendMessage("ActivateAITurn");
+  if (_survival) gameObject().SendMessage(MessageNames::activateAITurn);
   if (numberOfPlayers >= 2 && !animPlaying && !gameOverPlaying) {
     SetScreen();
     LoadPlayerText(currentPlayerNumber + 1);
@@ -192,7 +193,7 @@ void GameController::EndInGameMessage() {
   } else {
     engine::SetTextBool(engine().prefs, SaveDataTags::paused, false);
     if (!ComputerIsBowling()) SetPageVisible(true);
-    if (_survival) gameObject().SendMessage("AITakeTurn");
+    if (_survival) gameObject().SendMessage(MessageNames::aiTakeTurn);
     scorePlaying = false;
   }
   if (auto* state = GameState::instance(engine())) state->ResumeGame();
@@ -249,10 +250,10 @@ void GameController::LoadGameOver() {
   engine().LoadScene(numberOfPlayers >= 2 ? "PassGameOver" : "GameOver");
 }
 
-void GameController::SetPageVisible(bool visible) { engine().BroadcastAll("SetPageVisible", visible); }
+void GameController::SetPageVisible(bool visible) { engine().BroadcastAll(MessageNames::setPageVisible, visible); }
 
 void GameController::SetScreen() {
-  if (scoreBoardHandler) scoreBoardHandler->SendMessage("SetScreen");
+  if (scoreBoardHandler) scoreBoardHandler->SendMessage(MessageNames::setScreen);
 }
 
 void GameController::PlaySound(const std::string& path) { SceneAudio(engine()).PlaySound(path); }

@@ -1,6 +1,7 @@
 #include "game/match/GameState.h"
 
 #include "engine/Engine.h"
+#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 
@@ -16,12 +17,12 @@ GameState* GameState::instance(engine::Engine& engine) {
 void GameState::PauseGame() {
   if (_pause) return;
   _pause = true;
-  engine().BroadcastAll("OnPauseGame");
+  engine().BroadcastAll(MessageNames::onPauseGame);
 }
 
 void GameState::ResumeGame() {
   if (!_pause) return;
-  engine().BroadcastAll("OnResumeGame");
+  engine().BroadcastAll(MessageNames::onResumeGame);
   _pause = false;
 }
 

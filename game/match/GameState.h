@@ -11,18 +11,17 @@ class GameState : public engine::Component {
   static GameState* instance(engine::Engine& engine);
 
   bool IsPaused() const { return _pause; }
-  bool ControlsEnabled() const { return controlsEnabled; }
-  void SetControlsEnabled(bool enabled) { controlsEnabled = enabled; }
+  bool ControlsEnabled() const { return _controlsEnabled; }
+  void SetControlsEnabled(bool enabled) { _controlsEnabled = enabled; }
 
   // Sets the flag, then sends "OnPauseGame" to every object.
   void PauseGame();
   // Sends "OnResumeGame" to every object, then clears the flag.
   void ResumeGame();
 
-  bool controlsEnabled = true;
-
  private:
   bool _pause = false;
+  bool _controlsEnabled = true;
 };
 
 // Shorthands for readers that may run outside a game scene: no GameState means

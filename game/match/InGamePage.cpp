@@ -1,7 +1,12 @@
 #include "game/match/InGamePage.h"
 
+#include <any>
+
 #include "engine/ui/Stage.h"
+
 #include "game/match/GameState.h"
+#include "game/match/KnockedPins.h"
+#include "game/match/MessageNames.h"
 #include "game/match/PinIndicator.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
@@ -24,8 +29,17 @@ void InGamePage::Start() {
   pauseButton = AddChild(std::move(button));
 
   pinIndicator = Add<Pindrake::PinIndicator>(root());
-  for (size_t i = 0; i < root().knockedPins().size(); ++i)
-    if (root().knockedPins().test(i)) pinIndicator->DisablePinIdicatorNumber(static_cast<int>(i));
+  if (const KnockedPins* knocked = KnockedPins::Of(engine()))
+    for (size_t i = 0; i < knocked->pins().size(); ++i)
+      if (knocked->pins().test(i)) pinIndicator->DisablePinIdicatorNumber(static_cast<int>(i));
+}
+
+void InGamePage::OnOperation(const std::string& name, const engine::MessageArg& arg) {
+  if (!pinIndicator) return;
+  if (name == MessageNames::enablePinIndicators) pinIndicator->EnablePinIndicators();
+  if (name != MessageNames::disablePinIndicatorNumber) return;
+  const int* pin = std::any_cast<int>(&arg);
+  if (pin && *pin >= 0 && *pin < 10) pinIndicator->DisablePinIdicatorNumber(*pin);
 }
 
 void InGamePage::Pause() {

@@ -13,6 +13,8 @@ class InGamePage : public ZorPage {
   void Start() override;
   // The back key pauses, like the pause button.
   void BackKeyPressed() override { Pause(); }
+  // The pin indicator follows the rack: all pins up, or one more down.
+  void OnOperation(const std::string& name, const engine::MessageArg& arg) override;
   Pindrake::PinIndicator* PinIndicator() const { return pinIndicator; }
 
   engine::ui::Button* pauseButton = nullptr;

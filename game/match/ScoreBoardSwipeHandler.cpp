@@ -16,6 +16,7 @@
 #include "game/match/SaveDataTags.h"
 #include "game/match/Tags.h"
 #include "game/throw/Utilities.h"
+#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 
@@ -37,7 +38,7 @@ glm::vec3 SlerpVectors(const glm::vec3& a, const glm::vec3& b, float t) {
 }
 
 void ScoreBoardSwipeHandler::Awake() {
-  Receive("SetScreen", [this] { SetScreen(); });
+  Receive(MessageNames::setScreen, [this] { SetScreen(); });
   _curCamera = engine().FindWithTag(Tags::secondaryCamera);
   _scoreBoards = Utilities::FindObjectsWithTagAndSortByName(engine(), Tags::scoreBoard);
   if (auto* controller = engine().FindWithTag(Tags::gameController)) _gameController = controller->GetComponent<GameController>();

@@ -6,13 +6,11 @@
 #include "engine/ui/UISystem.h"
 #include "game/localisation/Localisation.h"
 #include "game/match/GameState.h"
-#include "game/match/InGamePage.h"
-#include "game/match/PinIndicator.h"
+#include "game/match/MessageNames.h"
 #include "game/match/SaveDataTags.h"
 #include "game/menus/Analytics.h"
 #include "game/menus/MenuFonts.h"
 #include "game/menus/MenuResolutionLevels.h"
-#include "game/menus/PageFactory.h"
 #include "game/menus/ZorPage.h"
 #include "game/throw/Audio.h"
 #include "game/throw/AudioAccess.h"
@@ -36,17 +34,20 @@ MenuMain* MenuMain::instance(engine::Engine& engine) {
   return all.empty() ? nullptr : all.back();
 }
 
-MenuMain::MenuMain(ZorPageType initialPage) : _initalPageType(initialPage) {}
+MenuMain::MenuMain(ZorPageType initialPage, PageBuilder buildPage)
+    : _initalPageType(initialPage), _buildPage(std::move(buildPage)) {}
 
 MenuMain::~MenuMain() = default;
 
 void MenuMain::Awake() {
-  Receive("SetPageVisible", [this](const engine::MessageArg& arg) {
+  Receive(MessageNames::setPageVisible, [this](const engine::MessageArg& arg) {
     if (const bool* visible = std::any_cast<bool>(&arg)) SetPageVisible(*visible);
   });
-  Receive("EnablePinIndicators", [this] { OnPinIndicatorsEnabled(); });
-  Receive("DisablePinIdicatorNumber", [this](const engine::MessageArg& arg) {
-    if (const int* pin = std::any_cast<int>(&arg)) OnPinKnocked(*pin);
+}
+
+void MenuMain::ForwardToPage(const std::string& name) {
+  Receive(name, [this, name](const engine::MessageArg& arg) {
+    if (ZorPage* page = currentPage()) page->OnOperation(name, arg);
   });
 }
 
@@ -106,7 +107,7 @@ void MenuMain::GoToPage(ZorPageType pageType) {
     return;
   }
   engine().log.Info("GoToPage " + std::string(PageTypeName(pageType)));
-  std::unique_ptr<ZorPage> page = pageType == ZorPageType::None ? nullptr : BuildPage(*this, pageType);
+  std::unique_ptr<ZorPage> page = pageType == ZorPageType::None || !_buildPage ? nullptr : _buildPage(*this, pageType);
   PageSideEffect(pageType);
   _audio->PlaySound("Menu/slideout_22k");
   ZorPage* current = currentPage();
@@ -240,19 +241,6 @@ std::string MenuMain::GetString(const std::string& key) const {
 
 void MenuMain::Discard(std::unique_ptr<engine::ui::Node> node) {
   if (node) _graveyard.push_back(std::move(node));
-}
-
-void MenuMain::OnPinIndicatorsEnabled() {
-  _knockedPins.reset();
-  if (auto* page = dynamic_cast<InGamePage*>(currentPage()))
-    if (auto* indicator = page->PinIndicator()) indicator->EnablePinIndicators();
-}
-
-void MenuMain::OnPinKnocked(int pinIndex) {
-  if (pinIndex < 0 || pinIndex >= static_cast<int>(_knockedPins.size())) return;
-  _knockedPins.set(static_cast<size_t>(pinIndex));
-  if (auto* page = dynamic_cast<InGamePage*>(currentPage()))
-    if (auto* indicator = page->PinIndicator()) indicator->DisablePinIdicatorNumber(pinIndex);
 }
 
 }  // namespace Pindrake

@@ -1,5 +1,5 @@
 #pragma once
-#include <bitset>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +35,10 @@ class MenuMain : public engine::Component, public CurrentPageHost {
   // The menu root of the running scene (the last one created), or nullptr.
   static MenuMain* instance(engine::Engine& engine);
 
-  explicit MenuMain(ZorPageType initialPage = ZorPageType::TitlePage);
+  // Makes the page object for a page type; the scene supplies it.
+  using PageBuilder = std::function<std::unique_ptr<ZorPage>(MenuMain&, ZorPageType)>;
+
+  MenuMain(ZorPageType initialPage, PageBuilder buildPage);
   ~MenuMain() override;
 
   std::string fontArial;
@@ -50,6 +53,9 @@ class MenuMain : public engine::Component, public CurrentPageHost {
   void OnDestroy() override;
 
   void GoToPage(ZorPageType pageType);
+  // Passes the operation `name`, sent to this object, on to the page on the
+  // stage (ZorPage::OnOperation). Call before the scene starts.
+  void ForwardToPage(const std::string& name);
   void SetPageVisible(bool isVisible) override;
   bool IsCurrentPageVisible() const override;
   void CheckBackButton(bool backPressed);
@@ -83,10 +89,6 @@ class MenuMain : public engine::Component, public CurrentPageHost {
   // the button that removed it still run.
   void Discard(std::unique_ptr<engine::ui::Node> node);
 
-  // Pins knocked down since the last full rack, for pin indicators made later
-  // in the frame (a pause and resume rebuild the in-game page).
-  const std::bitset<10>& knockedPins() const { return _knockedPins; }
-
   static constexpr float kTransitionDelay = 0.1f;
 
  private:
@@ -95,10 +97,9 @@ class MenuMain : public engine::Component, public CurrentPageHost {
   void LoadFonts();
   void RemoveCurrentPage();
   void PageSideEffect(ZorPageType pageType);
-  void OnPinIndicatorsEnabled();
-  void OnPinKnocked(int pinIndex);
 
   ZorPageType _initalPageType;
+  PageBuilder _buildPage;
   ZorPageType _currentPageType = ZorPageType::None;
   ZorPage* _currentPage = nullptr;
   std::weak_ptr<bool> _currentPageAlive;
@@ -108,7 +109,6 @@ class MenuMain : public engine::Component, public CurrentPageHost {
   std::unique_ptr<Localisation> _localisation;
   std::unique_ptr<Audio> _audio;
   std::vector<std::unique_ptr<engine::ui::Node>> _graveyard;
-  std::bitset<10> _knockedPins;
 };
 
 }  // namespace Pindrake

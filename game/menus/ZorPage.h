@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "engine/Component.h"
 #include "engine/ui/Node.h"
 #include "game/menus/ZorPageType.h"
 
@@ -18,6 +21,9 @@ class ZorPage : public engine::ui::Node {
   // The device's back key while this page is on the stage. Pages with their
   // own back action override it; the default goes back one page.
   virtual void BackKeyPressed();
+  // An operation sent to the menu root that the scene asked it to pass on
+  // (MenuMain::ForwardToPage). Pages that care override it.
+  virtual void OnOperation(const std::string& /*name*/, const engine::MessageArg& /*arg*/) {}
 
  protected:
   MenuMain& root() const { return _root; }

@@ -4,7 +4,8 @@ namespace engine { class Engine; }
 
 namespace Pindrake {
 
-// Registers every scene of the game with the engine by name.
+// Sets the engine up for the game and registers every scene of the game
+// with it by name.
 void RegisterGameScenes(engine::Engine& engine);
 
 }  // namespace Pindrake

@@ -1,6 +1,6 @@
 #pragma once
-// The lane's placements, sizes and surfaces in world units (1 unit ≈ 2.2 cm,
-// the 48-unit lane being 41.5 in). The lane runs from the foul line towards −z;
+// The lane's placements, sizes and surfaces in world units (game/WorldScale.h).
+// The lane runs from the foul line towards −z;
 // +x is the bowler's left; the lane's surface is at y = 0.
 #include <glm/vec3.hpp>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Placements of the game scene's match objects, in world units (1 unit ≈ 2.2 cm).
+// Placements of the game scene's match objects, in world units (game/WorldScale.h).
 // The lane and cameras are in LaneSceneValues.h. +x is the bowler's left.
 #include <glm/vec3.hpp>
 

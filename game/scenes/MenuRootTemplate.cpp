@@ -2,21 +2,32 @@
 
 #include "engine/Engine.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/match/KnockedPins.h"
+#include "game/match/MessageNames.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/MenuRootCheck.h"
+#include "game/menus/ZorPage.h"
+#include "game/scenes/PageFactory.h"
 
 namespace Pindrake {
 
 engine::GameObject* CreateMenuRoot(engine::Engine& engine, ZorPageType initialPage) {
   if (!LanguageManager::Instance(engine)) engine.CreateObject("LanguageManager")->AddComponent<LanguageManager>();
   auto* root = engine.CreateObject("MenuRoot");
-  root->AddComponent<MenuMain>(initialPage);
+  root->AddComponent<MenuMain>(initialPage, BuildPage);
   return root;
 }
 
 void AddMenuRootCheck(engine::Engine& engine) {
   engine.CreateObject("MenuRootCheck")->AddComponent<MenuRootCheck>([](engine::Engine& e) {
-    return CreateMenuRoot(e, ZorPageType::InGameHelp);
+    engine::GameObject* root = CreateMenuRoot(e, ZorPageType::InGameHelp);
+    // The in-game page's pin indicator hears the rack through the root, and
+    // the pins down are kept beside it for a page rebuilt after a pause.
+    auto* menu = root->GetComponent<MenuMain>();
+    menu->ForwardToPage(MessageNames::enablePinIndicators);
+    menu->ForwardToPage(MessageNames::disablePinIndicatorNumber);
+    root->AddComponent<KnockedPins>();
+    return root;
   });
 }
 

@@ -12,12 +12,13 @@
 #include "game/throw/Utilities.h"
 #include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/ThrowLinks.h"
+#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 
 void BaseBallDragging::Awake() {
-  Receive("OnPauseGame", [this] { OnPauseGame(); });
-  Receive("OnResumeGame", [this] { OnResumeGame(); });
+  Receive(MessageNames::onPauseGame, [this] { OnPauseGame(); });
+  Receive(MessageNames::onResumeGame, [this] { OnResumeGame(); });
 }
 
 void BaseBallDragging::Start() {
@@ -114,7 +115,7 @@ void BaseBallDragging::TouchDown(glm::vec2 touchPosition) {
   _canMove = true;
   if (_body) _body->SetIsKinematic(true);
   // The scoreboards swing to the bowler about to throw.
-  if (engine::GameObject* boards = engine().FindWithTag(Tags::scoreBoardHandler)) boards->SendMessage("SetScreen");
+  if (engine::GameObject* boards = engine().FindWithTag(Tags::scoreBoardHandler)) boards->SendMessage(MessageNames::setScreen);
 }
 
 void BaseBallDragging::TouchMoved(glm::vec2 touchPosition) {

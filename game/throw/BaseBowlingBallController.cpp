@@ -18,6 +18,7 @@
 #include "game/throw/SplineInterpolator.h"
 #include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/SwipeLine.h"
+#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 
@@ -31,7 +32,7 @@ void BaseBowlingBallController::Awake() {
   if (auto* pins = engine().FindWithTag(Tags::pinCollection)) _pinManager = pins->GetComponent<PinManager>();
   _isMultiplayerThrow = false;
   // The match controller asks for the reset by name.
-  Receive("ResetBall", [this] { ResetBall(); });
+  Receive(MessageNames::resetBall, [this] { ResetBall(); });
 }
 
 void BaseBowlingBallController::Start() {

@@ -14,6 +14,7 @@
 #include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/ThrowLinks.h"
 #include "game/throw/Utilities.h"
+#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 
@@ -109,13 +110,13 @@ BowlingBallSplineController::PathLayout BowlingBallSplineController::LayOutPath(
 }
 
 void BowlingBallSplineController::Awake() {
-  Receive("EndingPath", [this](const engine::MessageArg& arg) {
+  Receive(MessageNames::endingPath, [this](const engine::MessageArg& arg) {
     if (const auto* v = ArgAs<glm::vec3>(arg)) EndingPath(*v);
   });
-  Receive("EndingDirection", [this](const engine::MessageArg& arg) {
+  Receive(MessageNames::endingDirection, [this](const engine::MessageArg& arg) {
     if (const auto* v = ArgAs<glm::vec3>(arg)) EndingDirection(*v);
   });
-  Receive("SplineExitVelocity", [this] { SplineExitVelocity(); });
+  Receive(MessageNames::splineExitVelocity, [this] { SplineExitVelocity(); });
 }
 
 void BowlingBallSplineController::Start() {

@@ -6,10 +6,9 @@
 
 #include <glm/glm.hpp>
 
-namespace Pindrake {
+#include "game/WorldScale.h"
 
-inline constexpr float kInchesPerUnit = 0.8646f;  // the lane's 41.5 in are 48 units
-constexpr float Inches(float inches) { return inches / kInchesPerUnit; }
+namespace Pindrake {
 
 inline constexpr float kPinHeight = Inches(15.0f);
 inline constexpr float kPinCentreOfMassHeight = Inches(5.75f);

@@ -14,6 +14,7 @@
 #include "game/throw/ESceneObject.h"
 #include "game/throw/PinState.h"
 #include "game/throw/Utilities.h"
+#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 
@@ -97,7 +98,7 @@ void PinManager::ResetPins() {
       pin->SetActive(true);
     } else {
       // Only the in-game page's pin indicator answers this.
-      engine().BroadcastAll("DisablePinIdicatorNumber", static_cast<int>(i));
+      engine().BroadcastAll(MessageNames::disablePinIndicatorNumber, static_cast<int>(i));
     }
   }
 }
@@ -111,7 +112,7 @@ bool PinManager::IsPinKnocked(const engine::GameObject& pin) {
 bool PinManager::IsPinMoved(const engine::GameObject& pin, const glm::vec3& initialPos, float t) const {
   const glm::vec3 p = pin.position();
   if (std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z)) {
-    const_cast<PinManager*>(this)->engine().log.Error("POSITION OF PIN IS NAN!!!");
+    engine().log.Error("POSITION OF PIN IS NAN!!!");
     return true;
   }
   return p.x < initialPos.x - t || p.z < initialPos.z - t || p.z > initialPos.z + t || p.x > initialPos.x + t;
@@ -173,7 +174,7 @@ void PinManager::PrintPinStatusReport() const {
     auto* state = pins[i]->GetComponent<PinState>();
     report += "Pin" + std::to_string(i + 1) + " " + (state ? state->statusReport() : std::string()) + "\n";
   }
-  const_cast<PinManager*>(this)->engine().log.Info(report);
+  engine().log.Info(report);
 }
 
 void PinManager::SetPhysics(bool on) {

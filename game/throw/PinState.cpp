@@ -3,12 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/match/Tags.h"
+#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 
 void PinState::Awake() {
-  Receive("OnPauseGame", [this] { OnPauseGame(); });
-  Receive("OnResumeGame", [this] { OnResumeGame(); });
+  Receive(MessageNames::onPauseGame, [this] { OnPauseGame(); });
+  Receive(MessageNames::onResumeGame, [this] { OnResumeGame(); });
 }
 
 void PinState::Start() {

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/throw/Utilities.h"
+#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 
@@ -46,8 +47,8 @@ void SplineController::FollowSpline() {
     const glm::vec3 secondLast = mTransforms[n - 2]->position();
     const glm::vec3 d = last - secondLast;
     const float length = glm::length(d);
-    gameObject().SendMessage("EndingPath", length > 1e-5f ? d / length : glm::vec3(0.0f));
-    gameObject().SendMessage("EndingDirection", mTransforms[n - 1]->forward());
+    gameObject().SendMessage(MessageNames::endingPath, length > 1e-5f ? d / length : glm::vec3(0.0f));
+    gameObject().SendMessage(MessageNames::endingDirection, mTransforms[n - 1]->forward());
     if (EndSpeed > 0.0f && length > 1e-5f) Duration = static_cast<float>(n - 1) * length / EndSpeed;
   }
 

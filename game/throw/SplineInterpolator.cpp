@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 
@@ -75,7 +76,7 @@ void SplineInterpolator::Step(float deltaTime) {
       mCurrentTime = 0.0f;
     } else {
       mState = "Stopped";
-      gameObject().SendMessage("SplineExitVelocity");
+      gameObject().SendMessage(MessageNames::splineExitVelocity);
       if (mOnEndCallback) mOnEndCallback();
       return;
     }

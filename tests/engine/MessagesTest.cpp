@@ -37,14 +37,22 @@ TEST(Messages, SendReachesOneObjectBroadcastReachesEveryActiveObject) {
   EXPECT_TRUE(off->got.empty());
 }
 
-TEST(Messages, AnUnknownNameChangesNothingAndLogsNothing) {
+TEST(Messages, ANameNobodyReceivesChangesNothingAndDebugBuildsWarnOnceAboutIt) {
   testing_support::TestEngine t;
   auto* a = t->CreateObject("A")->AddComponent<Listener>();
   const size_t logged = t->log.Recent().size();
+  // A name some component receives is no typo, even sent where nobody hears it.
+  t->CreateObject("Elsewhere")->SendMessage("OnPauseGame");
   a->gameObject().SendMessage("NobodyListens", 42);
   t->BroadcastAll("NobodyListens");
+  a->gameObject().BroadcastMessage("NobodyListens");
   a->Invoke("NobodyListens", 0.0f);
   t.Frames(2);
   EXPECT_TRUE(a->got.empty());
-  EXPECT_EQ(t->log.Recent().size(), logged);
+  const size_t expected = UnheardMessages::kChecked ? 1 : 0;
+  EXPECT_EQ(t->log.Recent().size(), logged + expected) << "one warning for the name, however often it is sent";
+  EXPECT_EQ(t->log.CountOfType(LogType::Warning), expected);
+  if (UnheardMessages::kChecked) {
+    EXPECT_TRUE(t->log.Contains("\"NobodyListens\""));
+  }
 }

@@ -52,4 +52,5 @@ TEST(WholeGame, OneBowlerFromTheHelpPageThroughAPauseToTheResultAndPlayAgain) {
   EXPECT_TRUE(m.t->log.Contains("Analytics: level start single")) << "the new game begins";
   EXPECT_EQ(m.page(), ZorPageType::InGamePage) << "the help was seen in this run";
   EXPECT_TRUE(m.controller()->animPlaying) << "the let's-bowl message plays at once";
+  EXPECT_EQ(m.t->unheardMessages.warnedCount(), 0u) << "every operation sent in a game has a receiver";
 }

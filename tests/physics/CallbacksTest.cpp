@@ -60,7 +60,7 @@ TEST(Callbacks, ABallLandingReportsOneCollisionToEachSide) {
   EXPECT_LT(floorHeard->last.normal.y, -0.99f);
   EXPECT_NEAR(ballHeard->last.point.y, 0.0f, 0.2f);
   // Falling 25 units under gravity: about sqrt(2 g h) downwards.
-  EXPECT_NEAR(ballHeard->last.relativeVelocity.y, -std::sqrt(2.0f * PhysicsWorld::kEarthGravity * 25.0f), 10.0f);
+  EXPECT_NEAR(ballHeard->last.relativeVelocity.y, -std::sqrt(2.0f * -t->System<PhysicsWorld>().gravity().y * 25.0f), 10.0f);
   EXPECT_FLOAT_EQ(floorHeard->last.relativeVelocity.y, -ballHeard->last.relativeVelocity.y);
 }
 

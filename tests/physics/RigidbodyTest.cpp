@@ -129,11 +129,12 @@ TEST(Rigidbody, DragAndTheSpinLimitSlowABody) {
 TEST(Rigidbody, GravityIsEarthsAtTheGameScaleAndCanBeChanged) {
   TestEngine t;
   auto& world = t->System<PhysicsWorld>();
-  EXPECT_EQ(world.gravity(), glm::vec3(0.0f, -446.6f, 0.0f));
+  EXPECT_EQ(world.gravity(), glm::vec3(0.0f, -446.6f, 0.0f)) << "the figure the pins were tuned under";
+  const float g = -world.gravity().y;
   auto* body = MakeBall(*t, {0.0f, 0.0f, 0.0f})->GetComponent<Rigidbody>();
   t.RunFor(1.0f);
-  EXPECT_NEAR(body->position().y, -0.5f * 446.6f, 2.0f);
-  EXPECT_NEAR(body->velocity().y, -446.6f, 1.0f);
+  EXPECT_NEAR(body->position().y, -0.5f * g, 2.0f);
+  EXPECT_NEAR(body->velocity().y, -g, 1.0f);
   world.SetGravity({0.0f, 0.0f, 0.0f});
   const glm::vec3 v = body->velocity();
   t.RunFor(0.5f);

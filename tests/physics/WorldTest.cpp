@@ -86,7 +86,38 @@ TEST(World, SubStepsKeepTheirRateWhateverTheFrameRate) {
     auto* body = MakeBall(*t, {0.0f, 0.0f, 0.0f})->GetComponent<Rigidbody>();
     ASSERT_TRUE(t.RunUntil([&] { return t->time.fixedTime >= 1.0f - 1e-4f; }, 2.0f, c.frame));
     const float T = t->time.fixedTime;
-    EXPECT_NEAR(body->position().y, -PhysicsWorld::kEarthGravity * T * (T + c.substep) / 2.0f, 0.02f);
+    EXPECT_NEAR(body->position().y, t->System<PhysicsWorld>().gravity().y * T * (T + c.substep) / 2.0f, 0.02f);
+  }
+}
+
+TEST(World, TheScaleSetsGravityAndTheSlowestMeetingThatBounces) {
+  {
+    Engine bare;
+    EXPECT_EQ(bare.System<PhysicsWorld>().settings().unitsPerMetre, 1.0f) << "metres unless told otherwise";
+    EXPECT_FLOAT_EQ(bare.System<PhysicsWorld>().gravity().y, -9.80665f);
+  }
+  struct Case {
+    float unitsPerMetre;
+    bool bounces;  // meeting at 100 units/s: 0.2 m/s is 0.2 units/s in metres, 200 at 1000 units a metre
+  };
+  const Case cases[] = {{1.0f, true}, {1000.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unitsPerMetre);
+    TestEngine t;
+    auto& world = t->System<PhysicsWorld>();
+    PhysicsSettings settings;
+    settings.unitsPerMetre = c.unitsPerMetre;
+    world.SetSettings(settings);
+    EXPECT_FLOAT_EQ(world.gravity().y, -PhysicsSettings::kStandardGravity * c.unitsPerMetre);
+    world.SetGravity(glm::vec3(0.0f));  // the meeting speed alone decides
+    MakeFloor(*t)->GetComponent<Collider>()->SetBounciness(1.0f);
+    GameObject* ball = MakeBall(*t, {0.0f, Pindrake::kBallRadius + 1.0f, 0.0f});
+    ball->GetComponent<Collider>()->SetBounciness(1.0f);
+    ball->GetComponent<Rigidbody>()->SetVelocity({0.0f, -100.0f, 0.0f});
+    t.RunFor(0.3f);
+    const float up = ball->GetComponent<Rigidbody>()->velocity().y;
+    if (c.bounces) EXPECT_GT(up, 50.0f);
+    else EXPECT_LT(up, 5.0f) << "only pushed out of the floor";
   }
 }
 

@@ -4,6 +4,8 @@
 #include <random>
 #include <unistd.h>
 
+#include "game/GameSetup.h"
+
 namespace testing_support {
 
 std::filesystem::path MakeTempDir(const std::string& prefix) {
@@ -21,6 +23,7 @@ TestEngine::TestEngine() : prefsDir(MakeTempDir("pindrake-test")) {
   engine.assets.AddRoot(PINDRAKE_SOURCE_ASSETS_DIR);
   engine.prefs.Open(prefsDir);
   engine.random.Seed(12345);
+  Pindrake::SetUpEngineForGame(engine);  // as the game runs: its scale, its operations
 }
 
 TestEngine::~TestEngine() {

@@ -1,6 +1,6 @@
 #pragma once
 // A headless engine for tests: private preferences folder, assets from the
-// build tree, fixed 60 Hz frames.
+// build tree, the game's world scale, fixed 60 Hz frames.
 #include <filesystem>
 #include <string>
 

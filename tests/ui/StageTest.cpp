@@ -64,6 +64,17 @@ TEST(UIButton, ReleaseHandlersRunInOrderOnlyForATouchThatBeganAndEndedOnIt) {
   }
 }
 
+TEST(UIButton, NoTouchReachesTheStageWhileInputIsOffAndANewSceneTurnsItOn) {
+  Fixture f;
+  f.ui.SetInputEnabled(false);
+  f.Touch(InputEvent::Type::TouchDown, {50, 100});
+  f.Touch(InputEvent::Type::TouchUp, {50, 100});
+  EXPECT_TRUE(f.calls.empty());
+  f.t->RegisterScene("next", [](Engine&) {});
+  f.t->LoadSceneImmediately("next");
+  EXPECT_TRUE(f.ui.inputEnabled());
+}
+
 TEST(UIButton, ShowsItsPressedPictureWhileHeld) {
   Fixture f;
   f.Touch(InputEvent::Type::TouchDown, {50, 100});

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/match/GameState.h"
 #include "game/scenes/LaneBuilder.h"
+#include "game/GameSetup.h"
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallController.h"
 #include "game/throw/BowlingBallSplineController.h"
@@ -44,6 +45,7 @@ class LabBall : public Pindrake::BowlingBallController {
 struct Lab {
   explicit Lab(unsigned seed) {
     engine.random.Seed(seed);
+    Pindrake::SetUpEngineForGame(engine);
     engine.RegisterScene("main", [this](engine::Engine& e) {
       Pindrake::LaneOptions options;
       options.addBallController = [](engine::GameObject& ball) { ball.AddComponent<LabBall>(); };

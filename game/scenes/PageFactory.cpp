@@ -1,4 +1,4 @@
-#include "game/menus/PageFactory.h"
+#include "game/scenes/PageFactory.h"
 
 #include "engine/Engine.h"
 #include "game/match/GameOverPPPage.h"

@@ -1,0 +1,68 @@
+#pragma once
+// Inside the physics world, shared by the files that make it up, one concept
+// each: WorldBodies.cpp (which colliders form which body, bodies following
+// their objects), WorldStep.cpp (the fixed step and its sub-steps),
+// WorldEvents.cpp (contact and trigger callbacks), WorldQueries.cpp (ray casts),
+// WorldDrawnPoses.cpp (the poses drawn between two steps).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+struct PhysicsWorld::Impl {
+  explicit Impl(Engine& engine);
+  ~Impl() { Unlink(); }
+
+  Engine& engine;
+  PhysicsSettings settings;  // before the Bullet world, which is made with them
+  std::unique_ptr<BulletWorld> bullet;
+  std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in object order
+  std::vector<Collider*> colliders;
+  std::vector<Rigidbody*> rigidbodies;
+  ContactTracker contacts;
+  glm::vec3 gravity;
+  double maxSubstep = 1.0 / double(kDefaultSubstepRate);
+  uint64_t nextSequence = 1;
+  uint64_t generation = 0;  // bumps when the scene goes, so running callbacks stop
+  bool topologyDirty = false;
+
+  // Bodies and transform sync (WorldBodies.cpp).
+  void Unlink();  // drops every body and tells the components they are out of the world
+  void Extract(PhysicsBody& b);
+  void Insert(PhysicsBody& b, bool fresh);
+  std::unique_ptr<PhysicsBody> Build(GameObject* owner, Rigidbody* rb, std::vector<Collider*> list, uint64_t sequence);
+  void RebuildMembership();
+  void Rebuild(std::unique_ptr<PhysicsBody>& b);
+  void FollowTransforms();
+  void Sync();
+  size_t CountInWorld() const;
+
+  // The step (WorldStep.cpp).
+  void Step(float dt);
+  void BeginMoves(float span);
+  void Substep(float h, int index, int count);
+  void WriteBack();
+
+  // Contact and trigger events (WorldEvents.cpp).
+  void CollectTriggers();
+  void Dispatch();
+
+  // Drawn poses (WorldDrawnPoses.cpp).
+  void RecordStepStart();
+  void RecordStepEnd();
+  std::vector<DrawnCorrection> DrawnCorrections(float fraction) const;
+
+  // Queries (WorldQueries.cpp).
+  std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, bool queryTriggers, bool all);
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "game/match/MessageNames.h"
+#include "game/scenes/GameScenes.h"
+#include "support/TestEngine.h"
+
+using testing_support::TestEngine;
+
+TEST(MessageNames, EveryNameDeclaredReceivedHasAReceiverInTheGameScene) {
+  if (!engine::UnheardMessages::kChecked) GTEST_SKIP() << "receivers are noted in debug builds only";
+  TestEngine t;
+  Pindrake::RegisterGameScenes(*t);
+  ASSERT_TRUE(t->LoadSceneImmediately("main"));
+  t.Frames(3);
+  for (const char* name : Pindrake::MessageNames::received) {
+    EXPECT_TRUE(t->unheardMessages.declared(name)) << name;
+    EXPECT_TRUE(t->unheardMessages.received(name)) << name << " is declared but nothing in a game receives it";
+  }
+  for (const char* name : {Pindrake::MessageNames::aiTakeTurn, Pindrake::MessageNames::activateAITurn})
+    EXPECT_FALSE(t->unheardMessages.declared(name)) << name << " has no receiver until the opponents arrive";
+}
