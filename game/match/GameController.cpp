@@ -1,6 +1,7 @@
 #include "game/match/GameController.h"
 
 #include "engine/Engine.h"
+#include "game/match/FrameMessage.h"
 #include "game/match/GameState.h"
 #include "game/match/SaveDataTags.h"
 #include "game/match/Tags.h"
@@ -87,17 +88,12 @@ void GameController::LoadAnimationsAfterFrame() {
   if (!score) return;
   const MessageTemplate* message = nullptr;
   const char* sound = nullptr;
-  if (score->currentStrikesInRow > 2) {
-    message = &turkeyText;
-    sound = "InGame/message_turkey_gobbles";
-  } else if (score->currentStrikesInRow > 0) {
-    message = &strikeText;
-    sound = "InGame/message_strike";
-  } else if (score->currentSparesInRow > 0) {
-    message = &spareText;
-    sound = "InGame/message_spare";
+  switch (FrameMessageFor(*score)) {
+    case FrameMessage::Turkey: message = &turkeyText; sound = "InGame/message_turkey_gobbles"; break;
+    case FrameMessage::Strike: message = &strikeText; sound = "InGame/message_strike"; break;
+    case FrameMessage::Spare: message = &spareText; sound = "InGame/message_spare"; break;
+    case FrameMessage::None: return;
   }
-  if (!message) return;
   // A message still on screen (a let's-bowl the player never tapped away) gives way.
   if (curAnimObject) engine().Destroy(curAnimObject);
   curAnimObject = Show(*message);
@@ -122,7 +118,7 @@ void GameController::LoadAnimationsGameOver() {
   if (_survival && tempCurrentPlayer == 1) gameObject().SendMessage("Disable");
   ScoreData* score = ScoreOf(tempCurrentPlayer);
   const int total = score ? score->totalScore : 0;
-  if (total == 300) {
+  if (score && IsPerfectGame(*score)) {
     gameOverAnimObject = Show(perfectText);
     PlaySound("InGame/message_perfect");
   } else {
