@@ -222,12 +222,21 @@ void GameController::Update() {
   if (gameOverPlaying && !Playing(gameOverAnimObject)) EndGameOverMessage();
   if (!gameStarted) return;
   const auto& input = engine().input;
-  if (input.touchCount() > 0) {
-    const auto phase = input.GetTouch(0).phase;
-    if (phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved) {
-      if (animPlaying) EndInGameMessage();
-      else if (gameOverPlaying) EndGameOverMessage();
-    }
+  if (input.touchCount() == 0) {
+    _skipTouchSpent = false;
+    return;
+  }
+  const auto phase = input.GetTouch(0).phase;
+  if (phase == engine::TouchPhase::Began) _skipTouchSpent = false;
+  // One touch skips one message: a swipe held through a turkey must not also
+  // skip the perfect game or the final score that follows it.
+  if (_skipTouchSpent || (phase != engine::TouchPhase::Began && phase != engine::TouchPhase::Moved)) return;
+  if (animPlaying) {
+    EndInGameMessage();
+    _skipTouchSpent = true;
+  } else if (gameOverPlaying) {
+    EndGameOverMessage();
+    _skipTouchSpent = true;
   }
 }
 
