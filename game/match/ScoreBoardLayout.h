@@ -41,6 +41,7 @@ inline constexpr float kMarkBoxHalfWidth = 6.25f;
 inline constexpr float kMarkBoxHalfHeight = 8.5f;
 inline constexpr float kGoldLeft = -99.5f, kGoldRight = -140.5f;
 inline constexpr float kFaceMargin = 5.0f;
+inline constexpr float kCoverMargin = 4.0f;  // the title card over the boards, beyond the face
 
 constexpr int Column(int frame) { return (frame - 1) % kColumns; }
 constexpr int Row(int frame) { return (frame - 1) / kColumns; }

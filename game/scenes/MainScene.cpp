@@ -37,6 +37,8 @@ namespace Layout = ScoreBoardLayout;
 constexpr float kBoardFaceZ = -12.0f;
 constexpr float kMarkHeight = 11.0f;
 constexpr float kLargeHeight = 13.0f;
+// The title card stands this far beyond the face on every side (board units).
+constexpr float kCoverMargin = Pindrake::ScoreBoardLayout::kCoverMargin;
 constexpr float kCoverTitleHeight = 40.0f;
 
 CreateScoreBoardTexts::TextTemplate BoardText(float capHeight, glm::vec4 colour) {
@@ -87,9 +89,13 @@ engine::GameObject* MakeCoverPanel(engine::Engine& e) {
   constexpr Layout::Rect kFace = Layout::Face();
   cover->SetPosition(scene::kScorePanelPosition + glm::vec3(kFace.CentreX(), kFace.CentreY(), kBoardFaceZ + 6.0f));
   cover->SetEulerAngles({0.0f, 180.0f, 0.0f});
-  auto face = std::make_shared<engine::Material>(engine::Shader::Unlit());
-  face->color = {0.05f, 0.06f, 0.14f, 1.0f};
-  cover->AddComponent<engine::MeshRenderer>(engine::MakeQuad(kFace.Width() + 8.0f, kFace.Height() + 8.0f), face);
+  // A rounded card in the board's style; drawn after the boards' texts, which
+  // it hides, and before its own title.
+  auto face = std::make_shared<engine::Material>(engine::Shader::UnlitTransparent());
+  face->mainTexture = e.System<engine::TextureCache>().Load("ScoreBoardCover");
+  cover->AddComponent<engine::MeshRenderer>(engine::MakeQuad(kFace.Width() + 2.0f * kCoverMargin,
+                                                             kFace.Height() + 2.0f * kCoverMargin), face)
+      ->sortingOrder = 1;
   auto* title = e.CreateObject("CoverTitle", cover);
   title->SetLocalPosition({0.0f, 10.0f, -1.0f});
   auto* text = title->AddComponent<engine::TextMesh>("Scoreboard", "PINDRAKE");
@@ -98,6 +104,7 @@ engine::GameObject* MakeCoverPanel(engine::Engine& e) {
   if (text->hasFont() && text->blockBounds().size().y > 0.0f)
     text->SetCharacterSize(kCoverTitleHeight / (text->blockBounds().size().y * 0.72f));
   text->SetColor({1.0f, 0.8f, 0.25f, 1.0f});
+  if (auto* r = title->GetComponent<engine::MeshRenderer>()) r->sortingOrder = 2;
   text->SetOutline({0.3f, 0.1f, 0.0f, 1.0f}, 3.0f);
   cover->AddComponent<CoverPanel>();
   return cover;
