@@ -93,6 +93,10 @@ TEST(GameOverPPPage, NamesTheWinnerOrTheTiedBowlersAndGivesEachATrophy) {
     if (!tie) expected += m.root().GetString("LabelPlayer") + " " + c.tail.substr(c.tail.size() - 1);
     else expected += c.tail;
     EXPECT_EQ(page->result->text(), expected) << what;
+    // The outcome heads the panel, clear of the first bowler's name and of the plate.
+    const float resultBottom = page->result->y() - 0.5f * page->result->height();
+    EXPECT_GT(resultBottom - (page->label[0]->y() + 0.5f * page->label[0]->height()), 4.0f) << what;
+    EXPECT_LT(page->result->y() + 0.5f * page->result->height(), page->gameOver->y()) << what;
     ASSERT_EQ(page->icons.size(), c.scores.size()) << what;
     ASSERT_EQ(page->trophies.size(), c.winners.size()) << what;
     for (size_t k = 0; k < c.winners.size(); ++k) {
@@ -119,7 +123,8 @@ TEST(GameOverPPPage, LinesAndIconsStackPerBowler) {
   const float rows[] = {1.25f, 0.0f, -1.25f, -2.5f};
   for (size_t j = 0; j < 4; ++j) {
     EXPECT_EQ(page->icons[j]->element().pixelSize, page->icons[0]->element().pixelSize);
-    EXPECT_FLOAT_EQ(page->icons[j]->y(), page->background->y() + iconH * rows[j]);
+    const float centre = page->background->y() - GameOverPPPage::kBowlersDrop * page->background->height();
+    EXPECT_FLOAT_EQ(page->icons[j]->y(), centre + iconH * rows[j]);
   }
   const float gaps[] = {15, 24.75f, 15, 24.75f, 15, 24.75f, 15};
   for (size_t k = 1; k < page->label.size(); ++k)
