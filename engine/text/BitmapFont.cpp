@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
@@ -56,7 +57,25 @@ std::shared_ptr<BitmapFont> BitmapFont::Load(Assets& assets, Log& log, const std
     for (auto& k : (*doc)["kerning"])
       if (k.is_array() && k.size() == 3)
         font->_kerning[(uint64_t(k[0].get<uint32_t>()) << 32) | k[1].get<uint32_t>()] = k[2].get<float>();
+  if (doc->contains("palette"))
+    for (auto& entry : (*doc)["palette"]) {
+      auto colour = [&entry](const char* key) {
+        const auto& c = entry.at(key);
+        return glm::vec4(c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), c.at(3).get<float>());
+      };
+      if (entry.contains("authored") && entry.contains("fill") && entry.contains("outline"))
+        font->_palette.push_back({colour("authored"), colour("fill"), colour("outline")});
+    }
   return font;
+}
+
+const BitmapFont::Recolour* BitmapFont::RecolourFor(const glm::vec4& authored) const {
+  constexpr float kSame = 0.5f / 255.0f;
+  for (const Recolour& r : _palette) {
+    const glm::vec4 d = glm::abs(r.authored - authored);
+    if (d.r < kSame && d.g < kSame && d.b < kSame && d.a < kSame) return &r;
+  }
+  return nullptr;
 }
 
 const BitmapFont::Glyph* BitmapFont::Find(uint32_t codepoint) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 
@@ -29,6 +30,12 @@ class BitmapFont {
     glm::vec2 uvMin, uvMax;  // v down from the top of the atlas
   };
 
+  // The font's own colours for a label colour the caller asks for (the
+  // descriptor's "palette": authored colour -> fill and outline shown).
+  struct Recolour {
+    glm::vec4 authored, fill, outline;
+  };
+
   static std::shared_ptr<BitmapFont> Load(Assets& assets, Log& log, const std::string& name);
 
   const std::string& name() const { return _name; }
@@ -46,6 +53,9 @@ class BitmapFont {
   // block's size: width of the widest line, height of all lines.
   std::vector<Placed> Layout(const std::string& utf8, float align, glm::vec2& bounds) const;
   glm::vec2 Measure(const std::string& utf8) const;
+  // The palette entry for an authored colour, or null when the font shows it as given.
+  const Recolour* RecolourFor(const glm::vec4& authored) const;
+  const std::vector<Recolour>& palette() const { return _palette; }
 
   static std::vector<uint32_t> DecodeUtf8(const std::string& text);
 
@@ -56,6 +66,7 @@ class BitmapFont {
   glm::vec2 _atlasSize{1.0f};
   std::map<uint32_t, Glyph> _glyphs;
   std::map<uint64_t, float> _kerning;
+  std::vector<Recolour> _palette;
 };
 
 // Fonts by name, loaded once per engine.

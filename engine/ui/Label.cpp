@@ -22,11 +22,17 @@ void Label::Draw(DrawList& list) const {
   // Block's top-left relative to the origin; the first baseline sits one ascent below it.
   const glm::vec2 topLeft = -anchor * size + glm::vec2(0.0f, size.y);
   const glm::vec2 pen = topLeft - glm::vec2(0.0f, _font->ascent() * toPoints);
+  // The font may show its own colours for the one asked for (opacity stays the label's).
+  glm::vec4 fill = colour, outline = outlineColour;
+  if (const auto* recolour = _font->RecolourFor(colour)) {
+    fill = recolour->fill;
+    outline = recolour->outline;
+  }
   for (auto& g : glyphs) {
     const glm::vec2 min = pen + g.min * toPoints, max = pen + g.max * toPoints;
-    AppendQuad(*this, list, _font->image(), (min + max) * 0.5f, max - min, g.uvMin, g.uvMax, colour);
+    AppendQuad(*this, list, _font->image(), (min + max) * 0.5f, max - min, g.uvMin, g.uvMax, fill);
     list.quads.back().text = true;
-    list.quads.back().outline = outlineColour;
+    list.quads.back().outline = outline;
     list.quads.back().outline.a *= worldAlpha();
   }
 }

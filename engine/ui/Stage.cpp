@@ -7,6 +7,7 @@ namespace engine::ui {
 Stage::Stage() {
   _stageRoot = this;
   _level = {480, 1, 1, "_Scale1"};
+  _pixelsPerPoint = _level.displayScale;
 }
 
 Stage::~Stage() {
@@ -15,16 +16,19 @@ Stage::~Stage() {
   RemoveAllChildren();
 }
 
-void Stage::SetScreen(int w, int h, const std::vector<ResolutionLevel>& levels) {
+void Stage::SetScreen(int w, int h, const std::vector<ResolutionLevel>& levels, glm::vec2 minimumPoints) {
   _level = PickResolutionLevel(levels, w, h);
   _widthPixels = w;
   _heightPixels = h;
-  _widthPoints = static_cast<float>(w) / _level.displayScale;
-  _heightPoints = static_cast<float>(h) / _level.displayScale;
+  _pixelsPerPoint = _level.displayScale;
+  if (minimumPoints.x > 0.0f && w > 0) _pixelsPerPoint = std::min(_pixelsPerPoint, static_cast<float>(w) / minimumPoints.x);
+  if (minimumPoints.y > 0.0f && h > 0) _pixelsPerPoint = std::min(_pixelsPerPoint, static_cast<float>(h) / minimumPoints.y);
+  _widthPoints = static_cast<float>(w) / _pixelsPerPoint;
+  _heightPoints = static_cast<float>(h) / _pixelsPerPoint;
 }
 
 glm::vec2 Stage::ScreenToStage(glm::vec2 pixels) const {
-  return (pixels - glm::vec2(_widthPixels, _heightPixels) * 0.5f) / _level.displayScale;
+  return (pixels - glm::vec2(_widthPixels, _heightPixels) * 0.5f) / _pixelsPerPoint;
 }
 
 void Stage::AddTouchListener(Node* node) {

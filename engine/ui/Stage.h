@@ -24,10 +24,15 @@ class Stage : public Node {
   Stage();
   ~Stage() override;
 
-  // Screen size in pixels; picks the resolution level and the point size.
-  void SetScreen(int widthPixels, int heightPixels, const std::vector<ResolutionLevel>& levels);
+  // Screen size in pixels; picks the resolution level and the point size. The
+  // level's point size shrinks where the window is too short or too narrow for
+  // a stage of `minimumPoints` (a landscape or unusually shaped window), so a
+  // page made for that size fits whichever dimension limits it.
+  void SetScreen(int widthPixels, int heightPixels, const std::vector<ResolutionLevel>& levels,
+                 glm::vec2 minimumPoints = {0.0f, 0.0f});
   const ResolutionLevel& level() const { return _level; }
-  float displayScale() const { return _level.displayScale; }
+  // Pixels per point.
+  float displayScale() const { return _pixelsPerPoint; }
   float widthPoints() const { return _widthPoints; }
   float heightPoints() const { return _heightPoints; }
   glm::vec2 ScreenToStage(glm::vec2 pixels) const;
@@ -44,6 +49,7 @@ class Stage : public Node {
  private:
   Node* HitTest(Node& node, const StageTouch& touch);
   ResolutionLevel _level;
+  float _pixelsPerPoint = 1.0f;
   float _widthPoints = 0.0f, _heightPoints = 0.0f;
   int _widthPixels = 0, _heightPixels = 0;
   std::map<int, Node*> _captured;

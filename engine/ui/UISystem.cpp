@@ -30,9 +30,10 @@ void UISystem::HookIntoRenderer() {
   });
 }
 
-void UISystem::Setup(const std::vector<ResolutionLevel>& levels) {
+void UISystem::Setup(const std::vector<ResolutionLevel>& levels, glm::vec2 minimumPoints) {
   if (!levels.empty()) _levels = levels;
-  _stage->SetScreen(_engine.screen.width, _engine.screen.height, _levels);
+  _minimumPoints = minimumPoints;
+  _stage->SetScreen(_engine.screen.width, _engine.screen.height, _levels, _minimumPoints);
 }
 
 void UISystem::AfterRoutines(float dt) {
@@ -45,7 +46,7 @@ void UISystem::SceneUnloading() {
   _inputEnabled = true;
   _tweens.Clear();
   _stage = std::make_unique<Stage>();
-  _stage->SetScreen(_engine.screen.width, _engine.screen.height, _levels);
+  _stage->SetScreen(_engine.screen.width, _engine.screen.height, _levels, _minimumPoints);
 }
 
 const DrawList& UISystem::drawList() {

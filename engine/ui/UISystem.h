@@ -23,8 +23,9 @@ class UISystem : public EngineSystem {
   Stage& stage() { return *_stage; }
   Tweener& tweens() { return _tweens; }
   AtlasLibrary& atlases() { return _atlases; }
-  // Screen size and levels; call when the scene's menu root starts or the window changes.
-  void Setup(const std::vector<ResolutionLevel>& levels);
+  // Screen size and levels; call when the scene's menu root starts or the window
+  // changes. The stage keeps at least `minimumPoints` on screen (see Stage::SetScreen).
+  void Setup(const std::vector<ResolutionLevel>& levels, glm::vec2 minimumPoints = {0.0f, 0.0f});
   const std::vector<ResolutionLevel>& levels() const { return _levels; }
 
   void AfterRoutines(float dt) override;
@@ -46,6 +47,7 @@ class UISystem : public EngineSystem {
   Tweener _tweens;
   AtlasLibrary _atlases;
   std::vector<ResolutionLevel> _levels;
+  glm::vec2 _minimumPoints{0.0f};
   DrawList _drawList;
   std::unique_ptr<class UIRenderer> _uiRenderer;
   int _overlayHandle = 0;

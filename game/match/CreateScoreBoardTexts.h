@@ -11,7 +11,7 @@ namespace engine { class GameObject; }
 namespace Pindrake {
 
 // Makes one scoreboard's 33 named texts (bowler number, ball marks, running
-// totals, final score) at fixed offsets from the board's panel.
+// totals, final score) where ScoreBoardLayout puts them on the board's panel.
 class CreateScoreBoardTexts : public engine::Component {
  public:
   using TextTemplate = std::function<engine::GameObject*(engine::Engine&)>;
@@ -22,18 +22,7 @@ class CreateScoreBoardTexts : public engine::Component {
   TextTemplate largeText;  // bowler number, totals, final score
 
   static constexpr int _amountOfTexts = 33;
-  static constexpr int _scoreItemsPerRow = 4;
-  static constexpr float _frameCounterXSpacing = 47.5f;
-  static constexpr float _frameCounterSpacing = 65.0f;
-  static constexpr float _frameTotalXSpacing = 45.0f;
-  static constexpr glm::vec3 _playerNameInitalOffset{-120.0f, 185.0f, -10.0f};
-  static constexpr glm::vec3 _frameCounterOneInitalOffset{117.5f, 196.0f, -10.0f};
-  static constexpr glm::vec3 _frameCounterTwoInitalOffset{101.0f, 196.0f, -10.0f};
-  static constexpr glm::vec3 _frameTotalInitalOffset{115.0f, 177.5f, -10.0f};
-  static constexpr glm::vec3 _totalScoreInitalOffset{-120.0f, 122.5f, -10.0f};
-  // The tenth frame's three first-ball marks share the second row.
-  static constexpr float kTenthFrameX[3] = {117.5f - (4 * 47.5f - 15.9125f), 101.0f - 173.375f, 101.0f - 190.0f};
-  static constexpr float kTenthFrameY = 131.0f;
+  static constexpr float kTextZ = -10.0f;  // in front of the face
 
   void Start() override;
 

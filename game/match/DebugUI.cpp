@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 
 namespace Pindrake {
@@ -58,6 +59,8 @@ void DebugUI::Awake() {
   _text->SetAlignment(engine::TextAlignment::Left);
   _text->SetColor({1.0f, 1.0f, 0.6f, 1.0f});
   _text->SetOutline({0.0f, 0.0f, 0.0f, 1.0f}, 2.0f);
+  // Over every see-through thing in the scene, whatever its own order.
+  if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->sortingOrder = kSortingOrder;
 }
 
 void DebugUI::OnEnable() {

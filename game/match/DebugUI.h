@@ -18,6 +18,7 @@ class DebugUI : public engine::Component {
   static constexpr size_t kLines = 5;
   static constexpr float kPointSize = 24.0f;
   static constexpr float kDistance = 5.0f;  // in front of the camera, nearer than anything in the scene
+  static constexpr int kSortingOrder = 1000;  // drawn after every other see-through thing
 #ifdef NDEBUG
   static constexpr bool kEnabledInBuild = false;
 #else

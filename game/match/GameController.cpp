@@ -1,6 +1,7 @@
 #include "game/match/GameController.h"
 
 #include "engine/Engine.h"
+#include "game/match/FrameMessage.h"
 #include "game/match/GameState.h"
 #include "game/match/SaveDataTags.h"
 #include "game/match/Tags.h"
@@ -88,17 +89,12 @@ void GameController::LoadAnimationsAfterFrame() {
   if (!score) return;
   const MessageTemplate* message = nullptr;
   const char* sound = nullptr;
-  if (score->currentStrikesInRow > 2) {
-    message = &turkeyText;
-    sound = "InGame/message_turkey_gobbles";
-  } else if (score->currentStrikesInRow > 0) {
-    message = &strikeText;
-    sound = "InGame/message_strike";
-  } else if (score->currentSparesInRow > 0) {
-    message = &spareText;
-    sound = "InGame/message_spare";
+  switch (FrameMessageFor(*score)) {
+    case FrameMessage::Turkey: message = &turkeyText; sound = "InGame/message_turkey_gobbles"; break;
+    case FrameMessage::Strike: message = &strikeText; sound = "InGame/message_strike"; break;
+    case FrameMessage::Spare: message = &spareText; sound = "InGame/message_spare"; break;
+    case FrameMessage::None: return;
   }
-  if (!message) return;
   // A message still on screen (a let's-bowl the player never tapped away) gives way.
   if (curAnimObject) engine().Destroy(curAnimObject);
   curAnimObject = Show(*message);
@@ -123,7 +119,7 @@ void GameController::LoadAnimationsGameOver() {
   if (_survival && tempCurrentPlayer == 1) gameObject().SendMessage(MessageNames::disable);
   ScoreData* score = ScoreOf(tempCurrentPlayer);
   const int total = score ? score->totalScore : 0;
-  if (total == 300) {
+  if (score && IsPerfectGame(*score)) {
     gameOverAnimObject = Show(perfectText);
     PlaySound("InGame/message_perfect");
   } else {
@@ -227,12 +223,21 @@ void GameController::Update() {
   if (gameOverPlaying && !Playing(gameOverAnimObject)) EndGameOverMessage();
   if (!gameStarted) return;
   const auto& input = engine().input;
-  if (input.touchCount() > 0) {
-    const auto phase = input.GetTouch(0).phase;
-    if (phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved) {
-      if (animPlaying) EndInGameMessage();
-      else if (gameOverPlaying) EndGameOverMessage();
-    }
+  if (input.touchCount() == 0) {
+    _skipTouchSpent = false;
+    return;
+  }
+  const auto phase = input.GetTouch(0).phase;
+  if (phase == engine::TouchPhase::Began) _skipTouchSpent = false;
+  // One touch skips one message: a swipe held through a turkey must not also
+  // skip the perfect game or the final score that follows it.
+  if (_skipTouchSpent || (phase != engine::TouchPhase::Began && phase != engine::TouchPhase::Moved)) return;
+  if (animPlaying) {
+    EndInGameMessage();
+    _skipTouchSpent = true;
+  } else if (gameOverPlaying) {
+    EndGameOverMessage();
+    _skipTouchSpent = true;
   }
 }
 

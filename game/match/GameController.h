@@ -83,6 +83,7 @@ class GameController : public engine::Component, public FrameClosedListener {
   bool ComputerIsBowling() const;
 
   bool _survival = false;
+  bool _skipTouchSpent = false;  // the touch on screen has already skipped a message
 };
 
 }  // namespace Pindrake

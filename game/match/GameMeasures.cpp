@@ -13,13 +13,13 @@ constexpr int kPerfectRun = 12;
 
 GameMeasures MeasureGame(const ScoreData& score) {
   GameMeasures m;
-  const int tenth = ScoreData::kFinalFrame;
+  const int tenth = FrameSlots::kTenthFrame;
   // A tenth-frame spare is recorded on its second ball (slot 11); its first
   // ball (slot 10) belongs to that spare and must not break a run of spares.
-  const bool tenthIsSpare = score.Slot(tenth + 1).isSpare;
+  const bool tenthIsSpare = score.Slot(FrameSlots::kTenthSecondBall).isSpare;
   int strikeRun = 0;
   int spareRun = 0;
-  for (int n = 1; n <= ScoreData::kSlots; ++n) {
+  for (int n = 1; n <= FrameSlots::kSlots; ++n) {
     const FrameData& slot = score.Slot(n);
     if (slot.isStrike) {
       ++m.strikes;

@@ -19,6 +19,8 @@ constexpr float kLineScale = 0.7f;
 constexpr float kResultScale = 0.8f;
 constexpr float kNameToScore = 15.0f;      // between a bowler's name and score
 constexpr float kBowlerToBowler = 24.75f;  // between one bowler's score and the next name
+constexpr glm::vec4 kResultColour{1.0f, 0.82f, 0.25f, 1.0f};
+constexpr glm::vec4 kResultOutline{0.02f, 0.04f, 0.12f, 0.9f};
 }  // namespace
 
 GameOverPPPage::GameOverPPPage(MenuMain& root) : ZorPage(root) {
@@ -65,8 +67,8 @@ void GameOverPPPage::Start() {
   gameOver = backgroundContainer->AddChild(PageWidgets::MakeSprite(root(), "NetworkGameOver"));
   gameOver->SetPosition(0.0f, background->y() + 0.4f * panelH);
 
-  AddIcons(players, panelW, background->y());
-  AddScoreLines(scores, panelH, background->y());
+  AddIcons(players, panelW, background->y() - kBowlersDrop * panelH);
+  AddScoreLines(scores, panelH, background->y() - kBowlersDrop * panelH);
   AddResult(scores);
 
   if (engine::ArrayPrefs::GetBool(prefs, SaveDataTags::survivialMode))
@@ -107,7 +109,10 @@ void GameOverPPPage::AddResult(const std::vector<int>& scores) {
   wonPlayers = Winners(scores);
   auto text = ResultText(wonPlayers, root().GetString("LabelWinner"), root().GetString("LabelPlayer"),
                          root().GetString("LabelTie"));
-  auto line = PageWidgets::MakePanelLabel(root(), text);
+  // The outcome is the panel's heading: gold, like the one-bowler page's score.
+  auto line = PageWidgets::MakeLabel(root(), text);
+  line->colour = kResultColour;
+  line->outlineColour = kResultOutline;
   line->scale = glm::vec2(kResultScale);
   PageWidgets::FitWidth(*line, 0.9f * background->width());
   line->SetPosition(0.0f, gameOver->y() - 0.9f * gameOver->height());

@@ -14,6 +14,9 @@ namespace Pindrake {
 class GameOverPPPage : public ZorPage {
  public:
   static constexpr const char* kAtlas = "Atlases/MultiplayerAtlas";
+  // The bowlers' icons and lines sit this share of the panel below their
+  // places round the panel's centre, clear of the winner line above them.
+  static constexpr float kBowlersDrop = 0.07f;
 
   explicit GameOverPPPage(MenuMain& root);
   void Start() override;

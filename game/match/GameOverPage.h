@@ -11,7 +11,8 @@
 
 namespace Pindrake {
 
-// The result of a one-bowler game: eight lines on a panel, play again, main menu.
+// The result of a one-bowler game: the final score as the panel's heading with
+// its number large, the other seven lines below, play again, main menu.
 class GameOverPage : public ZorPage {
  public:
   explicit GameOverPage(MenuMain& root) : ZorPage(root) { name = "GameOverPage"; }
@@ -24,7 +25,8 @@ class GameOverPage : public ZorPage {
   engine::ui::Sprite* background = nullptr;
   engine::ui::Button* playAgain = nullptr;
   engine::ui::Button* mainMenu = nullptr;
-  std::vector<engine::ui::Label*> label;
+  std::vector<engine::ui::Label*> label;  // the heading, then the seven lines
+  engine::ui::Label* finalScore = nullptr;
   std::vector<std::string> strings;
   glm::vec2 anchorPoint{0.0f, 0.5f};
 

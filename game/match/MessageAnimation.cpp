@@ -55,6 +55,13 @@ std::vector<MessageAnimation::Key> MessageAnimation::PopAndFade(float hold) {
           {0.6f + hold, 1.3f, {0, 4, 0}, 0.0f}};
 }
 
+std::vector<MessageAnimation::Key> MessageAnimation::PopAndHold(float hold) {
+  return {{0.0f, 0.6f, {0, -2, 0}, 0.0f},
+          {0.2f, 1.0f, {0, 0, 0}, 1.0f},
+          {0.2f + hold, 1.0f, {0, 0, 0}, 1.0f},
+          {0.5f + hold, 1.0f, {0, 3, 0}, 0.0f}};
+}
+
 std::vector<MessageAnimation::Key> MessageAnimation::SlideAcross(float hold) {
   return {{0.0f, 1.0f, {60, 0, 0}, 0.0f},
           {0.25f, 1.0f, {0, 0, 0}, 1.0f},

@@ -33,6 +33,8 @@ class MessageAnimation : public engine::Component {
 
   // The stock tracks: a pop-in with a bounce, a hold, then a fade.
   static std::vector<Key> PopAndFade(float hold);
+  // A pop-in without overshoot, a hold and a fade, never above full size.
+  static std::vector<Key> PopAndHold(float hold);
   static std::vector<Key> SlideAcross(float hold);
 
  private:

@@ -11,7 +11,7 @@ namespace Pindrake {
 void PinCleanup::Start() {
   if (auto* o = engine().FindWithTag(Tags::gameController)) gameController = o->GetComponent<GameController>();
   if (auto* o = engine().FindWithTag(Tags::scoreBoardHandler)) scoreBoardData = o->GetComponent<ScoreBoardData>();
-  currentBowl = bowl1;
+  currentBowl = FrameSlots::kFirstBall;
 }
 
 void PinCleanup::FinishedBowl(int pinCount) {
@@ -21,40 +21,42 @@ void PinCleanup::FinishedBowl(int pinCount) {
   ScoreData& bowler = scoreBoardData->playersData[static_cast<size_t>(player)];
   currentFrame = bowler.currentFrame - 1;
 
-  if (currentBowl == bowl2) {
+  if (currentBowl == FrameSlots::kSecondBall) {
     gameController->NextPlayersBowl();
-    currentBowl = bowl1;
+    currentBowl = FrameSlots::kFirstBall;
     return;
   }
-  currentBowl = bowl2;
+  currentBowl = FrameSlots::kSecondBall;
   if (activeBonusThrow) {
-    currentBowl = bowl1;
-    gameController->CleanupPins(pinCount > 9);
-    if (currentFrame == 12) {
+    currentBowl = FrameSlots::kFirstBall;
+    gameController->CleanupPins(pinCount == FrameSlots::kAllPins);
+    if (currentFrame == FrameSlots::kTenthThirdBall) {
       activeBonusThrow = false;
       bowler.gameFinished = true;
       gameController->NextPlayersBowl();
     }
-  } else if (currentFrame <= 9 && pinCount < strike) {
+  } else if (currentFrame < FrameSlots::kTenthFrame && pinCount < FrameSlots::kAllPins) {
     gameController->CleanupPins(false);
-  } else if (currentFrame <= 9) {
+  } else if (currentFrame < FrameSlots::kTenthFrame) {
     gameController->NextPlayersBowl();
-    currentBowl = bowl1;
-  } else if (currentFrame == finalFrame && pinCount == strike) {
+    currentBowl = FrameSlots::kFirstBall;
+  } else if (currentFrame == FrameSlots::kTenthFrame && pinCount == FrameSlots::kAllPins) {
     activeBonusThrow = true;
     gameController->CleanupPins(true);
-    currentBowl = bowl1;
-  } else if (currentFrame == finalFrame) {
+    currentBowl = FrameSlots::kFirstBall;
+  } else if (currentFrame == FrameSlots::kTenthFrame) {
     gameController->CleanupPins(false);
-    currentBowl = bowl1;
-  } else if (currentFrame == 11 && bowler.frames[9].frameBall1 + bowler.frames[10].frameBall1 == 10) {
+    currentBowl = FrameSlots::kFirstBall;
+  } else if (currentFrame == FrameSlots::kTenthSecondBall &&
+             bowler.Slot(FrameSlots::kTenthFrame).frameBall1 + bowler.Slot(FrameSlots::kTenthSecondBall).frameBall1 ==
+                 FrameSlots::kAllPins) {
     activeBonusThrow = true;
     gameController->CleanupPins(true);
-    currentBowl = bowl1;
+    currentBowl = FrameSlots::kFirstBall;
   } else {
     bowler.gameFinished = true;
     gameController->NextPlayersBowl();
-    currentBowl = bowl1;
+    currentBowl = FrameSlots::kFirstBall;
   }
 }
 

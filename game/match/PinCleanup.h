@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "game/match/FrameSlots.h"
 
 namespace Pindrake {
 
@@ -10,15 +11,10 @@ class ScoreBoardData;
 // ones for the second ball, re-rack for a tenth-frame bonus ball, or end the turn.
 class PinCleanup : public engine::Component {
  public:
-  static constexpr int bowl1 = 1;
-  static constexpr int bowl2 = 2;
-  static constexpr int strike = 10;
-  static constexpr int finalFrame = 10;
-
   GameController* gameController = nullptr;
   ScoreBoardData* scoreBoardData = nullptr;
-  int currentFrame = 0;
-  int currentBowl = bowl1;
+  int currentFrame = 0;  // slot of the ball just scored
+  int currentBowl = FrameSlots::kFirstBall;
   bool activeBonusThrow = false;
 
   void Start() override;

@@ -25,11 +25,11 @@ void ScoreBoardCalculator::FinishedBowl(int bowlPinCount, int currentPlayer) {
     _score = nullptr;
     return;
   }
-  if (bowlPinCount < 0 || bowlPinCount > _strike) {
+  if (bowlPinCount < 0 || bowlPinCount > FrameSlots::kAllPins) {
     engine().log.Warning("ScoreBoardCalculator: pin count " + std::to_string(bowlPinCount) + " clamped");
-    bowlPinCount = std::clamp(bowlPinCount, 0, _strike);
+    bowlPinCount = std::clamp(bowlPinCount, 0, FrameSlots::kAllPins);
   }
-  if (_score->currentFrame >= _finalFrame) ApplyTenthFrameBall(*update, bowlPinCount, currentPlayer);
+  if (_score->currentFrame >= FrameSlots::kTenthFrame) ApplyTenthFrameBall(*update, bowlPinCount, currentPlayer);
   else ApplyFrameBall(*update, bowlPinCount, currentPlayer);
   _score = nullptr;
 }
@@ -39,14 +39,14 @@ void ScoreBoardCalculator::ApplyFrameBall(ScoreBoardUpdate& update, int count, i
   const int s = score.currentFrame;
   if (IsStrike(count)) {
     WasStrike();
-    update.UpdateScoreBoardDataStrike(player, s, _bowl1, count);
+    update.UpdateScoreBoardDataStrike(player, s, FrameSlots::kFirstBall, count);
     SpareHandler(player, s);
     score.currentSparesInRow = 0;
     ++score.checkStrikesInRow;
     ++score.currentStrikesInRow;
   } else if (IsSpare(count)) {
     WasSpare();
-    update.UpdateScoreBoardDataSpare(player, s, _bowl2, count);
+    update.UpdateScoreBoardDataSpare(player, s, FrameSlots::kSecondBall, count);
     StrikeHandler(player, s);
     score.currentStrikesInRow = 0;
     ++score.currentSparesInRow;
@@ -55,9 +55,9 @@ void ScoreBoardCalculator::ApplyFrameBall(ScoreBoardUpdate& update, int count, i
     const int b = score.currentBowl;
     update.UpdateScoreBoardData(player, s, b, count);
     update.UpdateTextBoardData(player, s, b, count);
-    if (b == _bowl1) {
+    if (b == FrameSlots::kFirstBall) {
       SpareHandler(player, s);
-      score.currentBowl = _bowl2;
+      score.currentBowl = FrameSlots::kSecondBall;
       return;  // the frame stays open
     }
     StrikeHandler(player, s);
@@ -76,24 +76,24 @@ void ScoreBoardCalculator::ApplyTenthFrameBall(ScoreBoardUpdate& update, int cou
   bool closesFrame = true;
   if (IsStrike(count)) {
     WasStrike();
-    update.UpdateScoreBoardDataStrike(player, s, _bowl1, count);
+    update.UpdateScoreBoardDataStrike(player, s, FrameSlots::kFirstBall, count);
     SpareHandler(player, s);
     // Only the tenth frame's first strike waits for bonus balls.
-    if (s == _finalFrame) ++score.checkStrikesInRow;
+    if (s == FrameSlots::kTenthFrame) ++score.checkStrikesInRow;
     ++score.currentStrikesInRow;
     score.currentSparesInRow = 0;
-    if (s == _finalFrame + 2) StrikeHandler(player, s);
+    if (s == FrameSlots::kTenthThirdBall) StrikeHandler(player, s);
   } else if (IsSpare(count)) {
     WasSpare();
-    update.UpdateScoreBoardDataSpare(player, s, _bowl1, count);
+    update.UpdateScoreBoardDataSpare(player, s, FrameSlots::kFirstBall, count);
     StrikeHandler(player, s);
     score.currentStrikesInRow = 0;
     ++score.currentSparesInRow;
   } else {
-    update.UpdateScoreBoardData(player, s, _bowl1, count);
+    update.UpdateScoreBoardData(player, s, FrameSlots::kFirstBall, count);
     SpareHandler(player, s);
-    const bool openTenth = s == _finalFrame + 1 && !score.Slot(_finalFrame).isStrike;
-    if (openTenth || s == _finalFrame + 2) StrikeHandler(player, s);
+    const bool openTenth = s == FrameSlots::kTenthSecondBall && !score.Slot(FrameSlots::kTenthFrame).isStrike;
+    if (openTenth || s == FrameSlots::kTenthThirdBall) StrikeHandler(player, s);
     update.UpdateTextBoardData(player, s, score.currentBowl, count);
     closesFrame = false;
   }
@@ -102,19 +102,23 @@ void ScoreBoardCalculator::ApplyTenthFrameBall(ScoreBoardUpdate& update, int cou
 }
 
 bool ScoreBoardCalculator::IsStrike(int bowlPinCount) const {
-  if (!_score || bowlPinCount != _strike) return false;
+  if (!_score || bowlPinCount != FrameSlots::kAllPins) return false;
   const int s = _score->currentFrame;
   // The tenth frame's second ball is a strike only on a fresh rack, after a strike.
-  if (s == _finalFrame + 1) return _score->Slot(_finalFrame).isStrike;
-  return _score->currentBowl == _bowl1;
+  if (s == FrameSlots::kTenthSecondBall) return _score->Slot(FrameSlots::kTenthFrame).isStrike;
+  return _score->currentBowl == FrameSlots::kFirstBall;
 }
 
 bool ScoreBoardCalculator::IsSpare(int bowlPinCount) const {
   if (!_score) return false;
   const int s = _score->currentFrame;
-  if (s < _finalFrame) return _score->currentBowl == _bowl2 && _score->Slot(s).frameBall1 + bowlPinCount == _strike;
-  if (s == _finalFrame + 1)
-    return !_score->Slot(_finalFrame).isStrike && _score->Slot(_finalFrame).frameBall1 + bowlPinCount == _strike;
+  if (s < FrameSlots::kTenthFrame)
+    return _score->currentBowl == FrameSlots::kSecondBall &&
+           _score->Slot(s).frameBall1 + bowlPinCount == FrameSlots::kAllPins;
+  if (s == FrameSlots::kTenthSecondBall) {
+    const FrameData& tenth = _score->Slot(FrameSlots::kTenthFrame);
+    return !tenth.isStrike && tenth.frameBall1 + bowlPinCount == FrameSlots::kAllPins;
+  }
   return false;  // slot 10 has no first ball to spare; slot 12 is a fill ball
 }
 
@@ -145,7 +149,7 @@ void ScoreBoardCalculator::SpareHandler(int currentPlayer, int currentFrame) {
 void ScoreBoardCalculator::CloseSlot() {
   _score->Slot(_score->currentFrame).frameDone = true;
   ++_score->currentFrame;
-  _score->currentBowl = _bowl1;
+  _score->currentBowl = FrameSlots::kFirstBall;
 }
 
 void ScoreBoardCalculator::TellController() const {

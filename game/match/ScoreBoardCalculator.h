@@ -26,11 +26,6 @@ class ScoreBoardCalculator : public engine::Component {
   void SpareHandler(int currentPlayer, int currentFrame);
 
  private:
-  static constexpr int _bowl1 = 1;
-  static constexpr int _bowl2 = 2;
-  static constexpr int _strike = 10;
-  static constexpr int _finalFrame = 10;
-
   void ApplyFrameBall(ScoreBoardUpdate& update, int bowlPinCount, int currentPlayer);
   void ApplyTenthFrameBall(ScoreBoardUpdate& update, int bowlPinCount, int currentPlayer);
   void CloseSlot();

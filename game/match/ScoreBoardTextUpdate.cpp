@@ -27,7 +27,7 @@ void ScoreBoardTextUpdate::UpdateFrameTotals(int currentPlayer, int currentFrame
   if (!score) return;
   if (currentFrame > 0) {
     int sum = 0;
-    for (int k = 1; k <= currentFrame && k <= ScoreData::kSlots; ++k) {
+    for (int k = 1; k <= currentFrame && k <= FrameSlots::kSlots; ++k) {
       sum += score->Slot(k).frameTotal;
       Write(std::to_string(currentPlayer + 1) + _frame + std::to_string(std::min(k, 10)) + "Total", std::to_string(sum));
     }
@@ -53,7 +53,7 @@ void ScoreBoardMultiTextUpdate::SyncToScoreboards() {
   for (int i = 0; i < players; ++i) {
     const ScoreData* score = _scoreBoardData->Player(i);
     if (!score) break;
-    for (int k = 1; k <= score->currentFrame - 1 && k <= ScoreData::kSlots; ++k) {
+    for (int k = 1; k <= score->currentFrame - 1 && k <= FrameSlots::kSlots; ++k) {
       const FrameData& f = score->Slot(k);
       if (f.isStrike) {
         _scoreBoardTextUpdate->UpdateFrameBall(i, k, 1, "X");

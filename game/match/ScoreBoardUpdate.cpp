@@ -35,8 +35,8 @@ void ScoreBoardUpdate::RefreshTotals(int currentPlayer, int upToFrame) const {
 
 void ScoreBoardUpdate::UpdateFrameBowlData(int currentPlayer, int currentFrame, int currentBowl, int score) {
   FrameData& slot = Player(currentPlayer).Slot(currentFrame);
-  if (currentBowl == _bowl1) slot.frameBall1 = score;
-  else if (currentBowl == _bowl2) slot.frameBall2 = score;
+  if (currentBowl == FrameSlots::kFirstBall) slot.frameBall1 = score;
+  else if (currentBowl == FrameSlots::kSecondBall) slot.frameBall2 = score;
 }
 
 void ScoreBoardUpdate::UpdateScoreBoardData(int currentPlayer, int currentFrame, int currentBowl, int score) {
@@ -70,11 +70,12 @@ void ScoreBoardUpdate::UpdateFrameFinalTotalData(int currentPlayer, int currentF
 
 void ScoreBoardUpdate::UpdateTextBoardData(int currentPlayer, int currentFrame, int currentBowl, int /*score*/) {
   const ScoreData& score = Player(currentPlayer);
-  const int tenth = ScoreData::kFinalFrame;
-  if (currentFrame < tenth && currentBowl == _bowl2) {
+  const int tenth = FrameSlots::kTenthFrame;
+  if (currentFrame < tenth && currentBowl == FrameSlots::kSecondBall) {
     UpdateFrameTotalData(currentPlayer, currentFrame);
     RefreshTotals(currentPlayer, currentFrame);
-  } else if (currentFrame == tenth + 1 && !score.Slot(tenth).isStrike && !score.Slot(tenth + 1).isSpare) {
+  } else if (currentFrame == FrameSlots::kTenthSecondBall && !score.Slot(tenth).isStrike &&
+             !score.Slot(FrameSlots::kTenthSecondBall).isSpare) {
     UpdateFrameFinalTotalData(currentPlayer, currentFrame);
     RefreshTotals(currentPlayer, currentFrame);
   }
@@ -84,14 +85,14 @@ void ScoreBoardUpdate::UpdatePreviousFrameForSpare(int currentPlayer, int curren
   ScoreData& score = Player(currentPlayer);
   const int spareSlot = currentFrame - 1;
   score.Slot(spareSlot).frameBonus = score.Slot(currentFrame).frameBall1;
-  if (currentFrame == ScoreData::kFinalFrame + 2) UpdateFrameFinalTotalData(currentPlayer, spareSlot);
+  if (currentFrame == FrameSlots::kTenthThirdBall) UpdateFrameFinalTotalData(currentPlayer, spareSlot);
   else UpdateFrameTotalData(currentPlayer, spareSlot);
   RefreshTotals(currentPlayer, spareSlot);
 }
 
 void ScoreBoardUpdate::UpdatePreviousFrameForStrike(int currentPlayer, int currentFrame, int amountOfStrikesInARow) {
   ScoreData& score = Player(currentPlayer);
-  const int tenth = ScoreData::kFinalFrame;
+  const int tenth = FrameSlots::kTenthFrame;
   // In the tenth frame the slot just before is one of its own balls, not a pending strike.
   const int latest = currentFrame <= tenth ? currentFrame - 1 : currentFrame - 2;
   for (int j = latest; j > latest - amountOfStrikesInARow && j >= 1; --j) {
@@ -110,12 +111,12 @@ void ScoreBoardUpdate::UpdatePreviousFrameForStrike(int currentPlayer, int curre
 
 bool ScoreBoardUpdate::IsASpare(int currentPlayer, int index) const {
   const FrameData& slot = Player(currentPlayer).Slot(index + 1);
-  return slot.frameBall1 != _strike && slot.frameBall1 + slot.frameBall2 == _strike;
+  return slot.frameBall1 != FrameSlots::kAllPins && slot.frameBall1 + slot.frameBall2 == FrameSlots::kAllPins;
 }
 
 bool ScoreBoardUpdate::IsASpareOnFinal(int currentPlayer, int index) const {
   const ScoreData& score = Player(currentPlayer);
-  return score.Slot(index + 1).frameBall1 + score.Slot(index + 2).frameBall1 == _strike;
+  return score.Slot(index + 1).frameBall1 + score.Slot(index + 2).frameBall1 == FrameSlots::kAllPins;
 }
 
 }  // namespace Pindrake

@@ -44,10 +44,6 @@ class ScoreBoardUpdate : public engine::Component {
   bool IsASpareOnFinal(int currentPlayer, int index) const;
 
  private:
-  static constexpr int _bowl1 = 1;
-  static constexpr int _bowl2 = 2;
-  static constexpr int _strike = 10;
-
   ScoreData& Player(int currentPlayer) const;
   void WriteMark(int currentPlayer, int currentFrame, int currentBowl, const std::string& text) const;
   void RefreshTotals(int currentPlayer, int upToFrame) const;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/match/FrameData.h"
+#include "game/match/FrameSlots.h"
 
 namespace Pindrake {
 
@@ -12,11 +13,8 @@ namespace Pindrake {
 // strike and in slot 11 otherwise, so slots 1 to 11 always add up to the score.
 class ScoreData {
  public:
-  static constexpr int kSlots = 13;
-  static constexpr int kFinalFrame = 10;
-
   std::string playerName;  // the 1-based bowler number
-  std::vector<FrameData> frames = std::vector<FrameData>(kSlots);
+  std::vector<FrameData> frames = std::vector<FrameData>(FrameSlots::kSlots);
   int totalScore = 0;
   int currentFrame = 1;  // slot of the next ball
   int currentBowl = 1;   // ball of frames 1 to 9 that comes next; 1 in the tenth

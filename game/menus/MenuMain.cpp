@@ -67,7 +67,7 @@ void MenuMain::Start() {
 void MenuMain::SetupUI() {
   fontArial = "ArialBlack";
   auto& system = ui();
-  system.Setup(MenuResolutionLevels());
+  system.Setup(MenuResolutionLevels(), kPagePoints);
   _stage = &system.stage();
   LoadAtlas("Atlases/MainAtlas");
   LoadAtlas("Atlases/FontAtlas");

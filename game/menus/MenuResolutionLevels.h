@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/ui/ResolutionLevels.h"
 
 namespace Pindrake {
@@ -14,5 +16,9 @@ inline const std::vector<engine::ui::ResolutionLevel>& MenuResolutionLevels() {
   };
   return levels;
 }
+
+// Every page is laid out for a portrait stage of this many points (the 540 x 960
+// window at display scale 2); a window too short or narrow for it gets smaller points.
+inline constexpr glm::vec2 kPagePoints{270.0f, 480.0f};
 
 }  // namespace Pindrake

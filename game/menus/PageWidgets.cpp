@@ -10,8 +10,6 @@
 namespace Pindrake::PageWidgets {
 
 namespace {
-constexpr glm::vec4 kButtonTextOutline{0.0f, 0.12f, 0.0f, 0.85f};
-constexpr glm::vec4 kPanelTextOutline{0.88f, 0.93f, 1.0f, 1.0f};
 // Button text stays clear of the pill's rounded ends.
 constexpr float kButtonTextWidth = 0.82f;
 constexpr glm::vec4 kScrimColour{0.01f, 0.03f, 0.08f, 0.55f};
@@ -41,7 +39,6 @@ std::unique_ptr<engine::ui::Button> MakeMenuButton(const MenuMain& root, const s
   auto button = MakeIconButton(root, "MenuButton", "MenuButtonDown");
   auto label = MakeLabel(root, "");
   label->colour = kMenuButtonTextColour;
-  label->outlineColour = kButtonTextOutline;
   button->SetLabel(std::move(label));
   SetButtonText(root, *button, key);
   if (!key.empty()) button->name = key;
@@ -73,7 +70,6 @@ std::unique_ptr<engine::ui::Label> MakeLabel(const MenuMain& root, const std::st
 std::unique_ptr<engine::ui::Label> MakePanelLabel(const MenuMain& root, const std::string& text) {
   auto label = MakeLabel(root, text);
   label->colour = kPanelTextColour;
-  label->outlineColour = kPanelTextOutline;
   return label;
 }
 

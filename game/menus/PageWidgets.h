@@ -15,6 +15,8 @@ class MenuMain;
 // The common pieces pages are built from, in the menu root's atlases and fonts.
 namespace PageWidgets {
 
+// Label colours as the pages name them; the menu fonts' palettes turn them
+// into the colours shown (light text with a dark outline).
 inline constexpr glm::vec4 kMenuButtonTextColour{0.0f, 1.0f, 0.0f, 1.0f};
 inline constexpr glm::vec4 kPanelTextColour{0.0f, 0.0f, 1.0f, 1.0f};
 
@@ -30,7 +32,7 @@ void SetButtonText(const MenuMain& root, engine::ui::Button& button, const std::
 std::unique_ptr<engine::ui::Sprite> MakeScrim(const MenuMain& root);
 // Text in the general font, or another of the root's fonts by name.
 std::unique_ptr<engine::ui::Label> MakeLabel(const MenuMain& root, const std::string& text, const std::string& font = {});
-// Text on a panel: the panel colour with a light rim so it reads on the dark panel.
+// Text on a panel, in the panel text colour.
 std::unique_ptr<engine::ui::Label> MakePanelLabel(const MenuMain& root, const std::string& text);
 // Breaks a label that is too wide into two balanced lines (at a space, or
 // between characters in scripts without spaces), then shrinks it if needed.

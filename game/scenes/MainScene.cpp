@@ -15,6 +15,7 @@
 #include "game/match/SaveStatistics.h"
 #include "game/match/ScoreBoardCalculator.h"
 #include "game/match/ScoreBoardData.h"
+#include "game/match/ScoreBoardLayout.h"
 #include "game/match/ScoreBoardSwipeHandler.h"
 #include "game/match/ScoreBoardTextUpdate.h"
 #include "game/match/ScoreBoardUpdate.h"
@@ -29,12 +30,15 @@ namespace Pindrake {
 
 namespace {
 
-// Board face size, from the texts' offsets: x −145..145, y 100..215 around the panel.
-constexpr glm::vec3 kBoardFaceCentre{0.0f, 160.0f, -12.0f};
-constexpr float kBoardFaceWidth = 300.0f;
-constexpr float kBoardFaceHeight = 125.0f;
-constexpr float kMarkHeight = 13.0f;
-constexpr float kLargeHeight = 17.0f;
+namespace Layout = ScoreBoardLayout;
+
+// The face picture stands just behind the texts. Marks and totals are sized so
+// the widest of them ("X", "300") keeps clear of its box's edges.
+constexpr float kBoardFaceZ = -12.0f;
+constexpr float kMarkHeight = 11.0f;
+constexpr float kLargeHeight = 13.0f;
+// The title card stands this far beyond the face on every side (board units).
+constexpr float kCoverMargin = Pindrake::ScoreBoardLayout::kCoverMargin;
 constexpr float kCoverTitleHeight = 40.0f;
 
 CreateScoreBoardTexts::TextTemplate BoardText(float capHeight, glm::vec4 colour) {
@@ -62,12 +66,16 @@ engine::GameObject* MakeBoard(engine::Engine& e, int number) {
   board->SetPosition(scene::kScorePanelPosition);
   auto* panel = e.CreateObject("ScorePanel" + n, board);
   panel->SetLocalPosition({0.0f, 0.0f, 0.0f});
-  auto face = std::make_shared<engine::Material>(engine::Shader::Unlit());
+  // Translucent, so the alley's back wall shows through round the boxes.
+  auto face = std::make_shared<engine::Material>(engine::Shader::UnlitTransparent());
   face->mainTexture = e.System<engine::TextureCache>().Load("ScoreBoard");
   auto* backing = e.CreateObject("ScoreBoardFace" + n, board);
-  backing->SetLocalPosition(kBoardFaceCentre);
+  constexpr Layout::Rect kFace = Layout::Face();
+  backing->SetLocalPosition({kFace.CentreX(), kFace.CentreY(), kBoardFaceZ});
   backing->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-  backing->AddComponent<engine::MeshRenderer>(engine::MakeQuad(kBoardFaceWidth, kBoardFaceHeight), face);
+  auto* faceRenderer = backing->AddComponent<engine::MeshRenderer>(engine::MakeQuad(kFace.Width(), kFace.Height()), face);
+  // Under its own texts, whichever of them is farther from the camera.
+  faceRenderer->sortingOrder = -1;
   auto* texts = board->AddComponent<CreateScoreBoardTexts>(number);
   texts->smallText = BoardText(kMarkHeight, {1.0f, 1.0f, 1.0f, 1.0f});
   texts->largeText = BoardText(kLargeHeight, {1.0f, 0.86f, 0.3f, 1.0f});
@@ -78,11 +86,16 @@ engine::GameObject* MakeBoard(engine::Engine& e, int number) {
 // The title card over the boards until the first touch.
 engine::GameObject* MakeCoverPanel(engine::Engine& e) {
   auto* cover = e.CreateObject("CoverPanel");
-  cover->SetPosition(scene::kScorePanelPosition + kBoardFaceCentre + glm::vec3(0.0f, 0.0f, 6.0f));
+  constexpr Layout::Rect kFace = Layout::Face();
+  cover->SetPosition(scene::kScorePanelPosition + glm::vec3(kFace.CentreX(), kFace.CentreY(), kBoardFaceZ + 6.0f));
   cover->SetEulerAngles({0.0f, 180.0f, 0.0f});
-  auto face = std::make_shared<engine::Material>(engine::Shader::Unlit());
-  face->color = {0.05f, 0.06f, 0.14f, 1.0f};
-  cover->AddComponent<engine::MeshRenderer>(engine::MakeQuad(kBoardFaceWidth + 8.0f, kBoardFaceHeight + 8.0f), face);
+  // A rounded card in the board's style; drawn after the boards' texts, which
+  // it hides, and before its own title.
+  auto face = std::make_shared<engine::Material>(engine::Shader::UnlitTransparent());
+  face->mainTexture = e.System<engine::TextureCache>().Load("ScoreBoardCover");
+  cover->AddComponent<engine::MeshRenderer>(engine::MakeQuad(kFace.Width() + 2.0f * kCoverMargin,
+                                                             kFace.Height() + 2.0f * kCoverMargin), face)
+      ->sortingOrder = 1;
   auto* title = e.CreateObject("CoverTitle", cover);
   title->SetLocalPosition({0.0f, 10.0f, -1.0f});
   auto* text = title->AddComponent<engine::TextMesh>("Scoreboard", "PINDRAKE");
@@ -91,6 +104,7 @@ engine::GameObject* MakeCoverPanel(engine::Engine& e) {
   if (text->hasFont() && text->blockBounds().size().y > 0.0f)
     text->SetCharacterSize(kCoverTitleHeight / (text->blockBounds().size().y * 0.72f));
   text->SetColor({1.0f, 0.8f, 0.25f, 1.0f});
+  if (auto* r = title->GetComponent<engine::MeshRenderer>()) r->sortingOrder = 2;
   text->SetOutline({0.3f, 0.1f, 0.0f, 1.0f}, 3.0f);
   cover->AddComponent<CoverPanel>();
   return cover;

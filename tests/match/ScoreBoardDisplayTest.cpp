@@ -44,7 +44,7 @@ TEST(ScoreBoardDisplay, BoardsAreLaidOutAtTheirOffsetsFromThePanel) {
       {"1PlayerName", {-120, 185, -10}},       {"1Frame1Ball1", {117.5f, 196, -10}},
       {"1Frame6Ball1", {117.5f, 131, -10}},    {"1Frame5Ball2", {101 - 190, 196, -10}},
       {"1Frame10Ball1", {-56.5875f, 131, -10}}, {"1Frame11Ball1", {-72.375f, 131, -10}},
-      {"1Frame12Ball1", {-89, 131, -10}},      {"1Frame7Total", {115 - 45, 112.5f, -10}},
+      {"1Frame12Ball1", {-89, 131, -10}},      {"1Frame7Total", {61.75f, 112.5f, -10}},
       {"1FinalScore", {-120, 122.5f, -10}},
   };
   for (auto& c : cases) {

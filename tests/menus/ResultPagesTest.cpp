@@ -9,7 +9,7 @@
 using namespace Pindrake;
 using menu_test::MenuScenes;
 
-TEST(GameOverPage, ShowsTheEightResultLinesEvenlySpacedWithTheCareerLinesApart) {
+TEST(GameOverPage, HeadsThePanelWithTheFinalScoreLargeAndSpreadsTheOtherLinesBelow) {
   MenuScenes m;
   const std::pair<const char*, int> values[] = {
       {"Player0TotalScore", 187},      {"Player0TotalStrikes", 5},     {"Player0TotalSpares", 3},
@@ -22,22 +22,44 @@ TEST(GameOverPage, ShowsTheEightResultLinesEvenlySpacedWithTheCareerLinesApart) 
   auto* page = m.PageAs<GameOverPage>();
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->label.size(), 8u);
+  ASSERT_EQ(page->strings.size(), 8u);
+  ASSERT_NE(page->finalScore, nullptr);
   const char* textKeys[] = {"LabelFinalScore",         "LabelTotalStrikes",      "LabelTotalSpares",
                             "LabelTotalGutters",       "LabelConsecutiveStrikes", "LabelConsecutiveSpares",
                             "LabelCareerAverage",      "LabelTotalFramesPlayed"};
   for (size_t i = 0; i < 8; ++i) {
     const std::string text = m.root().GetString(textKeys[i]);
     EXPECT_FALSE(text.empty()) << textKeys[i];
-    EXPECT_EQ(page->label[i]->text(), text + ": " + std::to_string(values[i].second));
-    EXPECT_EQ(page->label[i]->anchor, glm::vec2(0.0f, 0.5f));
+    EXPECT_EQ(page->strings[i], text + ": " + std::to_string(values[i].second));
+    if (i > 0) {
+      EXPECT_EQ(page->label[i]->text(), page->strings[i]);
+      EXPECT_EQ(page->label[i]->anchor, glm::vec2(0.0f, 0.5f));
+    }
   }
   const float panelH = page->background->height(), panelW = page->background->width();
-  EXPECT_FLOAT_EQ(page->label[0]->y(), page->background->y() + 0.425f * panelH);
-  EXPECT_FLOAT_EQ(page->label[0]->x(), -0.4f * panelW);
-  for (size_t i = 1; i < 8; ++i) {
+  const float panelTop = page->background->y() + 0.5f * panelH, panelBottom = panelTop - panelH;
+  // The heading, then the score in large figures under it, both centred.
+  auto* heading = page->label[0];
+  EXPECT_EQ(heading->text(), m.root().GetString("LabelFinalScore"));
+  EXPECT_EQ(page->finalScore->text(), "187");
+  EXPECT_FLOAT_EQ(heading->x(), 0.0f);
+  EXPECT_FLOAT_EQ(page->finalScore->x(), 0.0f);
+  EXPECT_GT(page->finalScore->height(), 2.5f * page->label[1]->height()) << "the score is the biggest text";
+  EXPECT_LT(heading->y() + 0.5f * heading->height(), panelTop) << "inside the panel";
+  EXPECT_LT(page->finalScore->y() + 0.5f * page->finalScore->height(), heading->y() - 0.5f * heading->height());
+  EXPECT_LT(page->label[1]->y() + 0.5f * page->label[1]->height(),
+            page->finalScore->y() - 0.5f * page->finalScore->height());
+  // The seven lines spread evenly down to near the panel's foot, the career lines a half step apart.
+  const float step = page->label[1]->y() - page->label[2]->y();
+  EXPECT_GT(step, 1.3f * page->label[1]->height()) << "lines are not crowded";
+  for (size_t i = 2; i < 8; ++i) {
     const float gap = page->label[i - 1]->y() - page->label[i]->y();
-    EXPECT_NEAR(gap, (i == 6 ? 1.5f : 1.0f) * panelH / 10.0f, 1e-3f) << "before line " << i;
+    EXPECT_NEAR(gap, (i == 6 ? 1.5f : 1.0f) * step, 1e-3f) << "before line " << i;
+    EXPECT_FLOAT_EQ(page->label[i]->x(), -0.4f * panelW);
   }
+  const float lastBottom = page->label[7]->y() - 0.5f * page->label[7]->height();
+  EXPECT_GT(lastBottom, panelBottom);
+  EXPECT_LT(lastBottom - panelBottom, 0.15f * panelH) << "the lines fill the panel rather than crowd its top";
   const float h = page->playAgain->height();
   EXPECT_FLOAT_EQ(page->playAgain->y(), -2.75f * h);
   EXPECT_FLOAT_EQ(page->mainMenu->y(), -4.0f * h);
@@ -71,6 +93,10 @@ TEST(GameOverPPPage, NamesTheWinnerOrTheTiedBowlersAndGivesEachATrophy) {
     if (!tie) expected += m.root().GetString("LabelPlayer") + " " + c.tail.substr(c.tail.size() - 1);
     else expected += c.tail;
     EXPECT_EQ(page->result->text(), expected) << what;
+    // The outcome heads the panel, clear of the first bowler's name and of the plate.
+    const float resultBottom = page->result->y() - 0.5f * page->result->height();
+    EXPECT_GT(resultBottom - (page->label[0]->y() + 0.5f * page->label[0]->height()), 4.0f) << what;
+    EXPECT_LT(page->result->y() + 0.5f * page->result->height(), page->gameOver->y()) << what;
     ASSERT_EQ(page->icons.size(), c.scores.size()) << what;
     ASSERT_EQ(page->trophies.size(), c.winners.size()) << what;
     for (size_t k = 0; k < c.winners.size(); ++k) {
@@ -97,7 +123,8 @@ TEST(GameOverPPPage, LinesAndIconsStackPerBowler) {
   const float rows[] = {1.25f, 0.0f, -1.25f, -2.5f};
   for (size_t j = 0; j < 4; ++j) {
     EXPECT_EQ(page->icons[j]->element().pixelSize, page->icons[0]->element().pixelSize);
-    EXPECT_FLOAT_EQ(page->icons[j]->y(), page->background->y() + iconH * rows[j]);
+    const float centre = page->background->y() - GameOverPPPage::kBowlersDrop * page->background->height();
+    EXPECT_FLOAT_EQ(page->icons[j]->y(), centre + iconH * rows[j]);
   }
   const float gaps[] = {15, 24.75f, 15, 24.75f, 15, 24.75f, 15};
   for (size_t k = 1; k < page->label.size(); ++k)

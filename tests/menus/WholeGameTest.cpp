@@ -42,7 +42,8 @@ TEST(WholeGame, OneBowlerFromTheHelpPageThroughAPauseToTheResultAndPlayAgain) {
   m.Settle();
   auto* result = m.PageAs<GameOverPage>();
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->label[0]->text(), m.root().GetString("LabelFinalScore") + ": 70");
+  EXPECT_EQ(result->strings[0], m.root().GetString("LabelFinalScore") + ": 70");
+  EXPECT_EQ(result->finalScore->text(), "70");
   EXPECT_EQ(result->label[7]->text(), m.root().GetString("LabelTotalFramesPlayed") + ": 10");
   EXPECT_TRUE(m.t->log.Contains("Analytics: level end single score 70"));
 

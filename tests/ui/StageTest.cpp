@@ -148,3 +148,22 @@ TEST(UIStage, ResolutionLevelsPickTheSmallestThatCovers) {
     EXPECT_FLOAT_EQ(l.displayScale, c.scale);
   }
 }
+
+TEST(UIStage, AWindowTooShortOrNarrowForThePageGetsSmallerPoints) {
+  const std::vector<ResolutionLevel> levels = {{480, 1, 1, "_Scale1"}, {960, 2, 2, "_Scale2"},
+                                               {2048, 3.6f, 4, "_Scale4"}};
+  const glm::vec2 page{270, 480};
+  struct Case { int w, h; float scale; };
+  // Portrait phones keep their level's points; landscape, 4:3 and 21:9 windows
+  // are fitted to the dimension that limits them.
+  for (auto c : {Case{540, 960, 2}, {1080, 1920, 3.6f}, {720, 1280, 1280 / 480.0f}, {1280, 720, 1.5f},
+                 {1920, 1080, 2.25f}, {1024, 768, 1.6f}, {768, 1024, 1024 / 480.0f}, {2520, 1080, 2.25f}, {1080, 2520, 3.6f},
+                 {480, 640, 640 / 480.0f}}) {
+    Stage stage;
+    stage.SetScreen(c.w, c.h, levels, page);
+    EXPECT_NEAR(stage.displayScale(), c.scale, 1e-4f) << c.w << "x" << c.h;
+    EXPECT_GE(stage.widthPoints(), page.x - 1e-3f) << c.w << "x" << c.h;
+    EXPECT_GE(stage.heightPoints(), page.y - 1e-3f) << c.w << "x" << c.h;
+    EXPECT_NEAR(stage.ScreenToStage({float(c.w), float(c.h)}).y, stage.heightPoints() * 0.5f, 1e-3f);
+  }
+}

@@ -30,7 +30,7 @@ void DrawButton(Picture& picture, const ButtonLook& look, bool pressed, const st
   const float inset = std::max(1.5f, half.y * 0.14f);
   const Vec2 glossHalf{half.x - inset, half.y * 0.46f};
   const Sdf gloss = RoundedRect({centre.x, top + inset + glossHalf.y}, glossHalf, std::max(0.0f, radius - inset));
-  picture.Fill(gloss, VerticalGradient(top, top + 2.0f * glossHalf.y + inset, Rgba(1, 1, 1, 0.42f), Rgba(1, 1, 1, 0.04f)),
+  picture.Fill(gloss, VerticalGradient(top, top + 2.0f * glossHalf.y + inset, Rgba(1, 1, 1, look.gloss), Rgba(1, 1, 1, 0.04f)),
                {.opacity = pressed ? 0.35f : 1.0f, .clip = &body});
   // A thin light rim along the top edge.
   picture.Fill(Outline(Grow(body, -0.8f), 0.45f), VerticalGradient(top, centre.y, Rgba(1, 1, 1, 0.6f), Rgba(1, 1, 1, 0.0f)),

@@ -11,6 +11,7 @@ namespace assetgen::atlases {
 struct ButtonLook {
   Rgba base;             // body colour at mid height
   float radius = 1e3f;   // corner radius in points; large values give pills and discs
+  float gloss = 0.42f;   // opacity of the sheen over the upper face; low under label text
 };
 
 // Something printed on the button face, in points from the face's centre.

@@ -21,7 +21,8 @@ std::vector<ButtonMark> Icon(Sdf unitIcon, float size = 22.0f) { return {{Place(
 void AddButtonElements(ArtBook& book) {
   using namespace palette;
   // Text buttons stay blank: the label is written over them in a bitmap font.
-  AddPair(book, "MenuButton", "MenuButtonDown", {kBlue}, {});
+  // Text buttons: a deeper blue and a fainter sheen under their light labels.
+  AddPair(book, "MenuButton", "MenuButtonDown", {kButtonBlue, 1e3f, 0.2f}, {});
   AddPair(book, "ButtonPlayVs", "ButtonPlayVsDown", {kOrange}, {});
 
   AddPair(book, "ButtonBack", "ButtonDownBack", {kRed}, Icon(icons::BackArrow()));

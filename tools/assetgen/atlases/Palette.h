@@ -5,6 +5,8 @@
 namespace assetgen::atlases::palette {
 
 constexpr Rgba kBlue = Hex(0x2F86EB);
+// Deeper than kBlue, so light label text on a text button reads (>= 4.5:1).
+constexpr Rgba kButtonBlue = Hex(0x174CA6);
 constexpr Rgba kOrange = Hex(0xFF9A1F);
 constexpr Rgba kGreen = Hex(0x2FBF5A);
 constexpr Rgba kRed = Hex(0xEE4B4B);

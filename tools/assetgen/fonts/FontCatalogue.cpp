@@ -11,14 +11,15 @@ const std::string kDroidFallback = "/usr/share/fonts/truetype/droid/DroidSansFal
 // The CJK fallback face carries almost no Hangul syllables, so Korean has its own face.
 const std::string kNanumGothicBold = "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf";
 
-// Latin glyphs at 64 px. CJK glyphs fill more of their em, so 56 px puts
+// Latin glyphs at 64 px. CJK glyphs fill more of their em, so 60 px puts
 // them a little above the Latin capitals, as mixed text is usually set.
 constexpr int kLatinPixels = 64;
-constexpr int kCjkPixels = 56;
+constexpr int kCjkPixels = 60;
 // The CJK fallback face is a regular weight and the Hangul face a light
-// bold; thicken both to sit beside the bold Latin faces.
-constexpr float kCjkEmbolden = 0.035f;
-constexpr float kHangulEmbolden = 0.025f;
+// bold; thicken both until their strokes are as heavy as the bold Latin
+// faces' (about an eighth of the em).
+constexpr float kCjkEmbolden = 0.06f;
+constexpr float kHangulEmbolden = 0.045f;
 
 std::vector<FaceSpec> MenuLatin() {
   return {{kDejaVuCondensedBold, kLatinPixels}, {kDejaVuBold, kLatinPixels}};

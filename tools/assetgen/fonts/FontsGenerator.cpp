@@ -9,6 +9,7 @@
 #include "fonts/FontCatalogue.h"
 #include "fonts/GlyphRasteriser.h"
 #include "fonts/StringTables.h"
+#include "fonts/TextPalette.h"
 
 namespace assetgen::fonts {
 
@@ -27,8 +28,9 @@ std::string ReadOpponentProfiles(const std::filesystem::path& sourceAssets) {
 
 void WriteFont(const Context& ctx, GlyphRasteriser& rasteriser, const FontSpec& font, const std::string& assetName,
                int resourceScale, const FontCharacters& chars) {
-  const FontAtlasImage atlas =
-      BuildFontAtlas(rasteriser, font, assetName, resourceScale, chars.required, chars.optional);
+  FontAtlasImage atlas = BuildFontAtlas(rasteriser, font, assetName, resourceScale, chars.required, chars.optional);
+  // The menu fonts recolour the pages' label colours; the in-world font shows colours as given.
+  if (font.perResolution) atlas.descriptor["palette"] = MenuTextPalette();
   WritePng(ctx.Prepare("FontAtlases/" + assetName + ".png"), atlas.width, atlas.height, atlas.rgba);
   std::ofstream out(ctx.Prepare("FontAtlases/" + assetName + ".json"));
   out << atlas.descriptor.dump(1) << '\n';

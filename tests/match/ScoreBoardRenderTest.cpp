@@ -1,0 +1,153 @@
+// Boards and game-over messages drawn offscreen from the bowler's camera, with
+// games bowled through the scoring rules. PINDRAKE_SCREENSHOT_DIR keeps the
+// pictures for a look.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/match/GameController.h"
+#include "game/match/ScoreBoardCalculator.h"
+#include "game/match/ScoreBoardLayout.h"
+#include "game/match/Tags.h"
+#include "game/scenes/MainScene.h"
+#include "render/GlTestScene.h"
+
+using namespace engine;
+namespace Layout = Pindrake::ScoreBoardLayout;
+using render_test::Luminance;
+
+namespace {
+
+void SaveForLooking(const Image& image, const std::string& name) {
+  if (const char* dir = std::getenv("PINDRAKE_SCREENSHOT_DIR")) {
+    std::string error;
+    image.SavePng(std::string(dir) + "/" + name, error);
+  }
+}
+
+struct BoardScene {
+  render_test::GlTestScene scene;
+
+  explicit BoardScene(int players) {
+    if (!scene.ok()) return;
+    scene->prefs.SetInt("numberOfPlayers", players);
+    scene->RegisterScene("main", Pindrake::BuildMainScene);
+    scene->LoadSceneImmediately("main");
+    // The log overlay of debug builds would cover the boards.
+    if (auto* debug = scene->Find("DebugUI")) debug->SetActive(false);
+    scene.t.Frames(3);
+    scene->input.Push({InputEvent::Type::TouchDown, 0, {270, 300}});
+    scene.t.Frames(2);
+    scene->input.Push({InputEvent::Type::TouchUp, 0, {270, 300}});
+    scene.t.RunFor(1.0f);
+  }
+  Pindrake::GameController& controller() {
+    return *scene->FindWithTag(Pindrake::Tags::gameController)->GetComponent<Pindrake::GameController>();
+  }
+  // Every ball of a bowler's game straight into the scoring rules; the frame
+  // messages are let play out.
+  void Bowl(int player, const std::vector<int>& balls) {
+    auto* calculator = scene->Find(Pindrake::Tags::scoreBoardHandler)->GetComponent<Pindrake::ScoreBoardCalculator>();
+    for (int pins : balls) {
+      calculator->FinishedBowl(pins, player);
+      scene.t.RunFor(0.1f);
+    }
+    scene.t.RunUntil([&] { return !controller().animPlaying; }, 10.0f);
+  }
+  void TurnTo(int player) {
+    scene->prefs.SetInt("CurrentPlayer", player);
+    scene->Find(Pindrake::Tags::scoreBoardHandler)->SendMessage("SetScreen");
+    scene.t.RunFor(2.0f);
+  }
+  Camera& camera() { return *scene->FindWithTag(Pindrake::Tags::secondaryCamera)->GetComponent<Camera>(); }
+  glm::vec2 OnScreen(int board, float x, float y) {
+    const glm::vec3 panel = scene->Find("ScorePanel" + std::to_string(board))->position();
+    return glm::vec2(camera().WorldToScreenPoint(panel + glm::vec3(x, y, -12.0f)));
+  }
+};
+
+const std::vector<int> k297 = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 7};
+
+}  // namespace
+
+TEST(ScoreBoardRender, TheFaceIsRoundedAndTheBackWallShowsThroughIt) {
+  BoardScene s(1);
+  REQUIRE_GL(s.scene);
+  s.Bowl(0, k297);
+  const Image board = s.scene.Frame();
+  SaveForLooking(board, "board-297.png");
+  s.scene->Find("ScoreBoardFace1")->GetComponent<MeshRenderer>()->SetEnabled(false);
+  const Image wall = s.scene.Frame();
+
+  const Layout::Rect f = Layout::Face();
+  // Just inside the quad's corners, outside the rounded rim: the wall as it is.
+  for (glm::vec2 corner : {glm::vec2(f.left - 0.8f, f.top - 0.8f), glm::vec2(f.right + 0.8f, f.top - 0.8f),
+                           glm::vec2(f.left - 0.8f, f.bottom + 0.8f), glm::vec2(f.right + 0.8f, f.bottom + 0.8f)}) {
+    const glm::vec2 p = s.OnScreen(1, corner.x, corner.y);
+    const float drawn = Luminance(board.Pixel(int(p.x), int(p.y))), bare = Luminance(wall.Pixel(int(p.x), int(p.y)));
+    EXPECT_NEAR(drawn, bare, 12.0f) << "corner at " << corner.x << ", " << corner.y;
+  }
+  // Along the margin between the rim and the boxes the wall's pattern still
+  // shows: the board's pixels follow the bare wall's.
+  std::vector<float> a, b;
+  for (float x = f.left - 10.0f; x > f.right + 10.0f; x -= 2.0f) {
+    const glm::vec2 p = s.OnScreen(1, x, f.top - 3.0f);
+    a.push_back(Luminance(board.Pixel(int(p.x), int(p.y))));
+    b.push_back(Luminance(wall.Pixel(int(p.x), int(p.y))));
+  }
+  float ma = 0, mb = 0;
+  for (size_t i = 0; i < a.size(); ++i) ma += a[i] / float(a.size()), mb += b[i] / float(b.size());
+  float cov = 0, va = 0, vb = 0;
+  for (size_t i = 0; i < a.size(); ++i) cov += (a[i] - ma) * (b[i] - mb), va += (a[i] - ma) * (a[i] - ma), vb += (b[i] - mb) * (b[i] - mb);
+  ASSERT_GT(vb, 0.0f) << "the wall behind the board has a pattern";
+  EXPECT_GT(cov / std::sqrt(va * vb), 0.6f) << "the wall's pattern shows through the board";
+}
+
+TEST(ScoreBoardRender, BoardsOfTenthFramesAndOfFourBowlers) {
+  BoardScene s(4);
+  REQUIRE_GL(s.scene);
+  const std::vector<std::vector<int>> games = {
+      k297,
+      {9, 1, 8, 2, 7, 3, 6, 4, 5, 5, 10, 9, 0, 8, 1, 7, 2, 7, 3, 5},  // spares, then a spare in the tenth
+      {3, 6, 10, 7, 2, 10, 10, 9, 0, 8, 1, 6, 3, 5, 4, 7, 2},          // an open tenth
+      {0, 0, 1, 0, 9, 0, 0, 9, 10, 0, 10, 4, 4, 0, 0, 10, 0, 3, 3},
+  };
+  for (int p = 0; p < 4; ++p) s.Bowl(p, games[size_t(p)]);
+  for (int p = 0; p < 4; ++p) {
+    s.TurnTo(p);
+    const Image image = s.scene.Frame();
+    SaveForLooking(image, "board-player" + std::to_string(p + 1) + ".png");
+    // The bowler in front has its number in the gold box.
+    const glm::vec2 name = s.OnScreen(p + 1, Layout::kNameX, Layout::kNameY);
+    int bright = 0;
+    for (int dy = -6; dy <= 6; ++dy)
+      for (int dx = -6; dx <= 6; ++dx) bright += Luminance(image.Pixel(int(name.x) + dx, int(name.y) + dy)) > 180.0f;
+    EXPECT_GT(bright, 8) << "board " << p + 1 << " is in front with its number showing";
+  }
+}
+
+TEST(ScoreBoardRender, FinalScoreAndPerfectGameMessages) {
+  struct Case { std::vector<int> balls; const char* file; const char* message; };
+  const Case cases[] = {{k297, "message-final-score.png", "Message FINAL SCORE"},
+                        {std::vector<int>(12, 10), "message-perfect-game.png", "Message PERFECT GAME!"}};
+  for (const Case& c : cases) {
+    BoardScene s(1);
+    REQUIRE_GL(s.scene);
+    s.Bowl(0, c.balls);
+    s.controller().tempCurrentPlayer = 0;
+    s.controller().LoadAnimationsGameOver();
+    s.scene.t.RunFor(0.8f);
+    ASSERT_NE(s.controller().gameOverAnimObject, nullptr);
+    EXPECT_EQ(s.controller().gameOverAnimObject->name(), c.message);
+    const Image image = s.scene.Frame();
+    SaveForLooking(image, c.file);
+    // The message stands inside the view.
+    const glm::vec3 at = s.camera().WorldToScreenPoint(s.controller().gameOverAnimObject->position());
+    EXPECT_GT(at.z, 0.0f);
+    EXPECT_GT(at.x, 0.0f);
+    EXPECT_LT(at.x, float(image.width));
+  }
+}

@@ -1,0 +1,104 @@
+// The colours page text is shown in, against the pictures it sits on: the
+// menu fonts' palettes and the generated atlas elements, as the game loads them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Image.h"
+#include "engine/text/BitmapFont.h"
+#include "game/menus/PageWidgets.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float RelativeLuminance(glm::vec3 c) {
+  return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
+}
+float Contrast(glm::vec3 a, glm::vec3 b) {
+  const float la = RelativeLuminance(a), lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The pixels of an atlas element inside a part of it (fractions of its width
+// and height from its top left), laid over black and over white where they
+// are see-through, since pages show over the game.
+std::vector<glm::vec3> ElementPixels(engine::Engine& e, const std::string& atlas, const std::string& element,
+                                     glm::vec2 from, glm::vec2 to) {
+  auto doc = e.assets.LoadJson(atlas);
+  EXPECT_TRUE(doc && (*doc)["elements"].contains(element)) << atlas << " " << element;
+  if (!doc || !(*doc)["elements"].contains(element)) return {};
+  const auto& el = (*doc)["elements"][element];
+  const auto file = e.assets.Resolve((*doc)["texture"].get<std::string>(), {".png"});
+  EXPECT_TRUE(file.has_value());
+  if (!file) return {};
+  const auto image = engine::Image::LoadPng(file->string());
+  EXPECT_TRUE(image.has_value());
+  if (!image) return {};
+  const int x0 = el["x"], y0 = el["y"], w = el["w"], h = el["h"];
+  std::vector<glm::vec3> out;
+  for (int y = y0 + int(from.y * h); y < y0 + int(to.y * h); ++y)
+    for (int x = x0 + int(from.x * w); x < x0 + int(to.x * w); ++x) {
+      const glm::vec4 p = glm::vec4(image->Pixel(x, image->height - 1 - y)) / 255.0f;
+      for (float behind : {0.0f, 1.0f}) out.push_back(glm::vec3(p) * p.a + glm::vec3(behind) * (1.0f - p.a));
+    }
+  return out;
+}
+
+// The contrast that all but the most extreme 2 % of the background pixels reach.
+float WorstContrast(glm::vec3 text, const std::vector<glm::vec3>& background) {
+  std::vector<float> ratios;
+  for (const glm::vec3& b : background) ratios.push_back(Contrast(text, b));
+  std::sort(ratios.begin(), ratios.end());
+  return ratios.empty() ? 0.0f : ratios[ratios.size() / 50];
+}
+
+}  // namespace
+
+TEST(TextContrast, LabelColoursReadOnThePanelsAndButtonsTheySitOn) {
+  testing_support::TestEngine t;
+  struct Pair {
+    const char* what;
+    glm::vec4 authored;
+    const char* element;
+    glm::vec2 from, to;  // where the text sits on the element
+    float least;
+  };
+  // Panel lines are body text; button labels are large bold text, held to the body-text bar all the same.
+  const Pair pairs[] = {
+      {"panel text", Pindrake::PageWidgets::kPanelTextColour, "BackgroundPanel", {0.08f, 0.06f}, {0.92f, 0.94f}, 4.5f},
+      {"button text", Pindrake::PageWidgets::kMenuButtonTextColour, "MenuButton", {0.15f, 0.3f}, {0.85f, 0.7f}, 4.5f},
+  };
+  for (const char* font : {"Posterboy", "German", "Japanese", "Korean", "Russian"}) {
+    for (const char* suffix : {"_Scale1", "_Scale2", "_Scale4"}) {
+      const auto bitmap = engine::BitmapFont::Load(t->assets, t->log, std::string(font) + suffix);
+      ASSERT_NE(bitmap, nullptr) << font << suffix;
+      for (const Pair& p : pairs) {
+        SCOPED_TRACE(std::string(font) + suffix + " " + p.what);
+        const auto* shown = bitmap->RecolourFor(p.authored);
+        ASSERT_NE(shown, nullptr) << "the font has a colour for it";
+        const auto background = ElementPixels(*t, std::string("Atlases/MainAtlas") + suffix, p.element, p.from, p.to);
+        ASSERT_FALSE(background.empty());
+        EXPECT_GE(WorstContrast(glm::vec3(shown->fill), background), p.least);
+        // The outline parts the text from whatever it is over.
+        EXPECT_GE(Contrast(glm::vec3(shown->fill), glm::vec3(shown->outline)), 7.0f);
+      }
+    }
+  }
+}
+
+TEST(TextContrast, TheFontShowsAColourItHasNoEntryForAsGiven) {
+  testing_support::TestEngine t;
+  const auto font = engine::BitmapFont::Load(t->assets, t->log, "Posterboy_Scale2");
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->RecolourFor({1.0f, 0.82f, 0.25f, 1.0f}), nullptr);
+  EXPECT_EQ(font->RecolourFor({0.0f, 0.0f, 0.9f, 1.0f}), nullptr) << "only the exact colour is mapped";
+  const auto world = engine::BitmapFont::Load(t->assets, t->log, "Scoreboard");
+  ASSERT_NE(world, nullptr);
+  EXPECT_TRUE(world->palette().empty()) << "in-world text is coloured by the scene";
+}

@@ -1,0 +1,89 @@
+// Every button of the pause and result pages is whole on screen, and answers a
+// tap, whatever the window's shape.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Stage.h"
+#include "game/match/GameOverPPPage.h"
+#include "game/match/GameOverPage.h"
+#include "game/match/InGameHelpPage.h"
+#include "game/match/InGamePage.h"
+#include "game/match/InGamePausePage.h"
+#include "game/menus/HelpPanel.h"
+#include "game/menus/SecondaryMenuItems.h"
+#include "menus/MenuTestScenes.h"
+
+using namespace Pindrake;
+using menu_test::MenuScenes;
+
+namespace {
+
+struct Size { int w, h; };
+const Size kShapes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {768, 1024}, {720, 1280}, {2520, 1080}, {1080, 2520}};
+
+std::string Name(Size s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+
+// The button's corners, in stage points, inside the stage.
+void ExpectOnScreen(MenuScenes& m, const engine::ui::Button& b, const std::string& what) {
+  const auto& stage = m.root().stage();
+  const glm::vec2 half{0.5f * stage.widthPoints(), 0.5f * stage.heightPoints()};
+  const glm::vec2 c = b.contentCentre(), s = 0.5f * b.contentSize();
+  for (glm::vec2 corner : {c - s, c + s, glm::vec2(c.x - s.x, c.y + s.y), glm::vec2(c.x + s.x, c.y - s.y)}) {
+    const glm::vec2 p = b.LocalToStage(corner);
+    EXPECT_LE(std::abs(p.x), half.x + 1e-3f) << what;
+    EXPECT_LE(std::abs(p.y), half.y + 1e-3f) << what;
+  }
+}
+
+}  // namespace
+
+TEST(WindowShapes, PauseButtonsAreOnScreenAndTheThirdLeadsOn) {
+  for (Size size : kShapes) {
+    SCOPED_TRACE(Name(size));
+    MenuScenes m;
+    m.t->screen.width = size.w;
+    m.t->screen.height = size.h;
+    m.Load("main");
+    m.Tap(m.PageAs<InGameHelpPage>()->helpPanel->Button());
+    m.WaitForMessages();
+    m.Tap(*m.PageAs<InGamePage>()->pauseButton);
+    ASSERT_EQ(m.page(), ZorPageType::InGamePausePage);
+    m.Settle();
+    auto* pause = m.PageAs<InGamePausePage>();
+    ExpectOnScreen(m, *pause->resumeGame, "resume");
+    ExpectOnScreen(m, *pause->mainMenu, "main menu");
+    ExpectOnScreen(m, *pause->alleyBallSelect, "alley and ball");
+    ExpectOnScreen(m, *pause->secondaryMenuItems->settings, "settings");
+    ExpectOnScreen(m, *pause->secondaryMenuItems->info, "info");
+    m.Tap(*pause->alleyBallSelect);
+    m.Settle();
+    EXPECT_EQ(m.page(), ZorPageType::AlleyBallSelectPage);
+  }
+}
+
+TEST(WindowShapes, ResultPageButtonsAreOnScreen) {
+  for (Size size : kShapes) {
+    SCOPED_TRACE(Name(size));
+    for (const int players : {1, 3}) {
+      MenuScenes m;
+      m.t->screen.width = size.w;
+      m.t->screen.height = size.h;
+      m.t->prefs.SetInt("numberOfPlayers", players);
+      m.Load(players == 1 ? "GameOver" : "PassGameOver", players);
+      m.Settle();
+      if (players == 1) {
+        auto* page = m.PageAs<GameOverPage>();
+        ASSERT_NE(page, nullptr);
+        ExpectOnScreen(m, *page->playAgain, "play again");
+        ExpectOnScreen(m, *page->mainMenu, "main menu");
+      } else {
+        auto* page = m.PageAs<GameOverPPPage>();
+        ASSERT_NE(page, nullptr);
+        ExpectOnScreen(m, *page->playAgain, "play again");
+        ExpectOnScreen(m, *page->mainMenu, "main menu");
+      }
+    }
+  }
+}
