@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/match/Activation.h"
+#include "game/match/FrameSlots.h"
 #include "game/match/GameController.h"
 #include "game/match/GameState.h"
 #include "game/match/ScoreBoardData.h"
@@ -29,7 +30,7 @@ std::string Mark(int pins, bool spare, bool strike) {
 
 // Strike and spare chances and the marks, read off the finished board.
 void Count(const Pindrake::ScoreData& s, GameOutcome& out) {
-  for (int f = 1; f < Pindrake::ScoreData::kFinalFrame; ++f) {
+  for (int f = 1; f < Pindrake::FrameSlots::kTenthFrame; ++f) {
     const auto& slot = s.Slot(f);
     ++out.strikeChances;
     if (slot.frameBall1 == 10) {
