@@ -13,6 +13,7 @@
 #include "engine/EngineSystem.h"
 #include "engine/render/GpuDevice.h"
 #include "engine/render/Image.h"
+#include "engine/render/MultisampleTarget.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -56,6 +57,11 @@ class Renderer : public EngineSystem {
   // Frees every GPU object it made and stops drawing; call before the context goes.
   void ReleaseGpu();
 
+  // Samples per pixel for the cameras that draw to the screen when the window
+  // has none of its own (4 by default; 0 or 1 draws without smoothing).
+  void SetScreenSamples(int samples);
+  int screenSamples() const { return _multisample.samples(); }
+
   int drawCallsLastFrame() const { return _drawCallsLastFrame; }
   int camerasLastFrame() const { return _camerasLastFrame; }
 
@@ -86,6 +92,8 @@ class Renderer : public EngineSystem {
   int _nextOverlay = 1;
   glm::ivec2 _drawable{0};
   glm::ivec4 _viewport{0};
+  MultisampleTarget _multisample;
+  bool _multisampling = false;  // this frame's screen cameras draw into _multisample
   uint64_t _passCounter = 0;
   int _drawCalls = 0, _drawCallsLastFrame = 0, _cameras = 0, _camerasLastFrame = 0;
 };

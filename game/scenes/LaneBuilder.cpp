@@ -22,6 +22,7 @@
 #include "game/match/StarBurstTurner.h"
 #include "game/match/Tags.h"
 #include "game/scenes/LaneSceneValues.h"
+#include "game/scenes/PinLook.h"
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallController.h"
 #include "game/throw/BowlingBallSplineController.h"
@@ -216,7 +217,7 @@ void BuildScenery(engine::Engine& e, LaneObjects& out) {
 void BuildPins(engine::Engine& e, LaneObjects& out, const LaneOptions& options) {
   out.pinCollection = e.CreateObject("PinCollection");
   out.pinCollection->SetTag(Tags::pinCollection);
-  auto pinMesh = engine::MakeLathe(PinProfile(), 32);
+  auto pinMesh = MakePinMesh();
   auto pinLook = std::make_shared<engine::Material>(engine::Shader::Shiny());
   pinLook->mainTexture = e.System<engine::TextureCache>().Load("Pins/pin");
   const auto spots = PinSpots({0.0f, 0.0f, kHeadPinZ});
