@@ -1,5 +1,6 @@
 #include "game/scenes/LaneBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "game/alleys/AlleySelection.h"
+#include "game/alleys/ContactShadows.h"
 #include "game/alleys/TextureBowlingBall.h"
 #include "game/match/CameraController.h"
 #include "game/match/CheckLightSource.h"
@@ -290,6 +292,13 @@ void BuildBall(engine::Engine& e, LaneObjects& out, const LaneOptions& options, 
   if (out.rig.trace) out.rig.trace->_currentCamera = bowlerCamera;
 }
 
+void AddContactShadows(engine::Engine& e, LaneObjects& out) {
+  float pinRadius = 0.0f;
+  for (const glm::vec2& station : PinProfile()) pinRadius = std::max(pinRadius, station.x);
+  auto* shadows = e.CreateObject("ContactShadows", out.alley)->AddComponent<ContactShadows>();
+  shadows->casters = {{Tags::bowlingBall, kBallRadius, 0.0f, true}, {Tags::pin, pinRadius, kPinHeight, false}};
+}
+
 engine::GameObject* MakeAlleyLight(engine::Engine& e) {
   auto* light = e.CreateObject(CheckLightSource::kLightName);
   light->SetRotation(glm::quatLookAtLH(glm::normalize(glm::vec3(-0.35f, -0.85f, -0.4f)), glm::vec3(0, 1, 0)));
@@ -322,6 +331,7 @@ LaneObjects BuildLane(engine::Engine& e, const LaneOptions& options) {
   pinView->SetEnabled(false);
 
   BuildBall(e, out, options, out.bowlerCamera->GetComponent<engine::Camera>());
+  AddContactShadows(e, out);
   out.pinCamera->AddComponent<CameraController>();
   if constexpr (DebugUI::kEnabledInBuild) e.CreateObject("DebugUI")->AddComponent<DebugUI>();
 
