@@ -24,6 +24,7 @@
 #include "game/match/StarBurstTurner.h"
 #include "game/match/Tags.h"
 #include "game/scenes/LaneSceneValues.h"
+#include "game/scenes/PinEndBuilder.h"
 #include "game/scenes/PinLook.h"
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallController.h"
@@ -319,6 +320,7 @@ LaneObjects BuildLane(engine::Engine& e, const LaneOptions& options) {
 
   BuildDeckAndGutters(e, out);
   BuildPinEnd(e, out);
+  BuildPinEndDressing(e, *out.alley);
   BuildScenery(e, out);
   BuildPins(e, out, options);
 
