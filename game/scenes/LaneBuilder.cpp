@@ -23,6 +23,7 @@
 #include "game/match/GarbageCollectManager.h"
 #include "game/match/StarBurstTurner.h"
 #include "game/match/Tags.h"
+#include "game/scenes/AimLineLook.h"
 #include "game/scenes/LaneSceneValues.h"
 #include "game/scenes/PinEndBuilder.h"
 #include "game/scenes/PinLook.h"
@@ -283,11 +284,7 @@ void BuildBall(engine::Engine& e, LaneObjects& out, const LaneOptions& options, 
     look->sharedMaterial = shiny;
   }
   out.ball->AddComponent<TextureBowlingBall>();
-  // The aim line must stand out on every lane picture: deep blue while it only
-  // shows the aim, bright amber while a finger may turn it.
-  out.rig.aimLine->deactivatedMaterial =
-      MakeMaterial(engine::Shader::UnlitTransparent(), {0.1f, 0.35f, 0.95f, 0.8f});
-  out.rig.aimLine->activatedMaterial = MakeMaterial(engine::Shader::UnlitTransparent(), {1.0f, 0.6f, 0.05f, 0.95f});
+  AimLineLook::Dress(*out.rig.aimLine);
   out.rig.path->alleyCamera = bowlerCamera;
   out.rig.drag->_alleyCamera = bowlerCamera;
   if (out.rig.trace) out.rig.trace->_currentCamera = bowlerCamera;
