@@ -12,7 +12,7 @@ bool MultisampleTarget::Prepare(glm::ivec2 size) {
   if (_failed || _wanted <= 1 || size.x <= 0 || size.y <= 0) return false;
   if (_fbo && size == _size) return true;
   Release();
-  // A window that is multisampled already smooths its own edges.
+  // A multisampled window cannot take a resolved picture; it smooths its own.
   GLint windowSamples = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glGetIntegerv(GL_SAMPLES, &windowSamples);
@@ -22,11 +22,14 @@ bool MultisampleTarget::Prepare(glm::ivec2 size) {
     _failed = true;
     return false;
   }
+  // A resolve needs the window's own colour format on both sides.
+  GLint alphaBits = 0;
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
   _samples = std::min(_wanted, int(maxSamples));
   _size = size;
   glGenRenderbuffers(1, &_colour);
   glBindRenderbuffer(GL_RENDERBUFFER, _colour);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, size.x, size.y);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size.x, size.y);
   glGenRenderbuffers(1, &_depth);
   glBindRenderbuffer(GL_RENDERBUFFER, _depth);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, size.x, size.y);
@@ -45,8 +48,10 @@ bool MultisampleTarget::Prepare(glm::ivec2 size) {
   return true;
 }
 
-void MultisampleTarget::Resolve(const glm::ivec4& rect) const {
+void MultisampleTarget::Resolve(const glm::ivec4& rect) {
   if (!_fbo || rect.z <= 0 || rect.w <= 0) return;
+  while (glGetError() != GL_NO_ERROR) {
+  }
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -54,6 +59,12 @@ void MultisampleTarget::Resolve(const glm::ivec4& rect) const {
   glBlitFramebuffer(rect.x, rect.y, rect.x + rect.z, rect.y + rect.w, rect.x, rect.y, rect.x + rect.z, rect.y + rect.w,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (glGetError() != GL_NO_ERROR) {
+    // The window would not take it (a format the driver will not convert):
+    // from the next frame on, cameras draw straight into the window.
+    Release();
+    _failed = true;
+  }
 }
 
 void MultisampleTarget::Release() {

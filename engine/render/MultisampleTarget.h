@@ -4,9 +4,10 @@
 namespace engine {
 
 // A multisampled colour and depth framebuffer the size of the drawable, for
-// when the window's own framebuffer has no samples (offscreen contexts, or a
-// driver that refused them). Cameras that draw to the screen draw here; the
-// result is resolved into the window's framebuffer before the overlays.
+// when the window's own framebuffer does not smooth edges: offscreen surfaces
+// report samples yet draw aliased, and some drivers refuse multisampled
+// windows. Cameras that draw to the screen draw here; the result is resolved
+// into the window's framebuffer before the overlays.
 class MultisampleTarget {
  public:
   MultisampleTarget() = default;
@@ -23,12 +24,13 @@ class MultisampleTarget {
   int samples() const { return _samples; }
 
   // Makes sure the framebuffer exists at this size; false when it cannot
-  // (no samples wanted, the window is multisampled already, or GL refused).
+  // (no samples wanted, the window is multisampled itself, or GL refused).
   bool Prepare(glm::ivec2 size);
   // The framebuffer screen cameras draw into, 0 when not prepared.
   unsigned framebuffer() const { return _fbo; }
   // Copies the samples in `rect` (x, y, w, h) into the window's framebuffer.
-  void Resolve(const glm::ivec4& rect) const;
+  // A resolve the driver refuses turns multisampling off for good.
+  void Resolve(const glm::ivec4& rect);
   // Frees the GL objects; the context must still be current.
   void Release();
 

@@ -57,8 +57,8 @@ class Renderer : public EngineSystem {
   // Frees every GPU object it made and stops drawing; call before the context goes.
   void ReleaseGpu();
 
-  // Samples per pixel for the cameras that draw to the screen when the window
-  // has none of its own (4 by default; 0 or 1 draws without smoothing).
+  // Samples per pixel for the cameras that draw to the screen (4 by default;
+  // 0 or 1 draws straight into the window, for a window that smooths its own).
   void SetScreenSamples(int samples);
   int screenSamples() const { return _multisample.samples(); }
 
