@@ -41,18 +41,6 @@ void main() {
 }
 )";
 
-const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-uniform mat4 u_model;
-uniform mat4 u_view;
-uniform mat4 u_proj;
-out vec3 v_objectPos;
-void main() {
-  v_objectPos = a_position;
-  gl_Position = u_proj * u_view * u_model * vec4(a_position, 1.0);
-}
-)";
-
 }  // namespace
 
 const std::shared_ptr<const engine::Shader>& ContactShadows::Shader() {
@@ -62,7 +50,7 @@ const std::shared_ptr<const engine::Shader>& ContactShadows::Shader() {
     o.cull = engine::CullMode::Off;
     o.depthWrite = false;
     o.vectors = {{"_Shadow", glm::vec4(0.0f, 1.0f, 1.0f, 0.0f)}, {"_Size", glm::vec4(1.0f)}};
-    return std::make_shared<const engine::Shader>("ContactShadow", kVertex, kFragment, o);
+    return std::make_shared<const engine::Shader>("ContactShadow", engine::Shader::StandardVertexSource(), kFragment, o);
   }();
   return shader;
 }

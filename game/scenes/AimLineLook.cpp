@@ -13,19 +13,6 @@ namespace {
 
 constexpr int kRungs = 24;  // along the strip, so the taper is straight in perspective
 
-const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-layout(location = 2) in vec2 a_uv;
-uniform mat4 u_model;
-uniform mat4 u_view;
-uniform mat4 u_proj;
-out vec2 v_uv;
-void main() {
-  v_uv = a_uv;
-  gl_Position = u_proj * u_view * u_model * vec4(a_position, 1.0);
-}
-)";
-
 // Core in the material's colour, a dark rim that keeps it apart from bright
 // boards, solid for the first stretch, then dashes, fading out at the far end.
 const char* kFragment = R"(#version 300 es
@@ -89,7 +76,7 @@ const std::shared_ptr<const engine::Shader>& AimLineLook::Shader() {
     o.depthWrite = false;
     o.floats = {{"_Dashes", 9.0f}};
     o.vectors = {{"_Rim", glm::vec4(0.02f, 0.04f, 0.1f, 0.75f)}};
-    return std::make_shared<const engine::Shader>("AimLine", kVertex, kFragment, o);
+    return std::make_shared<const engine::Shader>("AimLine", engine::Shader::StandardVertexSource(), kFragment, o);
   }();
   return shader;
 }
