@@ -16,7 +16,7 @@ namespace Pindrake {
 
 // (radius, height) from the base up, `perSpan` points between two stations,
 // ending on the axis at the top of the pin.
-std::vector<glm::vec2> SmoothPinProfile(int perSpan = 4);
+std::vector<glm::vec2> SmoothPinProfile(int perSpan = 3);
 
 // The lathe mesh drawn for every pin.
 std::shared_ptr<engine::Mesh> MakePinMesh();

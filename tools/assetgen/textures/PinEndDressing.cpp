@@ -1,5 +1,6 @@
 #include "PinEndDressing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Noise.h"
@@ -37,9 +38,11 @@ float MotifCoverage(Motif figure, float u, float v) {
     case Motif::Diamonds: return std::max(Inside(std::abs(p.x) + std::abs(p.y) * 0.7f - 0.26f),
                                           Stroke(std::abs(p.x) + std::abs(p.y) * 0.7f - 0.38f, 0.025f));
     case Motif::SteppedFret: {
-      // A stepped pyramid: four terraces rising to the middle of the cell.
-      const float terrace = std::floor((0.5f - std::abs(p.x)) * 8.0f) / 8.0f;
-      return Inside((0.5f - v) - terrace * 1.6f - 0.05f) * Inside(std::abs(p.x) - 0.46f) * Inside(v - 0.95f);
+      // A stepped pyramid of four terraces on the lower part of the cell, a temple on the cloth.
+      const float rise = (0.8f - v) / 0.5f;
+      const float terrace = std::floor(std::clamp(rise, 0.0f, 0.999f) * 4.0f) / 4.0f;
+      const float halfWidth = 0.34f * (1.0f - 0.8f * terrace);
+      return Inside(std::abs(p.x) - halfWidth) * Inside(-rise) * Inside(rise - 1.0f);
     }
     case Motif::NeonBars: return std::max(Stroke(p.y - 0.2f, 0.03f), Stroke(p.y + 0.2f, 0.03f)) +
                                  Stroke(p.y, 0.05f) * Smooth(0.22f, 0.18f, std::abs(p.x));
