@@ -14,7 +14,7 @@ namespace {
 // wide, and the flats between 40 steps stay under a fifth of a pixel deep.
 constexpr int kPinSegments = 40;
 // Points on the crown, from the head's widest circle to the top.
-constexpr int kCrownSteps = 8;
+constexpr int kCrownSteps = 10;
 
 // Index of the head's widest station: the crown above it is a half ellipse.
 size_t HeadEquator(const std::vector<glm::vec2>& stations) {

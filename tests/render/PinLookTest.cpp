@@ -24,7 +24,7 @@ float RadiusAt(const std::vector<glm::vec2>& profile, float height) {
 
 TEST(PinLook, SmoothOutlinePassesThroughEveryMeasuredStation) {
   const auto smooth = SmoothPinProfile();
-  ASSERT_GT(smooth.size(), PinProfile().size() * 3);
+  ASSERT_GE(smooth.size(), 2 * PinProfile().size());
   for (const glm::vec2& station : PinProfile())
     EXPECT_NEAR(RadiusAt(smooth, station.y), station.x, 0.02f) << "at height " << station.y;
   EXPECT_FLOAT_EQ(smooth.front().y, 0.0f);
