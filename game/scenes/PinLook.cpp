@@ -11,8 +11,9 @@ namespace Pindrake {
 namespace {
 
 // Round the pin's circumference: at the pin-end view a pin is about 60 pixels
-// wide, and the flats between 40 steps stay under a fifth of a pixel deep.
-constexpr int kPinSegments = 40;
+// wide, and the flats between 32 steps stay under a sixth of a pixel deep.
+// The faceting a player sees is in the outline along the height.
+constexpr int kPinSegments = 32;
 // Points on the crown, from the head's widest circle to the top.
 constexpr int kCrownSteps = 10;
 

@@ -51,12 +51,12 @@ TEST(PinLook, OutlineTurnsGentlyWhereTheStationsLeaveCorners) {
 TEST(PinLook, MeshIsRoundAtThePinEndView) {
   const auto mesh = MakePinMesh();
   ASSERT_FALSE(mesh->indices.empty());
-  // Vertices on the widest ring: the flats between them stay within three
-  // thousandths of the radius (a pixel is about a twentieth at the pin-end view).
+  // Vertices on the widest ring: the flats between them stay within half a
+  // percent of the radius (a pixel is about three percent at the pin-end view).
   float widest = 0.0f;
   for (const glm::vec3& p : mesh->positions) widest = std::max(widest, std::hypot(p.x, p.z));
   int onRing = 0;
   for (const glm::vec3& p : mesh->positions) onRing += std::hypot(p.x, p.z) > widest - 1e-4f;
-  EXPECT_GE(onRing, 40);
-  EXPECT_LT(1.0f - std::cos(3.14159265f / float(onRing)), 0.0035f);
+  EXPECT_GE(onRing, 32);
+  EXPECT_LT(1.0f - std::cos(3.14159265f / float(onRing)), 0.005f);
 }
