@@ -82,9 +82,6 @@ int RunWindowed(engine::Engine& engine, const Options& options, engine::Scripted
     return 1;
   }
   auto& renderer = engine.System<engine::Renderer>();
-  // A visible window that got samples smooths its own edges; offscreen ones
-  // report samples but draw aliased.
-  if (!window->offscreen() && window->samples() > 1) renderer.SetScreenSamples(0);
   engine::SdlInput input;
   Layout(engine, *window, renderer, input, options);
 
