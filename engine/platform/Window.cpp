@@ -44,8 +44,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   std::unique_ptr<Window> w(new Window());
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  // Try with multisampling first, then without.
-  for (int samples : {options.samples, 0}) {
+  // Try with multisampling first, then without. Offscreen surfaces take
+  // samples but draw aliased, and a multisampled surface cannot take the
+  // renderer's own resolved picture: they go without.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const bool offscreen = driver == "offscreen" || driver == "dummy";
+  for (int samples : {offscreen ? 0 : options.samples, 0}) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -76,6 +76,7 @@ void Renderer::ReleaseGpu() {
   for (auto& [key, entry] : _programs)
     if (entry.second.id) glDeleteProgram(entry.second.id);
   _programs.clear();
+  _multisample.Release();
   _white.reset();
   _black.reset();
   _device->alive = false;
@@ -83,6 +84,11 @@ void Renderer::ReleaseGpu() {
 }
 
 void Renderer::SetDrawableSize(int width, int height) { _drawable = {width, height}; }
+
+void Renderer::SetScreenSamples(int samples) {
+  if (active()) _multisample.Release();
+  _multisample.SetSamples(samples);
+}
 
 void Renderer::SetScreenViewport(int x, int y, int width, int height) { _viewport = {x, y, width, height}; }
 
@@ -122,7 +128,14 @@ void Renderer::Render() {
   auto cameras = _engine.FindObjectsOfType<Camera>();
   std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  _multisampling = _multisample.Prepare(_drawable);
+  if (_multisampling) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _multisample.framebuffer());
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   for (auto* camera : cameras) RenderCamera(*camera);
+  if (_multisampling) _multisample.Resolve(_viewport);
+  _multisampling = false;
 
   if (!_overlays.empty()) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -178,7 +191,7 @@ void Renderer::RenderCamera(Camera& camera) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _multisampling ? _multisample.framebuffer() : 0);
     vp.x += _viewport.x;
     vp.y += _viewport.y;
   }
@@ -232,7 +245,7 @@ void Renderer::RenderCamera(Camera& camera) {
   glFrontFace(GL_CW);
   if (camera.targetTexture) {
     camera.targetTexture->FinishedDrawing();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _multisampling ? _multisample.framebuffer() : 0);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/DrawnTransforms.h"
 #include "engine/render/GpuDevice.h"
 #include "engine/render/Image.h"
+#include "engine/render/MultisampleTarget.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -57,6 +58,11 @@ class Renderer : public EngineSystem {
   // Frees every GPU object it made and stops drawing; call before the context goes.
   void ReleaseGpu();
 
+  // Samples per pixel for the cameras that draw to the screen (4 by default;
+  // 0 or 1 draws straight into the window, for a window that smooths its own).
+  void SetScreenSamples(int samples);
+  int screenSamples() const { return _multisample.samples(); }
+
   int drawCallsLastFrame() const { return _drawCallsLastFrame; }
   int camerasLastFrame() const { return _camerasLastFrame; }
 
@@ -88,6 +94,8 @@ class Renderer : public EngineSystem {
   int _nextOverlay = 1;
   glm::ivec2 _drawable{0};
   glm::ivec4 _viewport{0};
+  MultisampleTarget _multisample;
+  bool _multisampling = false;  // this frame's screen cameras draw into _multisample
   uint64_t _passCounter = 0;
   int _drawCalls = 0, _drawCallsLastFrame = 0, _cameras = 0, _camerasLastFrame = 0;
 };

@@ -238,6 +238,8 @@ const std::shared_ptr<const Shader>& Shader::Text() {
   return shader;
 }
 
+const char* Shader::StandardVertexSource() { return kVertex; }
+
 std::shared_ptr<const Shader> Shader::Find(const std::string& name) {
   for (auto* get : {&Shader::Lit, &Shader::Shiny, &Shader::LitReflective, &Shader::Unlit, &Shader::UnlitTransparent,
                     &Shader::Text})

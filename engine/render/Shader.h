@@ -60,6 +60,10 @@ class Shader {
   // _DistanceSpread > 0 shapes edges from the distance field. Quads whose
   // normal x is 1 are a drop shadow: the whole shape in their vertex colour.
   static const std::shared_ptr<const Shader>& Text();
+  // The built-in materials' vertex program, for programs that bring only their
+  // own fragment stage: it passes v_worldPos, v_normal, v_uv (through
+  // _MainTex_ST), v_colour, v_depth (view z) and v_objectPos (mesh position).
+  static const char* StandardVertexSource();
   // A built-in by name ("Lit", "Shiny", ...), or nullptr.
   static std::shared_ptr<const Shader> Find(const std::string& name);
 

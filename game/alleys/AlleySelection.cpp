@@ -54,6 +54,11 @@ AlleySelection::Paths AlleySelection::ResourcePaths(int theme) {
           "AlleySidewall"};
 }
 
+std::string AlleySelection::ThemePrefix(int theme) {
+  const bool known = theme >= 0 && theme < kThemeCount;
+  return kThemes[known ? size_t(theme) : 0].prefix;
+}
+
 int AlleySelection::ThemeForProfileName(const std::string& alley) {
   for (size_t i = 0; i < kThemes.size(); ++i)
     if (alley == kThemes[i].profileName) return int(i);
@@ -84,13 +89,21 @@ void AlleySelection::ApplySurvival(const std::string& alley) {
 
 void AlleySelection::SetupResourcePath() {
   // A missing key reads 0: the classic alley.
-  textureResource = ResourcePaths(engine().prefs.GetInt(PreferenceKeys::alleyInUse));
+  const int theme = engine().prefs.GetInt(PreferenceKeys::alleyInUse);
+  textureResource = ResourcePaths(theme);
+  pinEndResource = PinEndDressing::ResourcePaths(ThemePrefix(theme));
 }
 
-void AlleySelection::SetupResourcePath(const std::string& alley) { textureResource = ResourcePaths(ThemeForProfileName(alley)); }
+void AlleySelection::SetupResourcePath(const std::string& alley) {
+  const int theme = ThemeForProfileName(alley);
+  textureResource = ResourcePaths(theme);
+  pinEndResource = PinEndDressing::ResourcePaths(ThemePrefix(theme));
+}
 
 void AlleySelection::ApplyTextures() {
   for (size_t i = 0; i < tagGroup.size(); ++i) SetupTextures(tagGroup[i], textureResource[i]);
+  const auto& pinEndTags = PinEndDressing::Tags();
+  for (size_t i = 0; i < pinEndTags.size(); ++i) SetupTextures(pinEndTags[i], pinEndResource[i]);
 }
 
 void AlleySelection::SetupTextures(const std::string& tag, const std::string& textureLocation) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "game/alleys/PinEndDressing.h"
 
 namespace Pindrake {
 
@@ -19,6 +20,8 @@ class AlleySelection : public engine::Component {
   static const std::array<const char*, 8>& TagGroup();
   // Texture paths by slot for a theme number; numbers outside 0..9 get the fallback row.
   static Paths ResourcePaths(int theme);
+  // The theme's folder and file prefix ("Neptune/Neptune"); the classic one outside 0..9.
+  static std::string ThemePrefix(int theme);
   // The theme number for a name as opponent profiles write it, -1 for an unknown name.
   static int ThemeForProfileName(const std::string& alley);
 
@@ -32,6 +35,8 @@ class AlleySelection : public engine::Component {
 
   std::array<std::string, 8> tagGroup;
   Paths textureResource;
+  // Beyond the eight slots: the pin end's curtain, kickbacks and pit, per theme.
+  PinEndDressing::Paths pinEndResource;
 
  private:
   void ApplyTextures();

@@ -34,6 +34,8 @@ PinNumberIndicator::PinNumberIndicator(const MenuMain& root, int pinNumber) {
 
 PinIndicator::PinIndicator(const MenuMain& root) {
   name = "PinIndicator";
+  // Under the pins, so they read on any backdrop.
+  AddChild(PageWidgets::MakeSprite(root, "PinTriangleBacking"));
   for (size_t i = 0; i < kLayout.size(); ++i) {
     auto* pin = AddChild(std::make_unique<PinNumberIndicator>(root, static_cast<int>(i) + 1));
     pin->position = kLayout[i];

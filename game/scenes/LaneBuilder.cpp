@@ -1,5 +1,6 @@
 #include "game/scenes/LaneBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "game/alleys/AlleySelection.h"
+#include "game/alleys/ContactShadows.h"
 #include "game/alleys/TextureBowlingBall.h"
 #include "game/match/CameraController.h"
 #include "game/match/CheckLightSource.h"
@@ -21,7 +23,10 @@
 #include "game/match/GarbageCollectManager.h"
 #include "game/match/StarBurstTurner.h"
 #include "game/match/Tags.h"
+#include "game/scenes/AimLineLook.h"
 #include "game/scenes/LaneSceneValues.h"
+#include "game/scenes/PinEndBuilder.h"
+#include "game/scenes/PinLook.h"
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallController.h"
 #include "game/throw/BowlingBallSplineController.h"
@@ -235,7 +240,7 @@ void BuildScenery(engine::Engine& e, LaneObjects& out) {
 void BuildPins(engine::Engine& e, LaneObjects& out, const LaneOptions& options) {
   out.pinCollection = e.CreateObject("PinCollection");
   out.pinCollection->SetTag(Tags::pinCollection);
-  auto pinMesh = engine::MakeLathe(PinProfile(), 32);
+  auto pinMesh = MakePinMesh();
   auto pinLook = std::make_shared<engine::Material>(engine::Shader::Shiny());
   pinLook->mainTexture = e.System<engine::TextureCache>().Load("Pins/pin");
   const auto spots = PinSpots({0.0f, 0.0f, kHeadPinZ});
@@ -298,14 +303,17 @@ void BuildBall(engine::Engine& e, LaneObjects& out, const LaneOptions& options, 
     look->sharedMaterial = shiny;
   }
   out.ball->AddComponent<TextureBowlingBall>();
-  // The aim line must stand out on every lane picture: deep blue while it only
-  // shows the aim, bright amber while a finger may turn it.
-  out.rig.aimLine->deactivatedMaterial =
-      MakeMaterial(engine::Shader::UnlitTransparent(), {0.1f, 0.35f, 0.95f, 0.8f});
-  out.rig.aimLine->activatedMaterial = MakeMaterial(engine::Shader::UnlitTransparent(), {1.0f, 0.6f, 0.05f, 0.95f});
+  AimLineLook::Dress(*out.rig.aimLine);
   out.rig.path->alleyCamera = bowlerCamera;
   out.rig.drag->_alleyCamera = bowlerCamera;
   if (out.rig.trace) out.rig.trace->_currentCamera = bowlerCamera;
+}
+
+void AddContactShadows(engine::Engine& e, LaneObjects& out) {
+  float pinRadius = 0.0f;
+  for (const glm::vec2& station : PinProfile()) pinRadius = std::max(pinRadius, station.x);
+  auto* shadows = e.CreateObject("ContactShadows", out.alley)->AddComponent<ContactShadows>();
+  shadows->casters = {{Tags::bowlingBall, kBallRadius, 0.0f, true}, {Tags::pin, pinRadius, kPinHeight, false}};
 }
 
 engine::GameObject* MakeAlleyLight(engine::Engine& e) {
@@ -328,6 +336,7 @@ LaneObjects BuildLane(engine::Engine& e, const LaneOptions& options) {
 
   BuildDeckAndGutters(e, out);
   BuildPinEnd(e, out);
+  BuildPinEndDressing(e, *out.alley);
   BuildScenery(e, out);
   BuildPins(e, out, options);
 
@@ -340,6 +349,7 @@ LaneObjects BuildLane(engine::Engine& e, const LaneOptions& options) {
   pinView->SetEnabled(false);
 
   BuildBall(e, out, options, out.bowlerCamera->GetComponent<engine::Camera>());
+  AddContactShadows(e, out);
   out.pinCamera->AddComponent<CameraController>();
   if constexpr (DebugUI::kEnabledInBuild) e.CreateObject("DebugUI")->AddComponent<DebugUI>();
 

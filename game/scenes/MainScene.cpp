@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextureCache.h"
 #include "game/match/CreateScoreBoardTexts.h"
+#include "game/match/HiddenWhilePaused.h"
 #include "game/match/GameController.h"
 #include "game/match/GameState.h"
 #include "game/match/PinCleanup.h"
@@ -107,6 +108,7 @@ engine::GameObject* MakeCoverPanel(engine::Engine& e) {
   if (auto* r = title->GetComponent<engine::MeshRenderer>()) r->sortingOrder = 2;
   text->SetOutline({0.3f, 0.1f, 0.0f, 1.0f}, 3.0f);
   cover->AddComponent<CoverPanel>();
+  cover->AddComponent<HiddenWhilePaused>();
   return cover;
 }
 

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.h"
+#include <set>
+
 #include "game/alleys/AlleySelection.h"
+#include "game/alleys/PinEndDressing.h"
 #include "game/scenes/LaneBuilder.h"
 #include "support/TestEngine.h"
 
@@ -38,4 +41,36 @@ TEST(LaneDressing, EveryAlleyPartWearsItsThemesTexture) {
     EXPECT_NE(t->Find("Pin01"), nullptr);
     EXPECT_NE(t->Find("Pin10"), nullptr);
   }
+}
+
+TEST(LaneDressing, PinEndWearsTheThemesCurtainKickbacksAndPit) {
+  using Pindrake::PinEndDressing;
+  testing_support::TestEngine t;
+  t->prefs.SetInt("AlleyInUse", 8);
+  t->RegisterScene("lane", [](engine::Engine& e) { Pindrake::BuildLane(e); });
+  ASSERT_TRUE(t->LoadSceneImmediately("lane"));
+  t.Frames(1);
+  auto texturesOf = [&](const char* tag) {
+    std::set<std::string> names;
+    for (auto* part : t->FindGameObjectsWithTag(tag)) {
+      const auto& texture = part->GetComponent<engine::MeshRenderer>()->sharedMaterial->mainTexture;
+      names.insert(texture ? texture->name : "");
+      if (texture) {
+        EXPECT_GT(texture->width(), 1) << part->name();
+      }
+    }
+    return names;
+  };
+  const auto& tags = PinEndDressing::Tags();
+  const size_t counts[] = {1, 2, 1};  // one curtain, two kickbacks, one pit floor
+  for (size_t i = 0; i < tags.size(); ++i) {
+    EXPECT_EQ(t->FindGameObjectsWithTag(tags[i]).size(), counts[i]) << tags[i];
+    EXPECT_EQ(texturesOf(tags[i]), std::set<std::string>{PinEndDressing::ResourcePaths("Snow/Snow")[i]}) << tags[i];
+  }
+  // A computer opponent's alley dresses the pin end too; an unknown name falls back to the classic one.
+  auto* selection = t->FindObjectOfType<AlleySelection>();
+  selection->ApplySurvival("Mayan Temple");
+  EXPECT_EQ(texturesOf(PinEndDressing::curtainTag), std::set<std::string>{"MayanTemple/MayanTempleCurtain"});
+  selection->ApplySurvival("Atlantis");
+  EXPECT_EQ(texturesOf(PinEndDressing::pitTag), std::set<std::string>{"Classic/ClassicPit"});
 }

@@ -121,6 +121,9 @@ TEST(GeneratedTextures, EveryAlleyPictureExistsAtItsSizeAndIsNotBlank) {
     expected.push_back({t + "Gutter", 256, 2048});
     expected.push_back({t + "Top", 1024, 1024});
     expected.push_back({t + "Bottom", 1024, 1024});
+    expected.push_back({t + "Curtain", 512, 512});
+    expected.push_back({t + "Kickback", 512, 256});
+    expected.push_back({t + "Pit", 256, 256});
     char preview[48];
     std::snprintf(preview, sizeof preview, "AlleyPreviews/level_%02zu", i);
     expected.push_back({preview, 512, 512});
@@ -164,11 +167,33 @@ TEST(GeneratedTextures, RepeatingPicturesMeetTheirOwnEdges) {
 }
 
 TEST(GeneratedTextures, EachThemeHasItsOwnLook) {
-  for (const char* part : {"Lane", "Top", "Bottom", "Gutter"}) {
+  for (const char* part : {"Lane", "Top", "Bottom", "Gutter", "Curtain", "Kickback", "Pit"}) {
     std::vector<std::string> paths;
     for (const auto& theme : kThemes) paths.push_back(theme + "/" + theme + part);
     ExpectAllDistinct(paths, 16, 32, 6.0);
   }
+}
+
+// Mean luma of columns x0..x1 of a picture.
+double ColumnsLuma(const Picture& p, int x0, int x1) {
+  double sum = 0.0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = x0; x < x1; ++x) sum += 0.3 * p.At(x, y)[0] + 0.59 * p.At(x, y)[1] + 0.11 * p.At(x, y)[2];
+  return sum / (double(p.height) * double(x1 - x0));
+}
+
+TEST(GeneratedTextures, SnowLaneEdgesStandOutFromTheSnowAround) {
+  const Picture lane = Load("Snow/SnowLane"), ground = Load("Snow/SnowBottom"), gutter = Load("Snow/SnowGutter");
+  ASSERT_FALSE(lane.rgba.empty() || ground.rgba.empty() || gutter.rgba.empty());
+  const int rim = lane.width / 40;  // the outermost board
+  const double edges = 0.5 * (ColumnsLuma(lane, 0, rim) + ColumnsLuma(lane, lane.width - rim, lane.width));
+  const double middle = ColumnsLuma(lane, lane.width / 4, lane.width * 3 / 4);
+  EXPECT_LT(edges, ColumnsLuma(ground, 0, ground.width) - 60.0);
+  EXPECT_LT(edges, ColumnsLuma(gutter, 0, gutter.width) - 60.0);
+  EXPECT_LT(edges, middle - 30.0);
+  // The alley light brightens the lane by about a quarter; the boards keep
+  // their colour under it instead of burning out to white.
+  EXPECT_LT(middle * 1.25, 250.0);
 }
 
 TEST(GeneratedTextures, BallSkinsAreDistinctSpheresWithoutSeams) {

@@ -46,6 +46,7 @@ inline const std::vector<AtlasEntry>& AtlasCatalogue() {
            {"SliderDot", 28, 28},
            {"SliderDotDown", 28, 28, "SliderDot"},
            {"PinTriangle", 106, 96},
+           {"PinTriangleBacking", 106, 96},
            {"PinIndicator", 22, 22},
            {"ButtonTwitter", 44, 44},
            {"ButtonDownTwitter", 44, 44, "ButtonTwitter"},

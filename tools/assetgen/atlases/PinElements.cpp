@@ -22,6 +22,13 @@ void DrawRackFrame(Picture& p, std::vector<Vec2> corners, float clearance, float
   p.Fill(Outline(Grow(frame, -line - 1.2f), 0.35f), Rgba(1, 1, 1, 0.35f));
 }
 
+// The glass under the rack, the frame's shape filled: dark enough that white
+// pins read on the brightest backdrop (the snowfields), light enough to see through.
+void DrawRackBacking(Picture& p, std::vector<Vec2> corners, float clearance) {
+  for (auto& c : corners) c = c + p.centre();
+  p.Fill(Grow(Polygon(std::move(corners)), clearance), Rgba(0.03f, 0.06f, 0.14f, 0.6f));
+}
+
 // A pin seen from above: a white disc with the red neck stripe near its rim.
 void DrawPinDisc(Picture& p) {
   using namespace palette;
@@ -66,7 +73,9 @@ void DrawPinSilhouette(Picture& p, bool standing) {
 void AddPinElements(ArtBook& book) {
   using namespace palette;
   // Outer pins of the in-game indicator (7, 10 and 1) and of the practice picker, in points.
-  book["PinTriangle"] = [](Picture& p) { DrawRackFrame(p, {{-35, -30}, {35, -30}, {0, 29}}, 14.0f, 1.0f); };
+  const std::vector<Vec2> indicatorCorners = {{-35, -30}, {35, -30}, {0, 29}};
+  book["PinTriangle"] = [=](Picture& p) { DrawRackFrame(p, indicatorCorners, 14.0f, 1.0f); };
+  book["PinTriangleBacking"] = [=](Picture& p) { DrawRackBacking(p, indicatorCorners, 14.0f); };
   book["PracticePinTriangle"] = [](Picture& p) { DrawRackFrame(p, {{-68, -60}, {68, -60}, {0, 60}}, 25.0f, 1.4f); };
   book["PinIndicator"] = DrawPinDisc;
   book["ButtonPinIndicator"] = [](Picture& p) { DrawButton(p, {kPinWhite}, false, PinButtonStripe(kPinRed)); };

@@ -33,16 +33,19 @@ void SnowLaneFrost(Canvas& c, const LaneFrame&) {
     const float px = float(x) + 0.5f, py = float(y) + 0.5f;
     // Frozen haze, drifts along the edges, and fine cracks in the ice.
     const float haze = Fbm2(px * 0.015f, py * 0.004f, 1801u, 4);
-    out = Over(out, Rgb(0xffffff), 0.25f * Saturate(haze + 0.3f));
+    out = Over(out, Rgb(0xe8f3fb), 0.2f * Saturate(haze + 0.3f));
+    // The outer boards are deep blue ice, so the lane's edges read against the
+    // white gutters and snowfields beside it.
     const float edge = std::min(px, w - px) / w;
-    const float drift = Saturate((0.09f + 0.05f * Fbm2(px * 0.02f, py * 0.01f, 1802u, 4) - edge) * 25.0f);
-    out = Mix(out, Rgb(0xfbfdff), drift);
+    const float rim = Saturate((0.05f + 0.015f * Fbm2(px * 0.02f, py * 0.01f, 1802u, 4) - edge) * 60.0f);
+    out = Mix(out, Rgb(0x4f7fae), 0.85f * rim);
+    out = Mix(out, Rgb(0x2f5f90), Smooth(5.0f, 1.0f, std::min(px, w - px)));
     const Cell crack = Worley2(px * 0.02f, py * 0.006f, 1803u);
-    if (crack.f2 - crack.f1 < 0.02f && Perlin2(px * 0.01f, py * 0.003f, 1804u) > 0.1f) out = Mix(out, Rgb(0xffffff), 0.6f);
+    if (crack.f2 - crack.f1 < 0.02f && Perlin2(px * 0.01f, py * 0.003f, 1804u) > 0.1f) out = Mix(out, Rgb(0xeaf4fc), 0.6f);
   });
   for (int i = 0; i < 140; ++i) {
     const Vec2 p(Hash01(1805u, i) * w, Hash01(1806u, i) * float(c.Height()));
-    Snowflake(c, p, 4.0f + 6.0f * Hash01(1807u, i), Rgb(0xffffff, 0.55f), Wrap::None);
+    Snowflake(c, p, 4.0f + 6.0f * Hash01(1807u, i), Rgb(0xeaf4fc, 0.5f), Wrap::None);
   }
 }
 
@@ -141,10 +144,12 @@ ThemeArt SnowTheme() {
   ThemeArt t;
   t.name = "Snow";
   t.lane.seed = 900;
-  t.lane.headLight = Rgb(0xe4f1fa);
-  t.lane.headDark = Rgb(0xc8def0);
-  t.lane.midLight = Rgb(0xd8eaf6);
-  t.lane.midDark = Rgb(0xbcd6eb);
+  // Lit by the alley light the ice brightens by about a quarter: these stay
+  // just short of burning out to white.
+  t.lane.headLight = Rgb(0xb4d2ea);
+  t.lane.headDark = Rgb(0x9cc0e0);
+  t.lane.midLight = Rgb(0xaacbe6);
+  t.lane.midDark = Rgb(0x92b8da);
   t.lane.grainContrast = 0.1f;
   t.lane.seam = Rgb(0x7ea3c4, 0.4f);
   t.lane.foulLine.fill = Rgb(0xd33a3a);

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+class Material;
+class Shader;
+}  // namespace engine
+
+namespace Pindrake {
+
+// Soft dark footprints under the ball and the pins on whatever static surface
+// lies below them (lane, gutter, pit), so they sit on the wood instead of
+// floating over it. Each caster is a capsule: its footprint runs between the
+// points under its ends and fades as it lifts off the surface.
+class ContactShadows : public engine::Component {
+ public:
+  struct Caster {
+    std::string tag;      // every active object with it casts
+    float radius = 1.0f;  // of the body across its axis
+    float length = 0.0f;  // along its up axis from its origin; 0 for a ball
+    bool centred = true;  // the origin is the body's centre (a ball), else its base (a pin)
+  };
+  std::vector<Caster> casters;
+  float strength = 0.7f;  // darkness of the footprint's core, 0 to 1
+
+  // The footprint shape shared by every shadow: _Shadow = (half length of the
+  // core, core radius, penumbra, strength), _Size = the quad's width and depth.
+  static const std::shared_ptr<const engine::Shader>& Shader();
+
+  void LateUpdate() override;
+
+ private:
+  engine::GameObject& ShadowAt(size_t index);
+  void Place(engine::GameObject& shadow, const engine::GameObject& body, const Caster& caster);
+
+  glm::vec3 _lightSlant{0.0f};  // horizontal footprint offset per unit of height
+  std::vector<engine::GameObject*> _shadows;  // children of this object, so they go with it
+};
+
+}  // namespace Pindrake
