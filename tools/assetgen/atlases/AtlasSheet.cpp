@@ -2,7 +2,7 @@
 
 #include "EdgeBleed.h"
 #include "Generator.h"
-#include "ShelfPacker.h"
+#include "common/ShelfPacker.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +16,7 @@ void WriteAtlasSheet(const Context& ctx, const std::string& atlas, const std::st
                      const std::vector<DrawnElement>& elements) {
   std::vector<RectSize> sizes;
   for (const auto& e : elements) sizes.push_back({e.picture.width(), e.picture.height()});
-  const Packing packing = PackShelves(sizes, kElementPadding, kMaxAtlasSide);
+  const Packing packing = PackShelves(sizes, kElementPadding, kMaxAtlasSide, SheetWidths::MultiplesOf64, "atlas elements");
 
   std::vector<uint8_t> sheet(size_t(packing.width) * size_t(packing.height) * 4, 0);
   nlohmann::ordered_json rects = nlohmann::ordered_json::object();

@@ -1,7 +1,7 @@
 #include "Canvas.h"
 
 #include "Generator.h"
-#include "Parallel.h"
+#include "common/ParallelFor.h"
 
 namespace assetgen::textures {
 
@@ -32,7 +32,8 @@ Color Canvas::Sample(float px, float py, Wrap wrap) const {
 }
 
 void Canvas::Shade(const std::function<void(int, int, Color&)>& shader) {
-  ParallelFor(_height, [&](int y) {
+  ParallelFor(size_t(_height), [&](size_t row) {
+    const int y = int(row);
     for (int x = 0; x < _width; ++x) shader(x, y, At(x, y));
   });
 }
