@@ -4,7 +4,7 @@
 // happens in points; `scale` pixels make one point, so the same drawing code
 // renders every resolution natively.
 #include "Paint.h"
-#include "Shapes.h"
+#include "common/Shapes.h"
 
 #include <cstdint>
 #include <vector>
@@ -49,7 +49,7 @@ class Picture {
   int _width, _height, _scale;
   Vec2 _designSize;
   float _zoom = 1.0f;  // picture points per design point
-  Vec2 _origin;        // where the design's origin lies, in picture points
+  Vec2 _origin{0.0f, 0.0f};      // where the design's origin lies, in picture points
   std::vector<Rgba> _premultiplied;
 };
 

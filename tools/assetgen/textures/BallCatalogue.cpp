@@ -15,9 +15,9 @@ BallSkin Make(BallPattern pattern, uint32_t a, uint32_t b, uint32_t c, uint32_t 
               Vec3 axis = Vec3(0, 1, 0)) {
   BallSkin s;
   s.pattern = pattern;
-  s.a = Rgb(a);
-  s.b = Rgb(b);
-  s.c = c == kNoAccent ? Color(0.0f) : Rgb(c);
+  s.a = Hex(a);
+  s.b = Hex(b);
+  s.c = c == kNoAccent ? Rgba(0.0f) : Hex(c);
   s.seed = seed;
   s.scale = scale;
   s.count = count;

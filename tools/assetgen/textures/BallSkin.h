@@ -33,7 +33,7 @@ enum class BallPattern {
 
 struct BallSkin {
   BallPattern pattern = BallPattern::Solid;
-  Color a{0.0f}, b{0.0f}, c{0.0f};  // body, second colour, accent
+  Rgba a{0.0f}, b{0.0f}, c{0.0f};  // body, second colour, accent
   uint32_t seed = 1;
   float scale = 1.0f;  // pattern frequency
   int count = 6;  // stripes, arms, spots...
@@ -46,7 +46,7 @@ struct BallSkin {
 std::vector<BallSkin> BallSkinCatalogue();
 
 // Colour of the skin at a point on the unit sphere.
-Color BallSkinColor(const BallSkin& skin, const Vec3& p);
+Rgba BallSkinColor(const BallSkin& skin, const Vec3& p);
 
 Canvas PaintBallSkin(const BallSkin& skin);
 
