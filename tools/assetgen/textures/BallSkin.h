@@ -2,7 +2,7 @@
 // Ball skins: a recipe per skin, evaluated on the unit sphere and unwrapped to
 // an equirectangular picture. Working on the sphere itself means the left and
 // right edges meet without a seam and the poles do not pinch.
-#include "Canvas.h"
+#include "common/Canvas.h"
 
 #include <string>
 #include <vector>

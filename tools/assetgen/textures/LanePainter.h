@@ -2,7 +2,7 @@
 // The lane surface every theme shares: 39 boards with grain, the foul line,
 // approach and guide dots, the target arrows and the range finders. Themes
 // change colours and may add their own layers before and after the markings.
-#include "Canvas.h"
+#include "common/Canvas.h"
 
 namespace assetgen::textures {
 

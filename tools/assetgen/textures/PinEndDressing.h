@@ -2,7 +2,7 @@
 // The pin end of every theme: the curtain behind the pit, the kickbacks
 // flanking the deck and the pit floor, in the theme's colours and with its
 // motif, so the rack stands in the theme's world rather than a black box.
-#include "Canvas.h"
+#include "common/Canvas.h"
 
 #include <string>
 #include <vector>

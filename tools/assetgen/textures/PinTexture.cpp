@@ -1,6 +1,6 @@
 // The pin: glossy white with two red stripes round the neck. The picture
 // wraps around the pin (x) and runs from the crown (top row) to the base.
-#include "Canvas.h"
+#include "common/Canvas.h"
 #include "Generator.h"
 #include "Noise.h"
 #include "SceneryKit.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Building blocks the theme backdrops and grounds share.
-#include "Canvas.h"
+#include "common/Canvas.h"
 #include "common/Gradient.h"
 
 #include <utility>

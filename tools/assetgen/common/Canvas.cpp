@@ -1,9 +1,9 @@
-#include "Canvas.h"
+#include "common/Canvas.h"
 
 #include "Generator.h"
 #include "common/ParallelFor.h"
 
-namespace assetgen::textures {
+namespace assetgen {
 
 namespace {
 int WrapIndex(int i, int n) {
@@ -38,7 +38,7 @@ void Canvas::Shade(const std::function<void(int, int, Rgba&)>& shader) {
   });
 }
 
-void Canvas::Paint(Box bounds, Wrap wrap, const std::function<void(Vec2, Rgba&)>& painter) {
+void Canvas::ForEachPixel(Box bounds, Wrap wrap, const std::function<void(Vec2, Rgba&)>& painter) {
   int x0 = int(std::floor(bounds.x0)) - 1, x1 = int(std::ceil(bounds.x1)) + 1;
   int y0 = int(std::floor(bounds.y0)) - 1, y1 = int(std::ceil(bounds.y1)) + 1;
   if (!WrapsX(wrap)) {
@@ -60,14 +60,14 @@ void Canvas::Paint(Box bounds, Wrap wrap, const std::function<void(Vec2, Rgba&)>
 }
 
 void Canvas::Fill(Box bounds, const Sdf& sdf, Rgba color, float feather, Wrap wrap) {
-  Paint(bounds.Grow(feather), wrap, [&](Vec2 p, Rgba& c) {
+  ForEachPixel(bounds.Grow(feather), wrap, [&](Vec2 p, Rgba& c) {
     const float coverage = Clamp01(0.5f - sdf(p) / feather);
     if (coverage > 0.0f) c = Over(c, color, coverage);
   });
 }
 
 void Canvas::Glow(Box bounds, const Sdf& sdf, Rgba color, float radius, Wrap wrap) {
-  Paint(bounds.Grow(radius * 6.0f), wrap, [&](Vec2 p, Rgba& c) {
+  ForEachPixel(bounds.Grow(radius * 6.0f), wrap, [&](Vec2 p, Rgba& c) {
     const float d = sdf(p);
     const float strength = d <= 0.0f ? 1.0f : std::exp(-d / radius);
     if (strength > 0.003f) c = Over(c, color, strength);
@@ -76,7 +76,7 @@ void Canvas::Glow(Box bounds, const Sdf& sdf, Rgba color, float radius, Wrap wra
 
 void Canvas::Shadow(Box bounds, const Sdf& sdf, Vec2 offset, float radius, float strength, Wrap wrap) {
   Box shifted{bounds.x0 + offset.x, bounds.y0 + offset.y, bounds.x1 + offset.x, bounds.y1 + offset.y};
-  Paint(shifted.Grow(radius * 2.0f), wrap, [&](Vec2 p, Rgba& c) {
+  ForEachPixel(shifted.Grow(radius * 2.0f), wrap, [&](Vec2 p, Rgba& c) {
     const float d = sdf(p - offset);
     const float s = strength * (1.0f - Smoothstep(-radius, radius, d));
     c = Rgba(Vec3(c) * (1.0f - s), c.a);
@@ -98,7 +98,7 @@ Canvas Canvas::Downsampled(int factor) const {
 std::vector<uint8_t> Canvas::Rgba8() const {
   std::vector<uint8_t> out(_pixels.size() * 4);
   for (size_t i = 0; i < _pixels.size(); ++i)
-    for (int c = 0; c < 4; ++c) out[i * 4 + size_t(c)] = uint8_t(Clamp01(_pixels[i][c]) * 255.0f + 0.5f);
+    for (int c = 0; c < 4; ++c) out[i * 4 + size_t(c)] = uint8_t(std::lround(Clamp01(_pixels[i][c]) * 255.0f));
   return out;
 }
 
@@ -106,4 +106,4 @@ void Canvas::Write(const Context& ctx, const std::string& assetPath) const {
   WritePng(ctx.Prepare(assetPath + ".png"), _width, _height, Rgba8());
 }
 
-}  // namespace assetgen::textures
+}  // namespace assetgen

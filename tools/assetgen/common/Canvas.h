@@ -9,10 +9,8 @@
 #include <vector>
 
 namespace assetgen {
-struct Context;
-}
 
-namespace assetgen::textures {
+struct Context;
 
 enum class Wrap { None, X, Y, Both };
 
@@ -41,6 +39,10 @@ class Canvas {
   // outside the shape, offset by `offset`: a cheap drop shadow.
   void Shadow(Box bounds, const Sdf& sdf, Vec2 offset, float radius, float strength, Wrap wrap = Wrap::None);
 
+  // Calls painter(pixel centre, pixel) for the pixels of `bounds` (one more
+  // all round), those past an edge from the opposite side with wrap.
+  void ForEachPixel(Box bounds, Wrap wrap, const std::function<void(Vec2, Rgba&)>& painter);
+
   // Averages blocks of `factor` x `factor` pixels.
   Canvas Downsampled(int factor) const;
 
@@ -49,11 +51,9 @@ class Canvas {
   void Write(const Context& ctx, const std::string& assetPath) const;
 
  private:
-  void Paint(Box bounds, Wrap wrap, const std::function<void(Vec2, Rgba&)>& painter);
-
   int _width;
   int _height;
   std::vector<Rgba> _pixels;
 };
 
-}  // namespace assetgen::textures
+}  // namespace assetgen
