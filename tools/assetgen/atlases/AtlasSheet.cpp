@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -22,10 +21,7 @@ void WriteAtlasSheet(const Context& ctx, const std::string& atlas, const std::st
   nlohmann::ordered_json rects = nlohmann::ordered_json::object();
   for (size_t i = 0; i < elements.size(); ++i) {
     const PackedRect& r = packing.rects[i];
-    const std::vector<uint8_t> pixels = elements[i].picture.Rgba8();
-    for (int row = 0; row < r.h; ++row)
-      std::memcpy(&sheet[(size_t(r.y + row) * size_t(packing.width) + size_t(r.x)) * 4], &pixels[size_t(row) * size_t(r.w) * 4],
-                  size_t(r.w) * 4);
+    CopyToSheet(sheet, packing.width, r, elements[i].picture.Rgba8());
     rects[elements[i].name] = {{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}};
   }
   BleedEdges(sheet, packing.width, packing.height, 3);

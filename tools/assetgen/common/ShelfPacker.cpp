@@ -1,6 +1,7 @@
 #include "common/ShelfPacker.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
@@ -58,6 +59,14 @@ Packing PackShelves(const std::vector<RectSize>& sizes, int gap, int maxSide, Sh
     throw std::runtime_error(what + " do not fit into a " + std::to_string(maxSide) + " x " + std::to_string(maxSide) +
                              " sheet");
   return std::move(*best);
+}
+
+void CopyToSheet(std::vector<uint8_t>& sheet, int sheetWidth, const PackedRect& place, const std::vector<uint8_t>& rgba) {
+  if (place.w == 0 || place.h == 0) return;  // blank glyphs have no pixels
+  const size_t rowBytes = size_t(place.w) * 4;
+  for (int row = 0; row < place.h; ++row)
+    std::memcpy(&sheet[(size_t(place.y + row) * size_t(sheetWidth) + size_t(place.x)) * 4], &rgba[size_t(row) * rowBytes],
+                rowBytes);
 }
 
 }  // namespace assetgen

@@ -2,6 +2,7 @@
 // Packs rectangles in rows ("shelves"), tallest first, into the sheet whose
 // longer side is shortest (near square, friendly to texture limits); equal
 // ones are decided by area.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,9 @@ enum class SheetWidths { MultiplesOf64, PowersOfTwo };
 // when the rectangles do not fit in maxSide x maxSide.
 Packing PackShelves(const std::vector<RectSize>& sizes, int gap, int maxSide, SheetWidths widths,
                     const std::string& what);
+
+// Copies an RGBA8 picture of the rectangle's size into its place on an RGBA8
+// sheet `sheetWidth` pixels wide.
+void CopyToSheet(std::vector<uint8_t>& sheet, int sheetWidth, const PackedRect& place, const std::vector<uint8_t>& rgba);
 
 }  // namespace assetgen

@@ -71,11 +71,7 @@ FontAtlasImage BuildFontAtlas(GlyphRasteriser& rasteriser, const FontSpec& font,
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const RasterGlyph& raster = *glyphs[i].raster;
     const PackedRect& rect = packing.rects[i];
-    for (int row = 0; row < raster.height; ++row) {
-      const auto src = raster.rgba.begin() + ptrdiff_t(row) * raster.width * 4;
-      std::copy(src, src + ptrdiff_t(raster.width) * 4,
-                image.rgba.begin() + (ptrdiff_t(rect.y + row) * packing.width + rect.x) * 4);
-    }
+    CopyToSheet(image.rgba, packing.width, rect, raster.rgba);
     glyphList.push_back({{"id", glyphs[i].codepoint},
                          {"x", rect.x},
                          {"y", rect.y},
