@@ -196,16 +196,42 @@ Rgba Evaluate(const BallSkin& s, const Vec3& p) {
   return s.a;
 }
 
+// A drilled hole centred on `centre` (unit vector), `radius` across on the
+// sphere, lit from above as the ball rests on the return, where -y faces up
+// the screen: the bore is dark, its far wall catches some light, and the
+// bevel round the lip is lit, most on the side towards the light.
+Rgba DrillHole(const Rgba& surface, const Rgba& body, const Vec3& p, const Vec3& centre, float radius) {
+  const Vec3 q = p - centre;
+  const float d = glm::length(q);
+  constexpr float kBevel = 0.018f, kEdge = 0.005f;  // about a texel and half a texel
+  if (d > radius + 2.0f * kBevel) return surface;
+  const Vec3 towardLight = glm::normalize(centre * centre.y - Vec3(0.0f, 1.0f, 0.0f));
+  const float v = glm::dot(q, towardLight) / std::max(d, 1e-6f);  // +1 on the lit side of the hole
+  const float lipLight = 0.2f + 0.8f * Clamp01(0.5f + 0.5f * v);
+  const float bevel = Smoothstep(kBevel, 0.0f, std::abs(d - radius - kBevel * 0.5f));
+  const Rgba lit = Mix(surface, Shaded(surface, 1.7f), bevel * lipLight);
+  const float wall = Smoothstep(0.5f, 1.0f, d / radius) * Clamp01(0.5f - 0.5f * v);
+  const Rgba bore = Scale(body, 0.04f + 0.45f * wall);
+  return Mix(lit, bore, Smoothstep(radius + kEdge, radius - kEdge, d));
+}
+
+// The grip: two finger holes side by side on the equator, a quarter turn
+// from the seam, and the larger thumb hole a span below them (sizes of a
+// ball 8.5 inches across).
+Rgba DrillGrip(Rgba c, const Rgba& body, const Vec3& p) {
+  const Vec3 fingers(0.0f, 0.0f, 1.0f), across(1.0f, 0.0f, 0.0f);
+  constexpr float kFingerRadius = 0.095f, kFingerGap = 0.125f, kThumbRadius = 0.118f, kSpan = 1.2f;
+  c = DrillHole(c, body, p, glm::normalize(fingers + across * kFingerGap), kFingerRadius);
+  c = DrillHole(c, body, p, glm::normalize(fingers - across * kFingerGap), kFingerRadius);
+  const Vec3 thumb(0.0f, -std::sin(kSpan), std::cos(kSpan));
+  return DrillHole(c, body, p, thumb, kThumbRadius);
+}
+
 }  // namespace
 
 Rgba BallSkinColor(const BallSkin& skin, const Vec3& p) {
   Rgba c = Evaluate(skin, p);
-  if (skin.marker) {
-    // A small ring on the equator, a quarter turn from the seam.
-    const float d = glm::length(p - Vec3(0.0f, 0.0f, 1.0f));
-    const float ring = std::abs(d - 0.09f);
-    c = Mix(c, Mix(skin.c, Hex(0xffffff), 0.3f), Smoothstep(0.018f, 0.008f, ring));
-  }
+  if (skin.drilled) c = DrillGrip(c, skin.a, p);
   c.a = 1.0f;
   return c;
 }

@@ -38,7 +38,7 @@ struct BallSkin {
   float scale = 1.0f;  // pattern frequency
   int count = 6;  // stripes, arms, spots...
   Vec3 axis{0.0f, 1.0f, 0.0f};  // orientation of banded patterns
-  bool marker = false;  // a small ring, so a plain ball shows its roll
+  bool drilled = false;  // finger and thumb holes, so a plain ball shows its roll
   bool rainbow = false;  // stripes: every band its own hue instead of a and b
 };
 
