@@ -122,7 +122,7 @@ void CraftBottom(Canvas& c) {
         // A sewn-on button.
         const Vec2 b(x0 + 54.0f, y0 + 54.0f);
         c.Fill(CircleBounds(b, 18), [=](Vec2 p) { return SdCircle(p, b, 16.0f); }, Hex(0xfdf0d5), 1.0f, Wrap::Both);
-        for (const Vec2 hole : {Vec2(-5, -5), Vec2(5, -5), Vec2(-5, 5), Vec2(5, 5)})
+        for (const Vec2& hole : {Vec2(-5, -5), Vec2(5, -5), Vec2(-5, 5), Vec2(5, 5)})
           c.Fill(CircleBounds(b + hole, 3), [=](Vec2 p) { return SdCircle(p, b + hole, 2.2f); }, Hex(0x6b4f3a), 1.0f, Wrap::Both);
       }
     }
