@@ -67,11 +67,13 @@ void ExpectWraps(const Picture& p, bool rows, const std::string& what) {
   EXPECT_LE(LineDiff(p, n - 1, 0, rows), steps[high] + 2.0) << what << (rows ? " top/bottom" : " left/right");
 }
 
+double Luma(const unsigned char* px) { return 0.3 * px[0] + 0.59 * px[1] + 0.11 * px[2]; }
+
 double LumaSpread(const Picture& p) {
   double sum = 0.0, sq = 0.0;
   const size_t n = size_t(p.width) * size_t(p.height);
   for (size_t i = 0; i < n; ++i) {
-    const double l = 0.3 * p.rgba[i * 4] + 0.59 * p.rgba[i * 4 + 1] + 0.11 * p.rgba[i * 4 + 2];
+    const double l = Luma(&p.rgba[i * 4]);
     sum += l;
     sq += l * l;
   }
@@ -178,7 +180,7 @@ TEST(GeneratedTextures, EachThemeHasItsOwnLook) {
 double ColumnsLuma(const Picture& p, int x0, int x1) {
   double sum = 0.0;
   for (int y = 0; y < p.height; ++y)
-    for (int x = x0; x < x1; ++x) sum += 0.3 * p.At(x, y)[0] + 0.59 * p.At(x, y)[1] + 0.11 * p.At(x, y)[2];
+    for (int x = x0; x < x1; ++x) sum += Luma(p.At(x, y));
   return sum / (double(p.height) * double(x1 - x0));
 }
 
@@ -209,6 +211,28 @@ TEST(GeneratedTextures, BallSkinsAreDistinctSpheresWithoutSeams) {
   }
   EXPECT_FALSE(std::filesystem::exists(kGenerated / (BallSkin(kBallSkins) + ".png")));
   ExpectAllDistinct(paths, 16, 8, 10.0);
+}
+
+// The plain balls show their roll by their grip. The finger holes, on the
+// equator a quarter turn from the seam, must read as drilled: a bore far
+// darker than the ball with a lip lit brighter than it, not a ring printed
+// on an undisturbed surface.
+TEST(GeneratedTextures, PlainBallsCarryDrilledFingerHoles) {
+  for (int n : {0, 14}) {  // the blue and the red plain ball
+    const Picture p = Load(BallSkin(n));
+    ASSERT_FALSE(p.rgba.empty()) << BallSkin(n);
+    const int equator = p.height / 2, from = p.width * 70 / 360, to = p.width * 110 / 360;
+    double body = 0.0;  // well north of the grip
+    for (int x = from; x < to; ++x) body += Luma(p.At(x, p.height / 4));
+    body /= double(to - from);
+    double darkest = 255.0, brightest = 0.0;
+    for (int x = from; x < to; ++x) {
+      darkest = std::min(darkest, Luma(p.At(x, equator)));
+      for (int y = equator - 12; y <= equator + 12; ++y) brightest = std::max(brightest, Luma(p.At(x, y)));
+    }
+    EXPECT_LT(darkest, body * 0.35) << BallSkin(n) << ": the bore is not dark";
+    EXPECT_GT(brightest, body + 40.0) << BallSkin(n) << ": the lip is not lit";
+  }
 }
 
 }  // namespace

@@ -2,11 +2,10 @@
 
 #include "EdgeBleed.h"
 #include "Generator.h"
-#include "ShelfPacker.h"
+#include "common/ShelfPacker.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -16,16 +15,13 @@ void WriteAtlasSheet(const Context& ctx, const std::string& atlas, const std::st
                      const std::vector<DrawnElement>& elements) {
   std::vector<RectSize> sizes;
   for (const auto& e : elements) sizes.push_back({e.picture.width(), e.picture.height()});
-  const Packing packing = PackShelves(sizes, kElementPadding, kMaxAtlasSide);
+  const Packing packing = PackShelves(sizes, kElementPadding, kMaxAtlasSide, SheetWidths::MultiplesOf64, "atlas elements");
 
   std::vector<uint8_t> sheet(size_t(packing.width) * size_t(packing.height) * 4, 0);
   nlohmann::ordered_json rects = nlohmann::ordered_json::object();
   for (size_t i = 0; i < elements.size(); ++i) {
     const PackedRect& r = packing.rects[i];
-    const std::vector<uint8_t> pixels = elements[i].picture.Rgba8();
-    for (int row = 0; row < r.h; ++row)
-      std::memcpy(&sheet[(size_t(r.y + row) * size_t(packing.width) + size_t(r.x)) * 4], &pixels[size_t(row) * size_t(r.w) * 4],
-                  size_t(r.w) * 4);
+    CopyToSheet(sheet, packing.width, r, elements[i].picture.Rgba8());
     rects[elements[i].name] = {{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}};
   }
   BleedEdges(sheet, packing.width, packing.height, 3);

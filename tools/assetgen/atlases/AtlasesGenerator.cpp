@@ -3,7 +3,7 @@
 #include "AtlasSheet.h"
 #include "ElementArt.h"
 #include "Generator.h"
-#include "ParallelFor.h"
+#include "common/ParallelFor.h"
 
 #include <algorithm>
 

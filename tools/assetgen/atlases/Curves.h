@@ -1,6 +1,6 @@
 #pragma once
 // Paths for strokes: sampled curves, tapered strokes, dotted lines, arrowheads.
-#include "Shapes.h"
+#include "common/Shapes.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The few characters the pictures print themselves (bowler numbers, "VS"),
 // as round-capped strokes in a unit box: height 1 (-0.5..0.5), y down.
-#include "Shapes.h"
+#include "common/Shapes.h"
 
 namespace assetgen::atlases::glyphs {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pictograms drawn in a unit box (-0.5..0.5, y down); Place() sizes them.
-#include "Shapes.h"
+#include "common/Shapes.h"
 
 namespace assetgen::atlases::icons {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a shape is filled with: a colour as a function of the point.
-#include "Vec.h"
+#include "common/Gradient.h"
 
 #include <functional>
 #include <vector>
@@ -8,11 +8,6 @@
 namespace assetgen::atlases {
 
 using Paint = std::function<Rgba(Vec2)>;
-
-struct ColourStop {
-  float at;  // 0..1 along the gradient
-  Rgba colour;
-};
 
 Paint Solid(Rgba colour);
 // Colour along the line from `from` (0) to `to` (1), clamped beyond the ends.

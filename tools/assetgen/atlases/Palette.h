@@ -1,6 +1,6 @@
 #pragma once
 // The UI's colours, kept in one place so every atlas looks of a piece.
-#include "Vec.h"
+#include "common/Colour.h"
 
 namespace assetgen::atlases::palette {
 

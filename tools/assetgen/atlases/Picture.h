@@ -2,9 +2,11 @@
 // One atlas element being drawn: RGBA pixels with shapes composited over
 // each other, anti-aliased by coverage from the signed distance. Drawing
 // happens in points; `scale` pixels make one point, so the same drawing code
-// renders every resolution natively.
+// renders every resolution natively. The pixels, premultiplied so that
+// layers composite without fringes, live on a Canvas.
 #include "Paint.h"
-#include "Shapes.h"
+#include "common/Canvas.h"
+#include "common/Shapes.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,8 +26,8 @@ class Picture {
  public:
   Picture(int widthPoints, int heightPoints, int scale);
 
-  int width() const { return _width; }
-  int height() const { return _height; }
+  int width() const { return _premultiplied.Width(); }
+  int height() const { return _premultiplied.Height(); }
   int scale() const { return _scale; }
   // Size in points, or the design size once one is set.
   Vec2 size() const { return _designSize; }
@@ -46,11 +48,11 @@ class Picture {
   std::vector<uint8_t> Rgba8() const;
 
  private:
-  int _width, _height, _scale;
+  int _scale;
   Vec2 _designSize;
-  float _zoom = 1.0f;  // picture points per design point
-  Vec2 _origin;        // where the design's origin lies, in picture points
-  std::vector<Rgba> _premultiplied;
+  float _zoom = 1.0f;        // picture points per design point
+  Vec2 _origin{0.0f, 0.0f};  // where the design's origin lies, in picture points
+  Canvas _premultiplied;
 };
 
 }  // namespace assetgen::atlases

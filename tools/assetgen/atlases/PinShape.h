@@ -1,6 +1,6 @@
 #pragma once
 // A bowling pin seen from the side: head, narrow neck, full belly.
-#include "Shapes.h"
+#include "common/Shapes.h"
 
 namespace assetgen::atlases {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "fonts/ShelfPacker.h"
+#include "common/ShelfPacker.h"
 
 namespace assetgen::fonts {
 
@@ -58,24 +58,20 @@ FontAtlasImage BuildFontAtlas(GlyphRasteriser& rasteriser, const FontSpec& font,
   }
   if (!missing.empty()) throw std::runtime_error(assetName + ": no face has" + missing);
 
-  std::vector<PackRect> rects;
-  rects.reserve(glyphs.size());
-  for (const auto& g : glyphs) rects.push_back({g.raster->width, g.raster->height});
-  const AtlasSize size = PackSmallest(rects, kCellGap, kMaxAtlasSide);
+  std::vector<RectSize> sizes;
+  sizes.reserve(glyphs.size());
+  for (const auto& g : glyphs) sizes.push_back({g.raster->width, g.raster->height});
+  const Packing packing = PackShelves(sizes, kCellGap, kMaxAtlasSide, SheetWidths::PowersOfTwo, assetName + " glyphs");
 
   FontAtlasImage image;
-  image.width = size.width;
-  image.height = size.height;
-  image.rgba.assign(size_t(size.width) * size.height * 4, 0);
+  image.width = packing.width;
+  image.height = packing.height;
+  image.rgba.assign(size_t(packing.width) * packing.height * 4, 0);
   auto glyphList = nlohmann::json::array();
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const RasterGlyph& raster = *glyphs[i].raster;
-    const PackRect& rect = rects[i];
-    for (int row = 0; row < raster.height; ++row) {
-      const auto src = raster.rgba.begin() + ptrdiff_t(row) * raster.width * 4;
-      std::copy(src, src + ptrdiff_t(raster.width) * 4,
-                image.rgba.begin() + (ptrdiff_t(rect.y + row) * size.width + rect.x) * 4);
-    }
+    const PackedRect& rect = packing.rects[i];
+    CopyToSheet(image.rgba, packing.width, rect, raster.rgba);
     glyphList.push_back({{"id", glyphs[i].codepoint},
                          {"x", rect.x},
                          {"y", rect.y},
@@ -109,8 +105,8 @@ FontAtlasImage BuildFontAtlas(GlyphRasteriser& rasteriser, const FontSpec& font,
       {"lineHeight", Round2(metrics.lineHeight)},
       {"ascent", Round2(metrics.ascent)},
       {"descent", Round2(metrics.descent)},
-      {"atlasWidth", size.width},
-      {"atlasHeight", size.height},
+      {"atlasWidth", packing.width},
+      {"atlasHeight", packing.height},
       {"channels", {{"fill", "r"}, {"outline", "g"}, {"distance", "a"}}},
       {"distanceSpread", spread},
       {"outlineWidth", Round2(outlineWidth)},

@@ -29,7 +29,7 @@ struct Mips {
     }
   }
   // u, v in base-picture pixels; footprint in base pixels.
-  Color Sample(float u, float v, float footprint, Wrap wrap) const {
+  Rgba Sample(float u, float v, float footprint, Wrap wrap) const {
     const int level = std::clamp(int(std::floor(std::log2(std::max(footprint, 1.0f)))), 0, int(levels.size()) - 1);
     const float s = float(1 << level);
     return levels[size_t(level)]->Sample(u / s, v / s, wrap);
@@ -60,7 +60,7 @@ Canvas PaintAlleyPreview(const Canvas& lane, const Canvas& gutter, const Canvas&
   // The backdrop shows the lower three quarters of the theme's top picture.
   const float wallScale = wallY / (float(top.Height()) * 0.75f);
 
-  c.Shade([&](int x, int y, Color& out) {
+  c.Shade([&](int x, int y, Rgba& out) {
     const float px = float(x) + 0.5f, py = float(y) + 0.5f;
     if (py < wallY) {
       const float u = (px - cx) / wallScale + float(top.Width()) * 0.5f;
@@ -69,7 +69,7 @@ Canvas PaintAlleyPreview(const Canvas& lane, const Canvas& gutter, const Canvas&
       return;
     }
     // Several samples along the view ray's footprint per pixel.
-    Color sum(0.0f);
+    Rgba sum(0.0f);
     const int samples = 4;
     for (int s = 0; s < samples; ++s) {
       const float sy = py - 0.5f + (float(s) + 0.5f) / float(samples);
@@ -78,7 +78,7 @@ Canvas PaintAlleyPreview(const Canvas& lane, const Canvas& gutter, const Canvas&
       const float z = kEyeZ - depth;
       const float pxPerUnitAcross = kFocal / depth;  // screen pixels per world unit
       const float ax = std::abs(wx);
-      Color col;
+      Rgba col;
       if (ax <= LaneFrame::kHalfWidth) {
         const float foot = frame.ScaleX() / pxPerUnitAcross;
         col = laneMips.Sample(frame.PxX(wx), frame.PxY(std::max(z, LaneFrame::kFarZ)), foot, Wrap::None);
@@ -91,7 +91,7 @@ Canvas PaintAlleyPreview(const Canvas& lane, const Canvas& gutter, const Canvas&
         col = groundMips.Sample(wx * gscale, -z * gscale, gscale / pxPerUnitAcross, Wrap::Both);
       }
       // Distance haze towards the back keeps the eye on the lane.
-      const float haze = Smooth(200.0f, kWallDepth, depth) * 0.25f;
+      const float haze = Smoothstep(200.0f, kWallDepth, depth) * 0.25f;
       sum += Mix(col, Scale(top.Sample(float(top.Width()) * 0.5f, float(top.Height()) * 0.9f), 0.8f), haze);
     }
     out = sum / float(samples);
@@ -110,19 +110,19 @@ Canvas PaintAlleyPreview(const Canvas& lane, const Canvas& gutter, const Canvas&
       const Vec2 base(cx + wx * kFocal / depth, horizon + kFocal * kEyeHeight / depth);
       const auto pin = PinSilhouette(base, pinH, 1.1f);
       const Box box = BoundsOf(pin);
-      c.Fill(box, [&](Vec2 p) { return SdPolygon(p, pin); }, Rgb(0xf7f4ee), 0.8f);
+      c.Fill(box, [&](Vec2 p) { return SdPolygon(p, pin); }, Hex(0xf7f4ee), 0.8f);
       const float stripeY = base.y - pinH * 0.66f;
       c.Fill(box, [&](Vec2 p) { return std::max(SdPolygon(p, pin), std::abs(p.y - stripeY) - pinH * 0.05f); },
-             Rgb(0xc8262d), 0.8f);
+             Hex(0xc8262d), 0.8f);
     }
   }
 
   // Vignette and a dark frame for the tile's edge.
-  c.Shade([&](int x, int y, Color& out) {
+  c.Shade([&](int x, int y, Rgba& out) {
     const Vec2 q = (Vec2(float(x), float(y)) + 0.5f) / size - 0.5f;
-    out = Scale(out, 1.0f - 0.45f * Smooth(0.3f, 0.75f, glm::length(q)));
+    out = Scale(out, 1.0f - 0.45f * Smoothstep(0.3f, 0.75f, glm::length(q)));
     const float edge = std::min(std::min(float(x), float(y)), std::min(size - 1.0f - float(x), size - 1.0f - float(y)));
-    if (edge < 6.0f) out = Mix(Rgb(0x101014), out, Smooth(2.0f, 6.0f, edge) * 0.4f);
+    if (edge < 6.0f) out = Mix(Hex(0x101014), out, Smoothstep(2.0f, 6.0f, edge) * 0.4f);
   });
   return c;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The alley carousel's tiles: a small perspective view down each theme's
 // lane, painted from the theme's own pictures.
-#include "Canvas.h"
+#include "common/Canvas.h"
 
 #include <string>
 

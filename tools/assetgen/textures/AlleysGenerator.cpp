@@ -2,7 +2,7 @@
 // preview tiles of the alley carousel.
 #include "AlleyPreview.h"
 #include "Generator.h"
-#include "Parallel.h"
+#include "common/ParallelFor.h"
 #include "SharedAlleyTextures.h"
 #include "ThemeArt.h"
 
@@ -16,8 +16,8 @@ void GenerateAlleys(const Context& ctx) {
   PaintReflection().Write(ctx, "Reflection");
   const auto themes = AllThemes();
   // Themes are independent; painting one while another is encoded keeps every core busy.
-  ParallelFor(int(themes.size()), [&](int i) {
-    const ThemeArt& theme = themes[size_t(i)];
+  ParallelFor(themes.size(), [&](size_t i) {
+    const ThemeArt& theme = themes[i];
     const Canvas lane = PaintLane(theme);
     lane.Write(ctx, theme.Path("Lane"));
     const Canvas gutter = PaintGutter(theme);
@@ -26,7 +26,7 @@ void GenerateAlleys(const Context& ctx) {
     top.Write(ctx, theme.Path("Top"));
     const Canvas bottom = PaintBottom(theme);
     bottom.Write(ctx, theme.Path("Bottom"));
-    PaintAlleyPreview(lane, gutter, top, bottom).Write(ctx, AlleyPreviewPath(i));
+    PaintAlleyPreview(lane, gutter, top, bottom).Write(ctx, AlleyPreviewPath(int(i)));
   });
 }
 

@@ -15,9 +15,9 @@ BallSkin Make(BallPattern pattern, uint32_t a, uint32_t b, uint32_t c, uint32_t 
               Vec3 axis = Vec3(0, 1, 0)) {
   BallSkin s;
   s.pattern = pattern;
-  s.a = Rgb(a);
-  s.b = Rgb(b);
-  s.c = c == kNoAccent ? Color(0.0f) : Rgb(c);
+  s.a = Hex(a);
+  s.b = Hex(b);
+  s.c = c == kNoAccent ? Rgba(0.0f) : Hex(c);
   s.seed = seed;
   s.scale = scale;
   s.count = count;
@@ -25,8 +25,8 @@ BallSkin Make(BallPattern pattern, uint32_t a, uint32_t b, uint32_t c, uint32_t 
   return s;
 }
 
-BallSkin Marked(BallSkin s) {
-  s.marker = true;
+BallSkin Drilled(BallSkin s) {
+  s.drilled = true;
   return s;
 }
 
@@ -41,22 +41,22 @@ std::vector<std::vector<BallSkin>> Families() {
   const Vec3 tilt(0.35f, 1.0f, 0.2f), slant(1.0f, 0.6f, 0.3f), side(1.0f, 0.1f, 0.0f);
   return {
       {
-          Marked(Make(P::Solid, 0x14245c, 0, 0xc8d2ff, 11)),
-          Marked(Make(P::Solid, 0xa3121f, 0, 0xffd0d0, 12)),
-          Marked(Make(P::Solid, 0x5fae2e, 0, 0xf0ffd8, 13)),
-          Marked(Make(P::Solid, 0x121214, 0, 0xd0d0d0, 14)),
-          Marked(Make(P::Solid, 0xe8731a, 0, 0xfff0d8, 15)),
-          Marked(Make(P::Solid, 0x4b1c7a, 0, 0xe8d8ff, 16)),
+          Drilled(Make(P::Solid, 0x14245c, 0, 0xc8d2ff, 11)),
+          Drilled(Make(P::Solid, 0xa3121f, 0, 0xffd0d0, 12)),
+          Drilled(Make(P::Solid, 0x5fae2e, 0, 0xf0ffd8, 13)),
+          Drilled(Make(P::Solid, 0x121214, 0, 0xd0d0d0, 14)),
+          Drilled(Make(P::Solid, 0xe8731a, 0, 0xfff0d8, 15)),
+          Drilled(Make(P::Solid, 0x4b1c7a, 0, 0xe8d8ff, 16)),
       },
       {
-          Marked(Make(P::Pearl, 0x1b8a8f, 0xe6fbff, 0xffffff, 21)),
-          Marked(Make(P::Pearl, 0xd9578a, 0xffe6f0, 0xffffff, 22)),
-          Marked(Make(P::Pearl, 0xc9962a, 0xfff3cf, 0xffffff, 23)),
-          Marked(Make(P::Pearl, 0x5d5f6e, 0xc9b8e8, 0xffffff, 24, 1.4f)),
-          Marked(Make(P::Pearl, 0x8c0f1e, 0xff8fa3, 0xffd6de, 25, 0.8f)),
-          Marked(Make(P::Pearl, 0x137a43, 0xb6f5cf, 0xffffff, 26, 1.2f)),
-          Marked(Make(P::Pearl, 0x1746b3, 0x9fd0ff, 0xffffff, 27)),
-          Marked(Make(P::Pearl, 0x0e0f14, 0x3b5a80, 0x9fc0e8, 28, 1.5f)),
+          Drilled(Make(P::Pearl, 0x1b8a8f, 0xe6fbff, 0xffffff, 21)),
+          Drilled(Make(P::Pearl, 0xd9578a, 0xffe6f0, 0xffffff, 22)),
+          Drilled(Make(P::Pearl, 0xc9962a, 0xfff3cf, 0xffffff, 23)),
+          Drilled(Make(P::Pearl, 0x5d5f6e, 0xc9b8e8, 0xffffff, 24, 1.4f)),
+          Drilled(Make(P::Pearl, 0x8c0f1e, 0xff8fa3, 0xffd6de, 25, 0.8f)),
+          Drilled(Make(P::Pearl, 0x137a43, 0xb6f5cf, 0xffffff, 26, 1.2f)),
+          Drilled(Make(P::Pearl, 0x1746b3, 0x9fd0ff, 0xffffff, 27)),
+          Drilled(Make(P::Pearl, 0x0e0f14, 0x3b5a80, 0x9fc0e8, 28, 1.5f)),
       },
       {
           Make(P::Marble, 0xf2f0ec, 0xd8d5cf, 0x6d6a66, 31),

@@ -2,7 +2,7 @@
 // Ball skins: a recipe per skin, evaluated on the unit sphere and unwrapped to
 // an equirectangular picture. Working on the sphere itself means the left and
 // right edges meet without a seam and the poles do not pinch.
-#include "Canvas.h"
+#include "common/Canvas.h"
 
 #include <string>
 #include <vector>
@@ -33,12 +33,12 @@ enum class BallPattern {
 
 struct BallSkin {
   BallPattern pattern = BallPattern::Solid;
-  Color a{0.0f}, b{0.0f}, c{0.0f};  // body, second colour, accent
+  Rgba a{0.0f}, b{0.0f}, c{0.0f};  // body, second colour, accent
   uint32_t seed = 1;
   float scale = 1.0f;  // pattern frequency
   int count = 6;  // stripes, arms, spots...
   Vec3 axis{0.0f, 1.0f, 0.0f};  // orientation of banded patterns
-  bool marker = false;  // a small ring, so a plain ball shows its roll
+  bool drilled = false;  // finger and thumb holes, so a plain ball shows its roll
   bool rainbow = false;  // stripes: every band its own hue instead of a and b
 };
 
@@ -46,7 +46,7 @@ struct BallSkin {
 std::vector<BallSkin> BallSkinCatalogue();
 
 // Colour of the skin at a point on the unit sphere.
-Color BallSkinColor(const BallSkin& skin, const Vec3& p);
+Rgba BallSkinColor(const BallSkin& skin, const Vec3& p);
 
 Canvas PaintBallSkin(const BallSkin& skin);
 

@@ -1,7 +1,7 @@
 // Writes the 72 ball skins.
 #include "BallSkin.h"
 #include "Generator.h"
-#include "Parallel.h"
+#include "common/ParallelFor.h"
 
 namespace assetgen::textures {
 
@@ -9,7 +9,7 @@ namespace {
 
 void GenerateBalls(const Context& ctx) {
   const auto skins = BallSkinCatalogue();
-  ParallelFor(int(skins.size()), [&](int i) { PaintBallSkin(skins[size_t(i)]).Write(ctx, BallSkinPath(i)); });
+  ParallelFor(skins.size(), [&](size_t i) { PaintBallSkin(skins[i]).Write(ctx, BallSkinPath(int(i))); });
 }
 
 }  // namespace

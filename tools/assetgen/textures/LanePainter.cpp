@@ -100,7 +100,7 @@ void PaintLaneBoards(Canvas& canvas, const LaneFrame& frame, const LaneStyle& s)
     }
   }
   const float foulY = frame.PxY(LaneFrame::kFoulLineZ);
-  canvas.Shade([&](int x, int y, Color& out) {
+  canvas.Shade([&](int x, int y, Rgba& out) {
     const float px = float(x) + 0.5f, py = float(y) + 0.5f;
     const int board = std::min(int(px / boardPx), LaneFrame::kBoards - 1);
     const Board& bd = boards[size_t(board)];
@@ -115,13 +115,13 @@ void PaintLaneBoards(Canvas& canvas, const LaneFrame& frame, const LaneStyle& s)
     const float toJoint = std::abs(pieceT - std::round(pieceT)) * pieceLen;
 
     const float tone = 0.2f + 0.6f * Hash01(s.seed + 15u + uint32_t(section), b1 * 131 + piece);
-    Color base = mid ? Mix(s.midLight, s.midDark, tone) : Mix(s.headLight, s.headDark, tone);
+    Rgba base = mid ? Mix(s.midLight, s.midDark, tone) : Mix(s.headLight, s.headDark, tone);
     const uint32_t gseed = s.seed + uint32_t(b1) * 7u + uint32_t(piece) * 31u;
     const float streak = Fbm2(px * 0.08f, py * 0.002f, gseed, 3);
     // Thin dark grain lines that meander slowly along the board.
     const float warp = Perlin2(px * 0.05f, py * 0.0015f, gseed + 5u);
     const float wave = 0.5f + 0.5f * std::sin(px * 1.1f + warp * 7.0f + float(b1));
-    const float fade = Saturate(0.5f + Perlin2(px * 0.03f, py * 0.004f, gseed + 9u));
+    const float fade = Clamp01(0.5f + Perlin2(px * 0.03f, py * 0.004f, gseed + 9u));
     const float lines = wave * wave * wave * wave * fade;
     const float grain = (1.0f - s.grainFine) * streak - s.grainFine * (lines - 0.12f) * 1.4f;
     base = Scale(base, 1.0f + s.grainContrast * grain);
@@ -129,10 +129,10 @@ void PaintLaneBoards(Canvas& canvas, const LaneFrame& frame, const LaneStyle& s)
     const float across = inBoard / boardPx;
     base = Scale(base, 1.0f + 0.03f * std::sin(across * kPi));
 
-    float seam = 1.0f - Smooth(0.0f, 1.3f, std::min(inBoard, boardPx - inBoard));
-    seam = std::max(seam, 1.0f - Smooth(0.0f, 1.2f, toJoint));
+    float seam = 1.0f - Smoothstep(0.0f, 1.3f, std::min(inBoard, boardPx - inBoard));
+    seam = std::max(seam, 1.0f - Smoothstep(0.0f, 1.2f, toJoint));
     const float splice = std::min(std::abs(py - bd.headSpliceY), std::abs(py - bd.deckSpliceY));
-    seam = std::max(seam, 1.0f - Smooth(0.0f, 1.5f, splice));
+    seam = std::max(seam, 1.0f - Smoothstep(0.0f, 1.5f, splice));
     out = Over(base, s.seam, seam);
     out.a = 1.0f;
   });

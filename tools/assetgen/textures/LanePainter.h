@@ -2,7 +2,7 @@
 // The lane surface every theme shares: 39 boards with grain, the foul line,
 // approach and guide dots, the target arrows and the range finders. Themes
 // change colours and may add their own layers before and after the markings.
-#include "Canvas.h"
+#include "common/Canvas.h"
 
 namespace assetgen::textures {
 
@@ -34,10 +34,10 @@ struct LaneFrame {
 enum class MarkShape { Circle, Diamond, Star, Heart };
 
 struct MarkStyle {
-  Color fill{0.1f, 0.08f, 0.06f, 1.0f};
-  Color edge{0.0f};  // outline colour; alpha 0 for none
+  Rgba fill{0.1f, 0.08f, 0.06f, 1.0f};
+  Rgba edge{0.0f};  // outline colour; alpha 0 for none
   float edgeWidth = 0.0f;  // world units
-  Color glow{0.0f};  // halo colour; alpha 0 for none
+  Rgba glow{0.0f};  // halo colour; alpha 0 for none
   float glowRadius = 0.0f;  // pixels
   MarkShape shape = MarkShape::Circle;
 };
@@ -45,11 +45,11 @@ struct MarkStyle {
 struct LaneStyle {
   uint32_t seed = 1;
   // Approach, head and pin deck boards; the middle section uses `mid*`.
-  Color headLight, headDark;
-  Color midLight, midDark;
+  Rgba headLight, headDark;
+  Rgba midLight, midDark;
   float grainContrast = 0.2f;
   float grainFine = 0.5f;  // share of fine streaks in the grain
-  Color seam{0.0f, 0.0f, 0.0f, 0.25f};  // line between boards and at butt joints
+  Rgba seam{0.0f, 0.0f, 0.0f, 0.25f};  // line between boards and at butt joints
   MarkStyle foulLine;
   MarkStyle arrows;
   MarkStyle dots;

@@ -2,7 +2,9 @@
 // Deterministic hash noise: gradient noise, fractal sums and cellular noise in
 // 2D (optionally periodic, for pictures that tile) and 3D (for sphere maps,
 // which need no seam handling at all).
-#include "TextureMath.h"
+#include "common/Vec.h"
+
+#include <cstdint>
 
 namespace assetgen::textures {
 

@@ -2,7 +2,7 @@
 // The pin end of every theme: the curtain behind the pit, the kickbacks
 // flanking the deck and the pit floor, in the theme's colours and with its
 // motif, so the rack stands in the theme's world rather than a black box.
-#include "Canvas.h"
+#include "common/Canvas.h"
 
 #include <string>
 #include <vector>
@@ -18,11 +18,11 @@ enum class Motif { Stars, Waves, Stitches, CandyStripes, Diamonds, SteppedFret, 
 
 struct PinEndStyle {
   std::string theme;  // folder and file prefix, as the theme's other pictures
-  Color curtainDeep, curtainLight;  // the folds' shadowed and lit sides
-  Color motif;                      // the figure printed on curtain, kickbacks and pit
+  Rgba curtainDeep, curtainLight;  // the folds' shadowed and lit sides
+  Rgba motif;                      // the figure printed on curtain, kickbacks and pit
   Motif figure = Motif::Stars;
-  Color kickback, kickbackTrim;     // panel and its capping and edge lines
-  Color pit, pitFleck;              // pit floor and the flecks in it
+  Rgba kickback, kickbackTrim;     // panel and its capping and edge lines
+  Rgba pit, pitFleck;              // pit floor and the flecks in it
   uint32_t seed = 0;
 
   std::string Path(const std::string& part) const { return theme + "/" + theme + part; }

@@ -1,6 +1,6 @@
 // Writes every theme's curtain, kickback and pit pictures.
 #include "Generator.h"
-#include "Parallel.h"
+#include "common/ParallelFor.h"
 #include "PinEndDressing.h"
 
 namespace assetgen::textures {
@@ -9,8 +9,8 @@ namespace {
 
 void GeneratePinEnds(const Context& ctx) {
   const auto styles = AllPinEndStyles();
-  ParallelFor(int(styles.size()), [&](int i) {
-    const PinEndStyle& s = styles[size_t(i)];
+  ParallelFor(styles.size(), [&](size_t i) {
+    const PinEndStyle& s = styles[i];
     PaintCurtain(s).Write(ctx, s.Path("Curtain"));
     PaintKickback(s).Write(ctx, s.Path("Kickback"));
     PaintPit(s).Write(ctx, s.Path("Pit"));

@@ -6,7 +6,7 @@ namespace assetgen::textures {
 std::vector<PinEndStyle> AllPinEndStyles() {
   auto style = [](const char* theme, uint32_t deep, uint32_t light, uint32_t motif, Motif figure, uint32_t kickback,
                   uint32_t trim, uint32_t pit, uint32_t fleck, uint32_t seed) {
-    return PinEndStyle{theme, Rgb(deep), Rgb(light), Rgb(motif), figure, Rgb(kickback), Rgb(trim), Rgb(pit), Rgb(fleck),
+    return PinEndStyle{theme, Hex(deep), Hex(light), Hex(motif), figure, Hex(kickback), Hex(trim), Hex(pit), Hex(fleck),
                        seed};
   };
   return {

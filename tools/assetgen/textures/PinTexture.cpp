@@ -1,6 +1,6 @@
 // The pin: glossy white with two red stripes round the neck. The picture
 // wraps around the pin (x) and runs from the crown (top row) to the base.
-#include "Canvas.h"
+#include "common/Canvas.h"
 #include "Generator.h"
 #include "Noise.h"
 #include "SceneryKit.h"
@@ -16,17 +16,17 @@ constexpr float kLowerStripe = 0.625f, kUpperStripe = 0.705f, kStripeHalf = 0.01
 void GeneratePin(const Context& ctx) {
   Canvas c(kPinWidth, kPinHeight);
   const float w = float(kPinWidth), h = float(kPinHeight);
-  c.Shade([&](int x, int y, Color& out) {
+  c.Shade([&](int x, int y, Rgba& out) {
     const float px = float(x) + 0.5f, py = float(y) + 0.5f;
     const float height = 1.0f - py / h;  // 0 at the base, 1 at the crown
-    out = Rgb(0xf7f5f0);
+    out = Hex(0xf7f5f0);
     // Scuffs from the deck and from other pins, mostly low down.
     const float scuff = TiledFbm(px, py, w, h, 0.08f, 0.03f, 1951u, 3);
-    out = Scale(out, 1.0f - 0.05f * Saturate(scuff * 2.0f) * (1.0f - Smooth(0.0f, 0.35f, height)));
+    out = Scale(out, 1.0f - 0.05f * Clamp01(scuff * 2.0f) * (1.0f - Smoothstep(0.0f, 0.35f, height)));
     if (height < 0.02f) out = Scale(out, 0.88f);
     for (float centre : {kLowerStripe, kUpperStripe}) {
       const float d = std::abs(height - centre) * h;
-      out = Mix(out, Rgb(0xc8171f), Saturate(kStripeHalf * h - d + 0.5f));
+      out = Mix(out, Hex(0xc8171f), Clamp01(kStripeHalf * h - d + 0.5f));
     }
   });
   c.Write(ctx, "Pins/pin");

@@ -4,59 +4,48 @@
 
 namespace assetgen::textures {
 
-Color GradientAt(const std::vector<std::pair<float, Color>>& stops, float t) {
-  if (t <= stops.front().first) return stops.front().second;
-  for (size_t i = 1; i < stops.size(); ++i) {
-    if (t <= stops[i].first) {
-      const float span = stops[i].first - stops[i - 1].first;
-      return Mix(stops[i - 1].second, stops[i].second, span > 0.0f ? (t - stops[i - 1].first) / span : 1.0f);
-    }
-  }
-  return stops.back().second;
-}
-
-void VerticalGradient(Canvas& canvas, const std::vector<std::pair<float, Color>>& stops) {
+void VerticalGradient(Canvas& canvas, const std::vector<ColourStop>& stops) {
   const float h = float(canvas.Height());
-  canvas.Shade([&](int, int y, Color& c) { c = GradientAt(stops, (float(y) + 0.5f) / h); });
+  canvas.Shade([&](int, int y, Rgba& c) { c = GradientAt(stops, (float(y) + 0.5f) / h); });
 }
 
 float LoopNoise(float x, int cells, uint32_t seed, int octaves) {
   return Fbm2(x * float(cells), 0.37f, seed, octaves, cells, 0);
 }
 
-void FillBelow(Canvas& canvas, const std::function<float(float)>& curve, Color color, float feather) {
+void FillBelow(Canvas& canvas, const std::function<float(float)>& curve, Rgba color, float feather) {
   const int w = canvas.Width();
   std::vector<float> heights(static_cast<size_t>(w));
   for (int x = 0; x < w; ++x) heights[size_t(x)] = curve(float(x) + 0.5f);
-  canvas.Shade([&](int x, int y, Color& c) {
+  canvas.Shade([&](int x, int y, Rgba& c) {
     const float d = heights[size_t(x)] - (float(y) + 0.5f);
-    const float coverage = Saturate(0.5f - d / feather);
+    const float coverage = Clamp01(0.5f - d / feather);
     if (coverage > 0.0f) c = Over(c, color, coverage);
   });
 }
 
-void Sparkles(Canvas& canvas, uint32_t seed, int count, Box region, Color color, float minRadius, float maxRadius,
+void Sparkles(Canvas& canvas, uint32_t seed, int count, Box region, Rgba color, float minRadius, float maxRadius,
               Wrap wrap) {
   for (int i = 0; i < count; ++i) {
     const Vec2 c(region.x0 + (region.x1 - region.x0) * Hash01(seed, i * 3),
                  region.y0 + (region.y1 - region.y0) * Hash01(seed, i * 3 + 1));
     const float t = Hash01(seed, i * 3 + 2);
     const float r = minRadius + (maxRadius - minRadius) * t * t;
-    Color col = color;
+    Rgba col = color;
     col.a *= 0.5f + 0.5f * Hash01(seed + 1u, i);
     canvas.Glow(CircleBounds(c, r), [=](Vec2 p) { return SdCircle(p, c, r * 0.5f); }, col, r * 0.6f, wrap);
   }
 }
 
-void Clouds(Canvas& canvas, uint32_t seed, float top, float bottom, Color color, float coverage, float scale) {
+void Clouds(Canvas& canvas, uint32_t seed, float top, float bottom, Rgba color, float coverage, float scale) {
   const float w = float(canvas.Width());
   const int cells = std::max(1, int(scale));
-  canvas.Shade([&](int x, int y, Color& c) {
+  canvas.Shade([&](int x, int y, Rgba& c) {
     const float py = float(y) + 0.5f;
     if (py < top || py > bottom) return;
     const float band = std::sin((py - top) / (bottom - top) * kPi);
     const float n = Fbm2((float(x) + 0.5f) / w * float(cells), py / w * float(cells) * 2.2f, seed, 5, cells, 0);
-    const float density = Smooth(1.0f - coverage, 1.0f - coverage + 0.35f, 0.5f + 0.5f * n) * band;
+    const float density = Smoothstep(1.0f - coverage, 1.0f - coverage + 0.35f, 0.5f + 0.5f * n) * band;
     if (density > 0.0f) c = Over(c, color, density);
   });
 }
@@ -65,7 +54,7 @@ void Grit(Canvas& canvas, uint32_t seed, float amount, float cellsAcross) {
   const int cx = int(cellsAcross);
   const int cy = std::max(1, int(cellsAcross * float(canvas.Height()) / float(canvas.Width())));
   const float sx = float(cx) / float(canvas.Width()), sy = float(cy) / float(canvas.Height());
-  canvas.Shade([&](int x, int y, Color& c) {
+  canvas.Shade([&](int x, int y, Rgba& c) {
     const float n = Perlin2((float(x) + 0.5f) * sx, (float(y) + 0.5f) * sy, seed, cx, cy);
     c = Scale(c, 1.0f + amount * n);
   });
@@ -73,10 +62,10 @@ void Grit(Canvas& canvas, uint32_t seed, float amount, float cellsAcross) {
 
 void ChannelShading(Canvas& canvas, float strength) {
   const float w = float(canvas.Width());
-  canvas.Shade([&](int x, int, Color& c) {
+  canvas.Shade([&](int x, int, Rgba& c) {
     const float u = (float(x) + 0.5f) / w;
     const float depth = std::sin(u * kPi);  // 1 at the channel's bottom, 0 at its lips
-    c = Scale(c, 1.0f - strength * (1.0f - depth) * 0.6f - strength * 0.25f * (1.0f - Smooth(0.0f, 0.04f, std::min(u, 1.0f - u))));
+    c = Scale(c, 1.0f - strength * (1.0f - depth) * 0.6f - strength * 0.25f * (1.0f - Smoothstep(0.0f, 0.04f, std::min(u, 1.0f - u))));
   });
 }
 
@@ -123,13 +112,13 @@ float Caustics(float px, float py, float cellPx, uint32_t seed, float w, float h
     const float wx = 0.35f * Perlin2(x + 0.37f, y + 0.71f, seed + 40u + uint32_t(layer), px2, py2);
     const float wy = 0.35f * Perlin2(x + 0.53f, y + 0.19f, seed + 50u + uint32_t(layer), px2, py2);
     const Cell c = Worley2(x + wx, y + wy, seed + uint32_t(layer), periodX * int(scale), periodY * int(scale));
-    const float edge = 1.0f - Saturate((c.f2 - c.f1) * 3.0f);
+    const float edge = 1.0f - Clamp01((c.f2 - c.f1) * 3.0f);
     light += (layer == 0 ? 0.7f : 0.45f) * edge * edge * edge;
   }
-  return Saturate(light);
+  return Clamp01(light);
 }
 
-void PaintFish(Canvas& canvas, Vec2 centre, float length, Color color, bool flip, Wrap wrap) {
+void PaintFish(Canvas& canvas, Vec2 centre, float length, Rgba color, bool flip, Wrap wrap) {
   const float dir = flip ? -1.0f : 1.0f;
   const Vec2 tail = centre - Vec2(dir * length * 0.5f, 0.0f);
   const std::vector<Vec2> fin = {tail + Vec2(dir * length * 0.08f, 0.0f), tail - Vec2(dir * length * 0.22f, length * 0.2f),
@@ -139,7 +128,7 @@ void PaintFish(Canvas& canvas, Vec2 centre, float length, Color color, bool flip
               color, 1.0f, wrap);
 }
 
-void PaintStrand(Canvas& canvas, Vec2 root, float height, float width, float sway, uint32_t seed, Color color,
+void PaintStrand(Canvas& canvas, Vec2 root, float height, float width, float sway, uint32_t seed, Rgba color,
                  bool upwards, Wrap wrap) {
   const int segments = std::max(4, int(height / 12.0f));
   Vec2 prev = root;
@@ -157,7 +146,7 @@ void PaintStrand(Canvas& canvas, Vec2 root, float height, float width, float swa
 }
 
 
-void DashedLine(Canvas& canvas, Vec2 a, Vec2 b, float dash, float gap, float halfWidth, Color color, Wrap wrap) {
+void DashedLine(Canvas& canvas, Vec2 a, Vec2 b, float dash, float gap, float halfWidth, Rgba color, Wrap wrap) {
   const float length = glm::length(b - a);
   if (length <= 0.0f) return;
   const Vec2 dir = (b - a) / length;
@@ -169,7 +158,7 @@ void DashedLine(Canvas& canvas, Vec2 a, Vec2 b, float dash, float gap, float hal
   }
 }
 
-void PaintCloud(Canvas& canvas, Vec2 c, float width, Color color, uint32_t seed, Wrap wrap) {
+void PaintCloud(Canvas& canvas, Vec2 c, float width, Rgba color, uint32_t seed, Wrap wrap) {
   std::vector<Vec3> puffs;  // x, y, radius
   const int count = 6;
   for (int i = 0; i < count; ++i) {
@@ -201,7 +190,7 @@ float Masonry(float px, float py, float blockW, float blockH, uint32_t* blockId)
   if (blockId) *blockId = Hash(col, row, 0, 77u);
   const float gx = shifted - float(col) * blockW, gy = py - float(row) * blockH;
   const float edge = std::min(std::min(gx, blockW - gx), std::min(gy, blockH - gy));
-  return 1.0f - Smooth(1.0f, 4.0f, edge);
+  return 1.0f - Smoothstep(1.0f, 4.0f, edge);
 }
 
 }  // namespace assetgen::textures

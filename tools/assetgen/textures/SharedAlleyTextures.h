@@ -1,7 +1,7 @@
 #pragma once
 // Alley pieces every theme shares: the panel behind the pins, the side walls
 // and the gloss layer of the reflecting floor.
-#include "Canvas.h"
+#include "common/Canvas.h"
 
 namespace assetgen::textures {
 

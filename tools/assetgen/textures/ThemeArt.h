@@ -1,7 +1,7 @@
 #pragma once
 // What a theme draws: its lane colours and extra lane layers, and painters for
 // its gutter, its backdrop ("Top") and its ground ("Bottom").
-#include "Canvas.h"
+#include "common/Canvas.h"
 #include "LanePainter.h"
 
 #include <functional>

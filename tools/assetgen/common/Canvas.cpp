@@ -1,9 +1,9 @@
-#include "Canvas.h"
+#include "common/Canvas.h"
 
 #include "Generator.h"
-#include "Parallel.h"
+#include "common/ParallelFor.h"
 
-namespace assetgen::textures {
+namespace assetgen {
 
 namespace {
 int WrapIndex(int i, int n) {
@@ -14,30 +14,31 @@ bool WrapsX(Wrap w) { return w == Wrap::X || w == Wrap::Both; }
 bool WrapsY(Wrap w) { return w == Wrap::Y || w == Wrap::Both; }
 }  // namespace
 
-Canvas::Canvas(int width, int height, Color fill)
+Canvas::Canvas(int width, int height, Rgba fill)
     : _width(width), _height(height), _pixels(size_t(width) * size_t(height), fill) {}
 
-Color Canvas::Sample(float px, float py, Wrap wrap) const {
+Rgba Canvas::Sample(float px, float py, Wrap wrap) const {
   const float fx = px - 0.5f, fy = py - 0.5f;
   const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
   const float tx = fx - float(x0), ty = fy - float(y0);
-  auto fetch = [&](int x, int y) -> const Color& {
+  auto fetch = [&](int x, int y) -> const Rgba& {
     x = WrapsX(wrap) ? WrapIndex(x, _width) : std::clamp(x, 0, _width - 1);
     y = WrapsY(wrap) ? WrapIndex(y, _height) : std::clamp(y, 0, _height - 1);
     return At(x, y);
   };
-  const Color top = Mix(fetch(x0, y0), fetch(x0 + 1, y0), tx);
-  const Color bottom = Mix(fetch(x0, y0 + 1), fetch(x0 + 1, y0 + 1), tx);
+  const Rgba top = Mix(fetch(x0, y0), fetch(x0 + 1, y0), tx);
+  const Rgba bottom = Mix(fetch(x0, y0 + 1), fetch(x0 + 1, y0 + 1), tx);
   return Mix(top, bottom, ty);
 }
 
-void Canvas::Shade(const std::function<void(int, int, Color&)>& shader) {
-  ParallelFor(_height, [&](int y) {
+void Canvas::Shade(const std::function<void(int, int, Rgba&)>& shader) {
+  ParallelFor(size_t(_height), [&](size_t row) {
+    const int y = int(row);
     for (int x = 0; x < _width; ++x) shader(x, y, At(x, y));
   });
 }
 
-void Canvas::Paint(Box bounds, Wrap wrap, const std::function<void(Vec2, Color&)>& painter) {
+void Canvas::ForEachPixel(Box bounds, Wrap wrap, const std::function<void(Vec2, Rgba&)>& painter) {
   int x0 = int(std::floor(bounds.x0)) - 1, x1 = int(std::ceil(bounds.x1)) + 1;
   int y0 = int(std::floor(bounds.y0)) - 1, y1 = int(std::ceil(bounds.y1)) + 1;
   if (!WrapsX(wrap)) {
@@ -58,15 +59,15 @@ void Canvas::Paint(Box bounds, Wrap wrap, const std::function<void(Vec2, Color&)
   }
 }
 
-void Canvas::Fill(Box bounds, const Sdf& sdf, Color color, float feather, Wrap wrap) {
-  Paint(bounds.Grow(feather), wrap, [&](Vec2 p, Color& c) {
-    const float coverage = Saturate(0.5f - sdf(p) / feather);
+void Canvas::Fill(Box bounds, const Sdf& sdf, Rgba color, float feather, Wrap wrap) {
+  ForEachPixel(bounds.Grow(feather), wrap, [&](Vec2 p, Rgba& c) {
+    const float coverage = Clamp01(0.5f - sdf(p) / feather);
     if (coverage > 0.0f) c = Over(c, color, coverage);
   });
 }
 
-void Canvas::Glow(Box bounds, const Sdf& sdf, Color color, float radius, Wrap wrap) {
-  Paint(bounds.Grow(radius * 6.0f), wrap, [&](Vec2 p, Color& c) {
+void Canvas::Glow(Box bounds, const Sdf& sdf, Rgba color, float radius, Wrap wrap) {
+  ForEachPixel(bounds.Grow(radius * 6.0f), wrap, [&](Vec2 p, Rgba& c) {
     const float d = sdf(p);
     const float strength = d <= 0.0f ? 1.0f : std::exp(-d / radius);
     if (strength > 0.003f) c = Over(c, color, strength);
@@ -75,10 +76,10 @@ void Canvas::Glow(Box bounds, const Sdf& sdf, Color color, float radius, Wrap wr
 
 void Canvas::Shadow(Box bounds, const Sdf& sdf, Vec2 offset, float radius, float strength, Wrap wrap) {
   Box shifted{bounds.x0 + offset.x, bounds.y0 + offset.y, bounds.x1 + offset.x, bounds.y1 + offset.y};
-  Paint(shifted.Grow(radius * 2.0f), wrap, [&](Vec2 p, Color& c) {
+  ForEachPixel(shifted.Grow(radius * 2.0f), wrap, [&](Vec2 p, Rgba& c) {
     const float d = sdf(p - offset);
-    const float s = strength * (1.0f - Smooth(-radius, radius, d));
-    c = Color(Vec3(c) * (1.0f - s), c.a);
+    const float s = strength * (1.0f - Smoothstep(-radius, radius, d));
+    c = Rgba(Vec3(c) * (1.0f - s), c.a);
   });
 }
 
@@ -86,7 +87,7 @@ Canvas Canvas::Downsampled(int factor) const {
   Canvas out(_width / factor, _height / factor);
   for (int y = 0; y < out._height; ++y)
     for (int x = 0; x < out._width; ++x) {
-      Color sum(0.0f);
+      Rgba sum(0.0f);
       for (int j = 0; j < factor; ++j)
         for (int i = 0; i < factor; ++i) sum += At(x * factor + i, y * factor + j);
       out.At(x, y) = sum / float(factor * factor);
@@ -97,7 +98,7 @@ Canvas Canvas::Downsampled(int factor) const {
 std::vector<uint8_t> Canvas::Rgba8() const {
   std::vector<uint8_t> out(_pixels.size() * 4);
   for (size_t i = 0; i < _pixels.size(); ++i)
-    for (int c = 0; c < 4; ++c) out[i * 4 + size_t(c)] = uint8_t(Saturate(_pixels[i][c]) * 255.0f + 0.5f);
+    for (int c = 0; c < 4; ++c) out[i * 4 + size_t(c)] = uint8_t(std::lround(Clamp01(_pixels[i][c]) * 255.0f));
   return out;
 }
 
@@ -105,4 +106,4 @@ void Canvas::Write(const Context& ctx, const std::string& assetPath) const {
   WritePng(ctx.Prepare(assetPath + ".png"), _width, _height, Rgba8());
 }
 
-}  // namespace assetgen::textures
+}  // namespace assetgen

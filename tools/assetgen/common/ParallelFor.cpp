@@ -1,4 +1,4 @@
-#include "ParallelFor.h"
+#include "common/ParallelFor.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,9 +7,14 @@
 #include <thread>
 #include <vector>
 
-namespace assetgen::atlases {
+namespace assetgen {
 
 void ParallelFor(size_t count, const std::function<void(size_t)>& body) {
+  const size_t workers = std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u), count);
+  if (workers <= 1) {
+    for (size_t i = 0; i < count; ++i) body(i);
+    return;
+  }
   std::atomic<size_t> next{0};
   std::exception_ptr failure;
   std::mutex failureMutex;
@@ -23,12 +28,11 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& body) {
       }
     }
   };
-  const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), count);
   std::vector<std::thread> pool;
-  for (size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
+  for (size_t t = 1; t < workers; ++t) pool.emplace_back(worker);
   worker();
   for (auto& t : pool) t.join();
   if (failure) std::rethrow_exception(failure);
 }
 
-}  // namespace assetgen::atlases
+}  // namespace assetgen
