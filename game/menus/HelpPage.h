@@ -22,6 +22,9 @@ class HelpPage : public ZorPage {
   engine::ui::Button* homeButton = nullptr;
   SocialMenuItems* socialMenuItems = nullptr;
 
+  // Where the panel's top goes: below the stage's top, and below the back button where they would meet.
+  float PanelTop() const;
+
   static constexpr float kPanelBelowTop = 50.0f;  // points between the stage's top and the panel
 };
 
