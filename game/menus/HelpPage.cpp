@@ -21,6 +21,7 @@ constexpr float kBottomMargin = 6.0f;  // points under the social row
 }  // namespace
 
 void HelpPage::Start() {
+  PageWidgets::AddScrimOverPlay(root(), *this);
   helpPanel = Add<HelpPanel>(root(), HelpType::SinglePlayer);
   const auto& back = root().backRecord();
   const bool fromMenus = back.DoesStackContain(ZorPageType::TitlePage);

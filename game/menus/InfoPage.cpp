@@ -16,6 +16,7 @@ constexpr float kSocialDrop = 3.5f;  // rate button heights below the container
 }  // namespace
 
 void InfoPage::Start() {
+  PageWidgets::AddScrimOverPlay(root(), *this);
   mainButtonContainer = Add<engine::ui::Node>();
   mainButtonContainer->name = "MainButtons";
   mainButtonContainer->SetPosition(0.0f, kContainerY);

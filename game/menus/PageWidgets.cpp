@@ -72,6 +72,15 @@ std::unique_ptr<engine::ui::Sprite> MakeScrim(const MenuMain& root) {
   return scrim;
 }
 
+void AddScrimOverPlay(const MenuMain& root, engine::ui::Node& page) {
+  const auto& back = root.backRecord();
+  for (ZorPageType game : {ZorPageType::InGamePage, ZorPageType::InGamePausePage, ZorPageType::Practice})
+    if (back.DoesStackContain(game)) {
+      page.AddChild(MakeScrim(root));
+      return;
+    }
+}
+
 std::unique_ptr<engine::ui::Label> MakeLabel(const MenuMain& root, const std::string& text, const std::string& font) {
   return std::make_unique<engine::ui::Label>(root.Font(font.empty() ? root.fontGeneral : font), text);
 }

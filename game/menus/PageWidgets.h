@@ -35,6 +35,8 @@ engine::ui::Label* ButtonLabel(engine::ui::Button& button);
 void SetButtonText(const MenuMain& root, engine::ui::Button& button, const std::string& key);
 // A translucent dark layer over the whole screen, so a page over play stands out.
 std::unique_ptr<engine::ui::Sprite> MakeScrim(const MenuMain& root);
+// Lays the scrim on `page` when it is opened over a game (from the pause page).
+void AddScrimOverPlay(const MenuMain& root, engine::ui::Node& page);
 // Text in the general font, or another of the root's fonts by name.
 std::unique_ptr<engine::ui::Label> MakeLabel(const MenuMain& root, const std::string& text, const std::string& font = {});
 // Text on a panel, in the panel text colour.

@@ -15,6 +15,7 @@ void PlaceholderPage::Start() {
   name = PageTypeName(pageType);
   // The practice overlay stays empty: nothing to go back to.
   if (pageType == ZorPageType::Practice) return;
+  PageWidgets::AddScrimOverPlay(root(), *this);
   auto* panel = AddChild(PageWidgets::MakeSprite(root(), "BackgroundPanel"));
   auto text = PageWidgets::MakePanelLabel(root(), root().GetString("LabelComingSoon"));
   text->scale = glm::vec2(kNoticeScale);

@@ -23,6 +23,7 @@ constexpr float kRowDrop = 0.7f;     // the icon row, panel heights below the pa
 }  // namespace
 
 void SettingsPage::Start() {
+  PageWidgets::AddScrimOverPlay(root(), *this);
   panelContainer = Add<engine::ui::Node>();
   panelContainer->name = "Panel";
   background = panelContainer->AddChild(PageWidgets::MakeSprite(root(), "BackgroundPanel"));

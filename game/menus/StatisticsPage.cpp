@@ -21,6 +21,7 @@ bool WideGapAfter(size_t line) { return line == 1 || line == 4 || line == 6; }
 }  // namespace
 
 void StatisticsPage::Start() {
+  PageWidgets::AddScrimOverPlay(root(), *this);
   Add<BackButton>(root());
   background = AddChild(PageWidgets::MakeSprite(root(), "BackgroundPanel"));
   background->SetPosition(0.0f, 0.0f);
