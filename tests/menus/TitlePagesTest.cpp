@@ -31,12 +31,25 @@ void OpenTitle(MenuScenes& m) {
   ASSERT_EQ(m.page(), ZorPageType::TitlePage);
 }
 
+using Press = std::function<engine::ui::Button*(MenuScenes&)>;
+
+// The title's pass-and-play button, then the button for a number of players.
+Press ThroughPassAndPlay(engine::ui::Button* PassAndPlayPage::*players) {
+  return [players](MenuScenes& m) -> engine::ui::Button* {
+    m.Tap(*m.PageAs<TitlePage>()->bowlingWithFriends);
+    m.Settle();
+    EXPECT_TRUE(m.root().PassAndPlay);
+    auto* page = m.PageAs<PassAndPlayPage>();
+    return page ? page->*players : nullptr;
+  };
+}
+
 }  // namespace
 
 TEST(TitlePage, EachGameButtonWritesItsSetUpAndLoadsItsScene) {
   struct Case {
     const char* name;
-    std::function<engine::ui::Button*(MenuScenes&)> press;  // taps through to the game's button
+    Press press;  // taps through to the game's button
     int players;
     const char* paused;
     int survival;  // 7: left as it was
@@ -45,25 +58,9 @@ TEST(TitlePage, EachGameButtonWritesItsSetUpAndLoadsItsScene) {
   const Case cases[] = {
       {"play: a single game",
        [](MenuScenes& m) { return m.PageAs<TitlePage>()->play; }, 1, "true", 0, "main"},
-      {"pass and play, 2",
-       [](MenuScenes& m) {
-         m.Tap(*m.PageAs<TitlePage>()->bowlingWithFriends);
-         m.Settle();
-         EXPECT_TRUE(m.root().PassAndPlay);
-         return m.PageAs<PassAndPlayPage>()->_2players;
-       }, 2, "true", 0, "main"},
-      {"pass and play, 3",
-       [](MenuScenes& m) {
-         m.Tap(*m.PageAs<TitlePage>()->bowlingWithFriends);
-         m.Settle();
-         return m.PageAs<PassAndPlayPage>()->_3players;
-       }, 3, "true", 0, "main"},
-      {"pass and play, 4",
-       [](MenuScenes& m) {
-         m.Tap(*m.PageAs<TitlePage>()->bowlingWithFriends);
-         m.Settle();
-         return m.PageAs<PassAndPlayPage>()->_4players;
-       }, 4, "true", 0, "main"},
+      {"pass and play, 2", ThroughPassAndPlay(&PassAndPlayPage::_2players), 2, "true", 0, "main"},
+      {"pass and play, 3", ThroughPassAndPlay(&PassAndPlayPage::_3players), 3, "true", 0, "main"},
+      {"pass and play, 4", ThroughPassAndPlay(&PassAndPlayPage::_4players), 4, "true", 0, "main"},
       {"practice", [](MenuScenes& m) { return m.PageAs<TitlePage>()->practice; }, 1, "false", 7, "Practice"},
   };
   for (const Case& c : cases) {
