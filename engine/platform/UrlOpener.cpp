@@ -38,7 +38,8 @@ bool UrlOpener::Open(const std::string& url) {
     _engine.log.Info("UrlOpener: would open " + url);
     return true;
   }
-  if (SDL_OpenURL(url.c_str()) != 0) _engine.log.Warning("UrlOpener: the system could not open " + url + ": " + SDL_GetError());
+  if (SDL_OpenURL(url.c_str()) != 0)
+    _engine.log.Warning("UrlOpener: the system could not open " + url + ": " + SDL_GetError());
   return true;
 }
 

@@ -27,7 +27,9 @@ void HelpPage::Start() {
   const bool fromMenus = back.DoesStackContain(ZorPageType::TitlePage);
   const bool fromGame = !fromMenus && (back.DoesStackContain(ZorPageType::InGamePage) ||
                                        back.DoesStackContain(ZorPageType::InGamePausePage));
-  homeButton = AddChild(PageWidgets::MakeMenuButton(root(), fromMenus ? "MenuMainMenu" : fromGame ? "MenuPauseMenu" : ""));
+  homeButton = AddChild(PageWidgets::MakeMenuButton(root(), fromMenus  ? "MenuMainMenu"
+                                                            : fromGame ? "MenuPauseMenu"
+                                                                       : ""));
   if (fromMenus) homeButton->AddReleaseHandler([this](engine::ui::Button&) { HandlePauseHomeButtonRelease(); });
   if (fromGame) homeButton->AddReleaseHandler([this](engine::ui::Button&) { HandelPauseInGameButtonRelease(); });
   homeButton->AddReleaseHandler([this](engine::ui::Button&) { HandleExtraBackButtonRelease(); });
@@ -66,7 +68,8 @@ void HelpPage::HandlePauseHomeButtonRelease() {
 void HelpPage::HandelPauseInGameButtonRelease() {
   // The pause page resumes to the overlay beneath it, so that one stays on the stack.
   auto& back = root().backRecord();
-  const ZorPageType game = back.DoesStackContain(ZorPageType::Practice) ? ZorPageType::Practice : ZorPageType::InGamePage;
+  const ZorPageType game =
+      back.DoesStackContain(ZorPageType::Practice) ? ZorPageType::Practice : ZorPageType::InGamePage;
   back.Clear();
   back.AddBackRecord(game);
   root().GoToPage(ZorPageType::InGamePausePage);

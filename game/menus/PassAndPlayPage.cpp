@@ -35,8 +35,9 @@ void PassAndPlayPage::Start() {
   _3players->SetPosition(0.0f, 0.0f);
   _4players->SetPosition(0.0f, -kRowGap * h);
 
-  secondaryMenuItems = Add<SecondaryMenuItems>(root(), ZorPageType::PassAndPlayPage,
-                                               std::initializer_list<SecondaryItems>{SecondaryItems::Settings, SecondaryItems::Info});
+  secondaryMenuItems =
+      Add<SecondaryMenuItems>(root(), ZorPageType::PassAndPlayPage,
+                              std::initializer_list<SecondaryItems>{SecondaryItems::Settings, SecondaryItems::Info});
   secondaryMenuItems->position.y = mainButtonContainer->y() - h * (kMainButtons + 0.25f);
 }
 

@@ -14,12 +14,12 @@
 namespace Pindrake {
 
 namespace {
-constexpr float kRailX = 0.2f;  // of the panel's width
+constexpr float kRailX = 0.2f;   // of the panel's width
 constexpr float kRailY = 0.15f;  // of its height, above and below the centre
 constexpr float kLabelScale = 0.85f;
-constexpr float kLabelGap = 0.55f;   // rail widths left of the rail's centre
+constexpr float kLabelGap = 0.55f;     // rail widths left of the rail's centre
 constexpr float kLabelMargin = 14.0f;  // points kept clear of the panel's left edge
-constexpr float kRowDrop = 0.7f;     // the icon row, panel heights below the panel's centre
+constexpr float kRowDrop = 0.7f;       // the icon row, panel heights below the panel's centre
 }  // namespace
 
 void SettingsPage::Start() {

@@ -26,8 +26,10 @@ class SettingsPage : public ZorPage {
   void HandleMultiTouch(const std::vector<engine::ui::StageTouch>& touches);
   // The knob x (panel points) clamped to the rails' travel.
   float KeepSlideButtonWithSlider(float positionX) const;
-  void SetSliderAmount(const std::string& key, const engine::ui::Sprite& slider, const engine::ui::Button& sliderButton);
-  void SetSliderFromSaveData(const std::string& key, const engine::ui::Sprite& slider, engine::ui::Button& sliderButton);
+  void SetSliderAmount(const std::string& key, const engine::ui::Sprite& slider,
+                       const engine::ui::Button& sliderButton);
+  void SetSliderFromSaveData(const std::string& key, const engine::ui::Sprite& slider,
+                             engine::ui::Button& sliderButton);
 
   void OnTouchMoved(const engine::ui::StageTouch& touch) override { HandleMultiTouch({touch}); }
   void OnTouchEnded(const engine::ui::StageTouch& touch) override { HandleMultiTouch({touch}); }

@@ -12,7 +12,7 @@ namespace Pindrake {
 
 namespace {
 constexpr float kLineScale = 0.8f;
-constexpr float kLineX = -0.4f;     // of the panel's width
+constexpr float kLineX = -0.4f;      // of the panel's width
 constexpr float kFirstLineY = 0.4f;  // of its height above its centre
 constexpr float kLineWidth = 0.8f;   // of its width at most
 constexpr float kWideGap = 1.5f;

@@ -43,7 +43,7 @@ class StatisticsPage : public ZorPage {
   // What a reset sets to 0; the recent game totals are kept, so the next
   // single game works the average out from them again.
   static constexpr std::array<const char*, 9> kResetKeys = {
-      "Best Score", "Average Score", "Most Strikes", "Most Spares", "Most Gutters",
+      "Best Score",        "Average Score",       "Most Strikes",       "Most Spares",  "Most Gutters",
       "Number of Gutters", "Most Strikes In Row", "Most Spares In Row", "Frames Bowled"};
 };
 

@@ -40,10 +40,12 @@ void TitlePage::Start() {
   mainButtonContainer->SetPosition(0.0f, kContainerY);
   play = AddButton(PageWidgets::MakeTextButton(root(), "ButtonPlayVs", "ButtonPlayVsDown", "MenuPlay"),
                    &TitlePage::HandlePlayButtonRelease);
-  vs = AddButton(PageWidgets::MakeTextButton(root(), "ButtonPlayVs", "ButtonPlayVsDown", ""), &TitlePage::HandleVSButtonRelease);
+  vs = AddButton(PageWidgets::MakeTextButton(root(), "ButtonPlayVs", "ButtonPlayVsDown", ""),
+                 &TitlePage::HandleVSButtonRelease);
   PageWidgets::SetButtonPlainText(*vs, "Vs");
   vs->name = "Vs";
-  bowlingWithFriends = AddButton(PageWidgets::MakeMenuButton(root(), "MenuPassAndPlay"), &TitlePage::HandlePassAndPlayButtonRelease);
+  bowlingWithFriends =
+      AddButton(PageWidgets::MakeMenuButton(root(), "MenuPassAndPlay"), &TitlePage::HandlePassAndPlayButtonRelease);
   practice = AddButton(PageWidgets::MakeMenuButton(root(), "MenuPractice"), &TitlePage::HandlePracticeButtonRelease);
   const float h = play->height();
   play->SetPosition(-kPlayVsSpread * play->width(), kRowGap * h);
@@ -51,8 +53,9 @@ void TitlePage::Start() {
   bowlingWithFriends->SetPosition(0.0f, 0.0f);
   practice->SetPosition(0.0f, -kRowGap * h);
 
-  secondaryMenuItems = Add<SecondaryMenuItems>(root(), ZorPageType::TitlePage,
-                                               std::initializer_list<SecondaryItems>{SecondaryItems::Settings, SecondaryItems::Info});
+  secondaryMenuItems =
+      Add<SecondaryMenuItems>(root(), ZorPageType::TitlePage,
+                              std::initializer_list<SecondaryItems>{SecondaryItems::Settings, SecondaryItems::Info});
   secondaryMenuItems->position.y = mainButtonContainer->y() - h * (kMainButtons - 1 + 0.25f);
   for (auto* icon : {secondaryMenuItems->settings, secondaryMenuItems->info})
     icon->AddReleaseHandler([this](engine::ui::Button&) { root().UnloadAtlas(kAtlas); });

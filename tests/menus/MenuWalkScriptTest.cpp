@@ -22,13 +22,15 @@ TEST(MenuWalkScript, ThreeBowlersFromTheTitleThroughAGameAndEveryMenuPageBackToT
     if (e.text.rfind("GoToPage ", 0) == 0) pages.push_back(e.text.substr(9));
   });
   ASSERT_TRUE(t->LoadSceneImmediately("MainMenu"));
-  t.RunUntil([&] {
-    script.Pump(t->input, t->time.unscaledTime + testing_support::kFrame);
-    return false;
-  }, *script.quitTime());
+  t.RunUntil(
+      [&] {
+        script.Pump(t->input, t->time.unscaledTime + testing_support::kFrame);
+        return false;
+      },
+      *script.quitTime());
 
-  const std::vector<std::string> expected = {"TitlePage",   "PassAndPlayPage", "InGameHelp", "InGamePage", "GameOverPP",
-                                             "TitlePage",   "SettingPage",     "InfoPage",   "HelpPage",   "TitlePage"};
+  const std::vector<std::string> expected = {"TitlePage", "PassAndPlayPage", "InGameHelp", "InGamePage", "GameOverPP",
+                                             "TitlePage", "SettingPage",     "InfoPage",   "HelpPage",   "TitlePage"};
   EXPECT_EQ(pages, expected);
   EXPECT_EQ(t->activeScene(), "MainMenu");
   EXPECT_TRUE(problems.empty()) << problems.front();

@@ -5,11 +5,11 @@
 #include "engine/ui/Stage.h"
 #include "engine/ui/UISystem.h"
 #include "game/match/InGameHelpPage.h"
-#include "game/menus/HelpPanel.h"
 #include "game/match/InGamePage.h"
 #include "game/match/InGamePausePage.h"
-#include "game/menus/SecondaryMenuItems.h"
 #include "game/match/SaveDataTags.h"
+#include "game/menus/HelpPanel.h"
+#include "game/menus/SecondaryMenuItems.h"
 #include "game/menus/SettingsPage.h"
 #include "menus/MenuTestScenes.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/match/InGameHelpPage.h"
-#include "game/menus/HelpPanel.h"
 #include "game/match/PreferenceKeys.h"
+#include "game/menus/HelpPanel.h"
 #include "game/menus/PageWidgets.h"
 #include "game/menus/StatisticsPage.h"
 #include "menus/MenuTestScenes.h"
@@ -27,12 +27,14 @@ TEST(StatisticsPage, ShowsTheRecordsWithWiderGapsAfterAverageGuttersAndSpares) {
   MenuScenes m;
   m.Load("MainMenu");
   const int values[] = {187, 142, 9, 6, 4, 5, 3, 230};
-  for (size_t i = 0; i < StatisticsPage::kLines.size(); ++i) m.t->prefs.SetInt(StatisticsPage::kLines[i].second, values[i]);
+  for (size_t i = 0; i < StatisticsPage::kLines.size(); ++i)
+    m.t->prefs.SetInt(StatisticsPage::kLines[i].second, values[i]);
   auto* page = OpenStatistics(m);
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->label.size(), 8u);
   for (size_t i = 0; i < 8; ++i)
-    EXPECT_EQ(page->label[i]->text(), m.root().GetString(StatisticsPage::kLines[i].first) + ": " + std::to_string(values[i]));
+    EXPECT_EQ(page->label[i]->text(),
+              m.root().GetString(StatisticsPage::kLines[i].first) + ": " + std::to_string(values[i]));
   const float gap = page->background->height() / 11.0f;
   for (size_t i = 0; i + 1 < 8; ++i) {
     const bool wide = i == 1 || i == 4 || i == 6;

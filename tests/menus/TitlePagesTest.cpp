@@ -56,8 +56,7 @@ TEST(TitlePage, EachGameButtonWritesItsSetUpAndLoadsItsScene) {
     const char* scene;
   };
   const Case cases[] = {
-      {"play: a single game",
-       [](MenuScenes& m) { return m.PageAs<TitlePage>()->play; }, 1, "true", 0, "main"},
+      {"play: a single game", [](MenuScenes& m) { return m.PageAs<TitlePage>()->play; }, 1, "true", 0, "main"},
       {"pass and play, 2", ThroughPassAndPlay(&PassAndPlayPage::_2players), 2, "true", 0, "main"},
       {"pass and play, 3", ThroughPassAndPlay(&PassAndPlayPage::_3players), 3, "true", 0, "main"},
       {"pass and play, 4", ThroughPassAndPlay(&PassAndPlayPage::_4players), 4, "true", 0, "main"},
@@ -142,8 +141,14 @@ TEST(TitlePage, ArtAndButtonsStayOnScreenWithoutOverlapInEveryWindowShape) {
       const glm::vec2 c = n.LocalToStage(n.contentCentre()), half = 0.5f * n.contentSize() * n.worldScale();
       return Box{c - half, c + half};
     };
-    const engine::ui::Node* nodes[] = {title->picture, title->banner, title->logo, title->play, title->vs,
-                                       title->bowlingWithFriends, title->practice, title->secondaryMenuItems->settings,
+    const engine::ui::Node* nodes[] = {title->picture,
+                                       title->banner,
+                                       title->logo,
+                                       title->play,
+                                       title->vs,
+                                       title->bowlingWithFriends,
+                                       title->practice,
+                                       title->secondaryMenuItems->settings,
                                        title->secondaryMenuItems->info};
     for (const auto* n : nodes) {
       const Box b = box(*n);

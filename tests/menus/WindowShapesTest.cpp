@@ -16,10 +16,10 @@
 #include "game/menus/HelpPanel.h"
 #include "game/menus/InfoPage.h"
 #include "game/menus/PassAndPlayPage.h"
+#include "game/menus/SecondaryMenuItems.h"
 #include "game/menus/SettingsPage.h"
 #include "game/menus/SocialMenuItems.h"
 #include "game/menus/StatisticsPage.h"
-#include "game/menus/SecondaryMenuItems.h"
 #include "menus/MenuTestScenes.h"
 
 using namespace Pindrake;
@@ -27,7 +27,9 @@ using menu_test::MenuScenes;
 
 namespace {
 
-struct Size { int w, h; };
+struct Size {
+  int w, h;
+};
 const Size kShapes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {768, 1024}, {720, 1280}, {2520, 1080}, {1080, 2520}};
 
 std::string Name(Size s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
@@ -133,7 +135,8 @@ TEST(WindowShapes, MenuPageButtonsAreOnScreenAndTheHelpPanelClearsTheBackButton)
     for (auto& child : help->children())
       if (auto* b = dynamic_cast<BackButton*>(child.get())) back = b;
     ASSERT_NE(back, nullptr);
-    const glm::vec2 backBottomLeft = back->Button().LocalToStage(back->Button().contentCentre() - 0.5f * back->Button().contentSize());
+    const glm::vec2 backBottomLeft =
+        back->Button().LocalToStage(back->Button().contentCentre() - 0.5f * back->Button().contentSize());
     EXPECT_TRUE(corner.x < backBottomLeft.x || corner.y < backBottomLeft.y);
   }
 }

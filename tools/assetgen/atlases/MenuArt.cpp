@@ -25,7 +25,8 @@ void DrawRack(Picture& p, const LaneView& lane, float pinHeight) {
       const float h = pinHeight * shrink;
       const Sdf pin = PinSilhouette(foot - Vec2{0, h}, h);
       p.Fill(Grow(pin, 0.35f), Rgba(0.1f, 0.12f, 0.2f, 0.85f));
-      p.Fill(pin, LinearGradient(foot - Vec2{h * 0.2f, 0}, foot + Vec2{h * 0.2f, 0}, {{0.0f, kWhite}, {1.0f, Hex(0xBFC6D0)}}));
+      p.Fill(pin, LinearGradient(foot - Vec2{h * 0.2f, 0}, foot + Vec2{h * 0.2f, 0},
+                                 {{0.0f, kWhite}, {1.0f, Hex(0xBFC6D0)}}));
       for (float at : kPinStripeAt)
         p.Fill(RoundedRect(foot - Vec2{0, h * (1.0f - at)}, {h, h * 0.03f}, 0), kPinRed, {.clip = &pin});
     }
@@ -35,7 +36,8 @@ void DrawRack(Picture& p, const LaneView& lane, float pinHeight) {
 void DrawTitleScene(Picture& p) {
   const auto card = help::DrawCard(p);
   const Vec2 size = p.size();
-  const LaneView lane{.cx = size.x * 0.5f, .topY = 44.0f, .bottomY = size.y + 6.0f, .topHalf = 15.0f, .bottomHalf = 66.0f};
+  const LaneView lane{
+      .cx = size.x * 0.5f, .topY = 44.0f, .bottomY = size.y + 6.0f, .topHalf = 15.0f, .bottomHalf = 66.0f};
   // A spotlight on the pin deck.
   help::DrawLane(p, lane, card.shape);
   Glow(p, Ellipse(lane.At(0.0f, 0.95f), {26.0f, 8.0f}), 22.0f, Rgba(1.0f, 0.93f, 0.7f, 0.35f));
@@ -54,7 +56,8 @@ void DrawTitleBanner(Picture& p) {
   const Vec2 size = p.size(), c = p.centre();
   const Sdf band = RoundedRect(c, {size.x * 0.5f - 5.0f, size.y * 0.5f - 6.0f}, size.y * 0.5f - 6.0f);
   DropShadow(p, band, {0, 2}, 3.5f, Rgba(0, 0, 0, 0.45f));
-  p.Fill(band, LinearGradient({0, 6}, {0, size.y - 6}, {{0.0f, Shaded(kRed, 1.25f)}, {0.5f, kRed}, {1.0f, Shaded(kRed, 0.7f)}}));
+  p.Fill(band, LinearGradient({0, 6}, {0, size.y - 6},
+                              {{0.0f, Shaded(kRed, 1.25f)}, {0.5f, kRed}, {1.0f, Shaded(kRed, 0.7f)}}));
   const Sdf gloss = RoundedRect({c.x, c.y - size.y * 0.2f}, {size.x * 0.5f - 16.0f, size.y * 0.16f}, size.y * 0.16f);
   p.Fill(gloss, VerticalGradient(6, c.y, Rgba(1, 1, 1, 0.35f), Rgba(1, 1, 1, 0.04f)), {.clip = &band});
   p.Fill(Outline(Grow(band, -2.5f), 1.1f), VerticalGradient(0, size.y, kGoldLight, kGoldDark));
