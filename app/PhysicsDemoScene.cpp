@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/throw/PinGeometry.h"
+#include "game/throw/ThrowSceneValues.h"
 
 namespace app {
 
@@ -52,7 +53,7 @@ void RegisterPhysicsDemoScene(engine::Engine& engine) {
       shape->SetBounciness(0.5f);
     }
     auto* ball = o.ball->AddComponent<engine::Rigidbody>();
-    ball->SetMass(Pindrake::kBallMass);
+    ball->SetMass(Pindrake::ThrowSceneValues::kBallMass);
     ball->SetContinuousCollision(1.0f, demo::kBallRadius * 0.9f);
     auto* ballShape = o.ball->AddComponent<engine::SphereCollider>(demo::kBallRadius);
     ballShape->SetFriction(0.2f);

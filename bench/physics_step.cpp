@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/GameSetup.h"
 #include "game/throw/PinGeometry.h"
+#include "game/throw/ThrowSceneValues.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ Rigidbody* AddBall(Engine& e, bool rolling) {
   ball->SetPosition({-3.0f, Pindrake::kBallRadius, rolling ? kHeadPinZ + 40.0f : 0.0f});
   ball->AddComponent<SphereCollider>(Pindrake::kBallRadius)->SetBounciness(0.5f);
   auto* body = ball->AddComponent<Rigidbody>();
-  body->SetMass(Pindrake::kBallMass);
+  body->SetMass(Pindrake::ThrowSceneValues::kBallMass);
   body->SetMaxAngularVelocity(100.0f);
   body->SetContinuousCollision(Pindrake::kBallRadius, 0.8f * Pindrake::kBallRadius);  // sweeps only when it moves a radius per sub-step
   if (rolling) {

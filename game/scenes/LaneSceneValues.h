@@ -69,8 +69,8 @@ inline constexpr float kBackEndFriction = 0.16f;
 inline constexpr float kSurfaceVariation = 0.25f;
 // A hook comes back this much further (units) for each whole mean of extra
 // grip on the back end: within the variation above, its line at the pins
-// moves by up to a board or two from ball to ball, as on real oil.
-inline constexpr float kHookCarryPerGrip = 6.0f;
+// moves by up to two or three boards from ball to ball, as on real oil.
+inline constexpr float kHookCarryPerGrip = 11.0f;
 inline constexpr float kLaneBounciness = 0.0f;
 inline constexpr float kBallFriction = 0.2f;
 inline constexpr float kBallBounciness = 0.5f;
@@ -78,7 +78,9 @@ inline constexpr float kPinFriction = 0.5f;
 inline constexpr float kPinBounciness = 0.55f;
 inline constexpr float kWallBounciness = 0.3f;
 inline constexpr float kBackPanelBounciness = 0.0f;  // the curtain swallows what hits it
-// Per second: the ball leaves its path at 18 mph and meets the pins at about 16.
+// Per second. The ball leaves its path at 18 mph and slides the rest of the way
+// with its turn held: the air and the back end's grip bring it to the pins at
+// 16.5 (a straight ball, the longer slide) to 17.5 mph.
 inline constexpr float kBallDrag = 0.1f;
 // A ball drops into its gutter with a hard push; the rough channel slows it
 // towards a real gutter ball's pace.

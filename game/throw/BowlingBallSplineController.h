@@ -31,13 +31,18 @@ class BowlingBallSplineController : public engine::Component {
   static constexpr float _wideAngleVariance = 0.0f;
   static constexpr float _midAngleVariance = 0.3f;
   static constexpr float _lowAngleVariance = 0.6f;
+  // An impulse, not a velocity: kg x units/s, given along the path's end as the
+  // ball leaves it (the speed it makes is ThrowSceneValues::kReleaseSpeed).
   static constexpr float _exitVelocity = -3000.0f;
   static constexpr float _wideAngleThreshold = 15.0f;
   static constexpr float _midAngleThreshold = 10.0f;
   static constexpr float _lowAngleThreshold = 5.0f;
+  // Degrees: the last node's turn, the angle at which each hook meets the pins.
   static constexpr float _wideExitAngle = 16.0f;
   static constexpr float _midExitAngle = 4.0f;
   static constexpr float _lowExitAngle = 2.0f;
+  // The ball's visible spin on its path, in degrees per physics step: the
+  // starting turn, what each step adds, and the most it reaches.
   static constexpr float _wideRotationSpeed = 2.0f, _midRotationSpeed = 2.0f, _lowRotationSpeed = 2.0f,
                          _straightRotationSpeed = 2.0f;
   static constexpr float _wideRotationIncrement = 1.0f, _midRotationIncrement = 1.0f, _lowRotationIncrement = 1.0f,

@@ -15,11 +15,9 @@ inline constexpr float kPinCentreOfMassHeight = Inches(5.75f);
 inline constexpr float kPinSpacing = Inches(12.0f);       // centre to centre in a row
 inline constexpr float kPinRowSpacing = Inches(10.392f);  // between rows
 inline constexpr float kBallRadius = Inches(8.55f) / 2.0f;
-// Kilograms. The pin action follows their ratio (a pin is a quarter of the
-// ball); the ball's own mass sets the speed the path's exit impulse of 3000
-// gives it: 366 units/s, an 18 mph release that reaches the pins in about 2.4 s.
+// Kilograms. The pin action follows the pin's mass against the ball's (about
+// a quarter of it; the ball's is with the throw's other numbers).
 inline constexpr float kPinMass = 2.05f;
-inline constexpr float kBallMass = 8.2f;
 
 // The pin's outline from the base up: (radius, height) in units.
 const std::vector<glm::vec2>& PinProfile();

@@ -10,11 +10,18 @@ namespace Pindrake::ThrowSceneValues {
 inline constexpr float kStraightPathLength =
     BowlingBallSplineController::kStraightNodeSpacing * float(BowlingBallSplineController::kNodeCount - 1);
 
-// The speed the exit impulse gives the ball: about 366 units/s (8 m/s,
-// 18 mph), a real release.
-inline constexpr float kReleaseSpeed = -BowlingBallSplineController::_exitVelocity / kBallMass;
+// Kilograms. With the exit impulse this sets the release speed; a touch over
+// a real ball's 7.26 kg limit, so that the impulse makes an 18 mph release.
+inline constexpr float kBallMass = 8.2f;
 
-// Seconds of one run along the straight path at the release speed. Each
+// kg x units/s, along the path's end.
+inline constexpr float kExitImpulse = -BowlingBallSplineController::_exitVelocity;
+
+// Units/s: the speed the exit impulse gives the ball, and the pace of the
+// path's last segment.
+inline constexpr float kReleaseSpeed = kExitImpulse / kBallMass;
+
+// Seconds: one run along the straight path at the release speed. Each
 // throw's run is timed so that its last segment is covered at that speed,
 // which the exit impulse then keeps.
 inline constexpr float kPathDuration = kStraightPathLength / kReleaseSpeed;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/throw/PinGeometry.h"
+#include "game/throw/ThrowSceneValues.h"
 
 using namespace engine;
 
@@ -30,7 +31,7 @@ GameObject* MakeBall(Engine& e, const glm::vec3& centre) {
   collider->SetBounciness(0.5f);
   collider->SetFriction(0.2f);
   auto* body = ball->AddComponent<Rigidbody>();
-  body->SetMass(Pindrake::kBallMass);
+  body->SetMass(Pindrake::ThrowSceneValues::kBallMass);
   body->SetMaxAngularVelocity(200.0f);
   body->SetContinuousCollision(1.0f, Pindrake::kBallRadius * 0.8f);
   return ball;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/throw/PinGeometry.h"
+#include "game/throw/ThrowSceneValues.h"
 #include "physics/PhysicsScene.h"
 #include "support/TestEngine.h"
 
@@ -44,11 +45,11 @@ class Carrier : public Component {
 }  // namespace
 
 TEST(Rigidbody, AnImpulseChangesVelocityByImpulseOverMass) {
-  for (float mass : {1.0f, Pindrake::kPinMass, Pindrake::kBallMass, 10.0f}) {
+  for (float mass : {1.0f, Pindrake::kPinMass, Pindrake::ThrowSceneValues::kBallMass, 10.0f}) {
     SCOPED_TRACE(mass);
     TestEngine t;
     Rigidbody* body = FloatingBall(t, mass);
-    body->AddForce({0.0f, 0.0f, -3000.0f}, ForceMode::Impulse);
+    body->AddForce({0.0f, 0.0f, -Pindrake::ThrowSceneValues::kExitImpulse}, ForceMode::Impulse);
     EXPECT_NEAR(glm::length(body->velocity()), 3000.0f / mass, 1e-3f * 3000.0f / mass);
     t.RunFor(0.5f);
     EXPECT_NEAR(body->velocity().z, -3000.0f / mass, 1e-3f * 3000.0f / mass);
@@ -163,7 +164,7 @@ TEST(Rigidbody, AKinematicBodyMovedAlongPushesWhatItMeets) {
 
 TEST(Rigidbody, ABodyLetGoFromKinematicTakesOnlyItsImpulse) {
   TestEngine t;
-  Rigidbody* body = FloatingBall(t, Pindrake::kBallMass);
+  Rigidbody* body = FloatingBall(t, Pindrake::ThrowSceneValues::kBallMass);
   body->SetIsKinematic(true);
   for (int frame = 0; frame < 20; ++frame) {
     body->MovePosition(body->position() + glm::vec3(0.0f, 0.0f, -5.0f));
@@ -171,9 +172,9 @@ TEST(Rigidbody, ABodyLetGoFromKinematicTakesOnlyItsImpulse) {
   }
   ASSERT_LT(body->velocity().z, -100.0f);
   body->SetIsKinematic(false);
-  body->AddForce({0.0f, 0.0f, -3000.0f}, ForceMode::Impulse);
+  body->AddForce({0.0f, 0.0f, -Pindrake::ThrowSceneValues::kExitImpulse}, ForceMode::Impulse);
   t.Frames(3);
-  EXPECT_NEAR(body->velocity().z, -3000.0f / Pindrake::kBallMass, 0.5f);
+  EXPECT_NEAR(body->velocity().z, -Pindrake::ThrowSceneValues::kExitImpulse / Pindrake::ThrowSceneValues::kBallMass, 0.5f);
 }
 
 TEST(Rigidbody, SettingTheTransformTeleportsTheBody) {
