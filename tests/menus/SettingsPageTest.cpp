@@ -11,6 +11,7 @@
 #include "game/menus/HelpPanel.h"
 #include "game/menus/SecondaryMenuItems.h"
 #include "game/menus/SettingsPage.h"
+#include "game/throw/Audio.h"
 #include "menus/MenuTestScenes.h"
 
 using namespace Pindrake;
@@ -111,7 +112,11 @@ TEST(SettingsPage, MusicIsSilentWhileItsKnobIsHeldAndComesBackOnReleaseSoundKnob
   Drag(m, *page->slideButtonSound, KnobStageX(*page->slideButtonSound) - 30.0f);
   EXPECT_TRUE(audio.currentMusic().has_value());
   for (const auto& s : audio.played()) EXPECT_FALSE(s.isMusic) << "the sound knob restarts no music";
-  EXPECT_LT(m.t->prefs.GetFloat(SaveDataTags::sfxVolume), 0.5f);
+  const float effects = m.t->prefs.GetFloat(SaveDataTags::sfxVolume);
+  EXPECT_LT(effects, 0.5f);
+  m.root().audio().PlaySound("Menu/button_menu_22k");
+  ASSERT_FALSE(audio.played().empty());
+  EXPECT_FLOAT_EQ(audio.played().back().volume, effects) << "the next sound plays at the new volume";
 
   Drag(m, *page->slideButtonMusic, KnobStageX(*page->slideButtonMusic) + 20.0f, /*lift=*/false);
   EXPECT_TRUE(page->moveButtonMusic);

@@ -6,6 +6,8 @@
 
 #include "engine/ui/Stage.h"
 #include "game/match/SaveDataTags.h"
+#include "game/menus/BackButton.h"
+#include "game/menus/InfoPage.h"
 #include "game/menus/PassAndPlayPage.h"
 #include "game/menus/PlaceholderPage.h"
 #include "game/menus/SecondaryMenuItems.h"
@@ -161,5 +163,49 @@ TEST(TitlePage, ArtAndButtonsStayOnScreenWithoutOverlapInEveryWindowShape) {
     EXPECT_GT(box(*title->picture).min.y, box(*title->play).max.y);
     EXPECT_LT(box(*title->logo).max.x, box(*title->banner).max.x);
     EXPECT_LT(box(*title->logo).max.y, box(*title->banner).max.y);
+  }
+}
+
+TEST(TitlePage, EveryMenuPageIsReachedByTouchAndLeftByItsBackButtonAndTheBackKey) {
+  MenuScenes m;
+  OpenTitle(m);
+  auto tap = [&](engine::ui::Button& b) {
+    m.Tap(b);
+    m.Settle();
+  };
+  auto backButton = [&] {
+    for (auto& child : m.root().currentPage()->children())
+      if (auto* b = dynamic_cast<BackButton*>(child.get())) return &b->Button();
+    return static_cast<engine::ui::Button*>(nullptr);
+  };
+  auto leave = [&](bool byKey, ZorPageType expected) {
+    if (byKey) {
+      m.PressKey(engine::Key::Escape);
+      m.Settle();
+    } else {
+      auto* b = backButton();
+      ASSERT_NE(b, nullptr) << PageTypeName(m.page());
+      tap(*b);
+    }
+    EXPECT_EQ(m.page(), expected);
+  };
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "back key" : "back button");
+    tap(*m.PageAs<TitlePage>()->bowlingWithFriends);
+    ASSERT_EQ(m.page(), ZorPageType::PassAndPlayPage);
+    leave(byKey, ZorPageType::TitlePage);
+    tap(*m.PageAs<TitlePage>()->secondaryMenuItems->settings);
+    ASSERT_EQ(m.page(), ZorPageType::SettingPage);
+    leave(byKey, ZorPageType::TitlePage);
+    tap(*m.PageAs<TitlePage>()->secondaryMenuItems->info);
+    ASSERT_EQ(m.page(), ZorPageType::InfoPage);
+    tap(*m.PageAs<InfoPage>()->statistics);
+    ASSERT_EQ(m.page(), ZorPageType::StatisticsPage);
+    leave(byKey, ZorPageType::InfoPage);
+    tap(*m.PageAs<InfoPage>()->help);
+    ASSERT_EQ(m.page(), ZorPageType::HelpPage);
+    leave(byKey, ZorPageType::InfoPage);
+    leave(byKey, ZorPageType::TitlePage);
+    EXPECT_TRUE(m.root().backRecord().backRecordOrder.empty());
   }
 }
