@@ -10,6 +10,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Renderer.h"
@@ -95,6 +96,8 @@ int RunWindowed(engine::Engine& engine, const Options& options, engine::Scripted
   } else {
     // Only a window someone watches gets sound; headless runs record what would play.
     engine.System<engine::AudioSystem>().OpenDevice();
+    // Likewise only a watched window hands links to the browser or mail program.
+    engine.System<engine::UrlOpener>().SetLaunching(true);
     code = RunRealTime(engine, options, script, *window, renderer, input, wantShot ? &lastFrame : nullptr);
   }
   if (wantShot && code == 0 && !lastFrame.SavePng(options.screenshot, error)) {

@@ -36,7 +36,12 @@ std::unique_ptr<engine::ui::Button> MakeIconButton(const MenuMain& root, const s
 }
 
 std::unique_ptr<engine::ui::Button> MakeMenuButton(const MenuMain& root, const std::string& key) {
-  auto button = MakeIconButton(root, "MenuButton", "MenuButtonDown");
+  return MakeTextButton(root, "MenuButton", "MenuButtonDown", key);
+}
+
+std::unique_ptr<engine::ui::Button> MakeTextButton(const MenuMain& root, const std::string& up, const std::string& down,
+                                                   const std::string& key) {
+  auto button = MakeIconButton(root, up, down);
   auto label = MakeLabel(root, "");
   label->colour = kMenuButtonTextColour;
   button->SetLabel(std::move(label));
@@ -48,9 +53,13 @@ std::unique_ptr<engine::ui::Button> MakeMenuButton(const MenuMain& root, const s
 engine::ui::Label* ButtonLabel(engine::ui::Button& button) { return dynamic_cast<engine::ui::Label*>(button.label()); }
 
 void SetButtonText(const MenuMain& root, engine::ui::Button& button, const std::string& key) {
+  SetButtonPlainText(button, key.empty() ? std::string() : root.GetString(key));
+}
+
+void SetButtonPlainText(engine::ui::Button& button, const std::string& text) {
   auto* label = ButtonLabel(button);
   if (!label) return;
-  label->SetText(key.empty() ? std::string() : root.GetString(key));
+  label->SetText(text);
   label->scale = glm::vec2(1.0f);
   FitWidth(*label, button.width() * kButtonTextWidth);
 }
@@ -61,6 +70,15 @@ std::unique_ptr<engine::ui::Sprite> MakeScrim(const MenuMain& root) {
   scrim->size = {root.stage().widthPoints(), root.stage().heightPoints()};
   scrim->colour = kScrimColour;
   return scrim;
+}
+
+void AddScrimOverPlay(const MenuMain& root, engine::ui::Node& page) {
+  const auto& back = root.backRecord();
+  for (ZorPageType game : {ZorPageType::InGamePage, ZorPageType::InGamePausePage, ZorPageType::Practice})
+    if (back.DoesStackContain(game)) {
+      page.AddChild(MakeScrim(root));
+      return;
+    }
 }
 
 std::unique_ptr<engine::ui::Label> MakeLabel(const MenuMain& root, const std::string& text, const std::string& font) {

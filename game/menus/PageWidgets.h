@@ -25,11 +25,18 @@ std::unique_ptr<engine::ui::Button> MakeIconButton(const MenuMain& root, const s
 // A text button ("MenuButton" / "MenuButtonDown") labelled with the text of a
 // string-table key in the general font; an empty key leaves the label blank.
 std::unique_ptr<engine::ui::Button> MakeMenuButton(const MenuMain& root, const std::string& key);
+// The same with other blank button elements ("ButtonPlayVs" / "ButtonPlayVsDown").
+std::unique_ptr<engine::ui::Button> MakeTextButton(const MenuMain& root, const std::string& up, const std::string& down,
+                                                   const std::string& key);
+// Sets a text button's label to `text` as it is (not looked up).
+void SetButtonPlainText(engine::ui::Button& button, const std::string& text);
 // The label a text button shows (null if it has none).
 engine::ui::Label* ButtonLabel(engine::ui::Button& button);
 void SetButtonText(const MenuMain& root, engine::ui::Button& button, const std::string& key);
 // A translucent dark layer over the whole screen, so a page over play stands out.
 std::unique_ptr<engine::ui::Sprite> MakeScrim(const MenuMain& root);
+// Lays the scrim on `page` when it is opened over a game (from the pause page).
+void AddScrimOverPlay(const MenuMain& root, engine::ui::Node& page);
 // Text in the general font, or another of the root's fonts by name.
 std::unique_ptr<engine::ui::Label> MakeLabel(const MenuMain& root, const std::string& text, const std::string& font = {});
 // Text on a panel, in the panel text colour.

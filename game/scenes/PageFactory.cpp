@@ -6,8 +6,14 @@
 #include "game/match/InGameHelpPage.h"
 #include "game/match/InGamePage.h"
 #include "game/match/InGamePausePage.h"
+#include "game/menus/HelpPage.h"
+#include "game/menus/InfoPage.h"
 #include "game/menus/MenuMain.h"
+#include "game/menus/PassAndPlayPage.h"
 #include "game/menus/PlaceholderPage.h"
+#include "game/menus/SettingsPage.h"
+#include "game/menus/StatisticsPage.h"
+#include "game/menus/TitlePage.h"
 
 namespace Pindrake {
 
@@ -19,10 +25,16 @@ std::unique_ptr<ZorPage> BuildPage(MenuMain& root, ZorPageType type) {
     case ZorPageType::InGamePausePage: return std::make_unique<InGamePausePage>(root);
     case ZorPageType::GameOver: return std::make_unique<GameOverPage>(root);
     case ZorPageType::GameOverPP: return std::make_unique<GameOverPPPage>(root);
+    case ZorPageType::TitlePage: return std::make_unique<TitlePage>(root);
+    case ZorPageType::PassAndPlayPage: return std::make_unique<PassAndPlayPage>(root);
+    case ZorPageType::SettingPage: return std::make_unique<SettingsPage>(root);
+    case ZorPageType::StatisticsPage: return std::make_unique<StatisticsPage>(root);
+    case ZorPageType::InfoPage: return std::make_unique<InfoPage>(root);
+    case ZorPageType::HelpPage: return std::make_unique<HelpPage>(root);
     default: break;
   }
-  // Pages still to come stand in as an empty page that leads back.
-  root.engine().log.Warning(std::string("page ") + PageTypeName(type) + " is not built yet: showing a placeholder");
+  // Pages still to come stand in as a page that says so and leads back.
+  root.engine().log.Info(std::string("page ") + PageTypeName(type) + " is not built yet: showing a placeholder");
   return std::make_unique<PlaceholderPage>(root, type);
 }
 

@@ -100,7 +100,7 @@ TEST(PausePage, PausesAndResumesToTheInGamePage) {
   EXPECT_NE(m.PageAs<InGamePage>()->pauseButton, nullptr);
 }
 
-TEST(PausePage, ItemsForPagesStillToComeLeadToAStandInAndBack) {
+TEST(PausePage, SettingsInfoAndAlleyBallOpenTheirPagesAndComeBack) {
   MenuScenes m;
   IntoPlay(m);
   m.Tap(*m.PageAs<InGamePage>()->pauseButton);
@@ -124,7 +124,7 @@ TEST(PausePage, ItemsForPagesStillToComeLeadToAStandInAndBack) {
     m.Settle();
     ASSERT_EQ(m.page(), ZorPageType::InGamePausePage) << PageTypeName(target);
   }
-  EXPECT_TRUE(m.t->log.Contains("SettingPage is not built yet"));
+  EXPECT_TRUE(m.t->log.Contains("AlleyBallSelectPage is not built yet"));
   m.Tap(*m.PageAs<InGamePausePage>()->resumeGame);
   m.Settle();
   EXPECT_EQ(m.page(), ZorPageType::InGamePage);

@@ -118,7 +118,7 @@ TEST(PageFramework, TheBackKeyActsByPage) {
 TEST(PageFramework, BackButtonSitsTopRightAndWithNothingPushedLeadsToTheTitlePage) {
   MenuScenes m;
   m.Load("MainMenu");
-  m.root().GoToPage(ZorPageType::InfoPage);
+  m.root().GoToPage(ZorPageType::SurvivalModePage);
   m.Settle();
   ASSERT_NE(m.PageAs<PlaceholderPage>(), nullptr);
   BackButton* back = FindBackButton(*m.root().currentPage());

@@ -1,5 +1,5 @@
-// Every button of the pause and result pages is whole on screen, and answers a
-// tap, whatever the window's shape.
+// Every button of the menu, pause and result pages is whole on screen, and the
+// pause page's answers a tap, whatever the window's shape.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,8 +11,15 @@
 #include "game/match/InGameHelpPage.h"
 #include "game/match/InGamePage.h"
 #include "game/match/InGamePausePage.h"
+#include "game/menus/BackButton.h"
+#include "game/menus/HelpPage.h"
 #include "game/menus/HelpPanel.h"
+#include "game/menus/InfoPage.h"
+#include "game/menus/PassAndPlayPage.h"
 #include "game/menus/SecondaryMenuItems.h"
+#include "game/menus/SettingsPage.h"
+#include "game/menus/SocialMenuItems.h"
+#include "game/menus/StatisticsPage.h"
 #include "menus/MenuTestScenes.h"
 
 using namespace Pindrake;
@@ -20,7 +27,9 @@ using menu_test::MenuScenes;
 
 namespace {
 
-struct Size { int w, h; };
+struct Size {
+  int w, h;
+};
 const Size kShapes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {768, 1024}, {720, 1280}, {2520, 1080}, {1080, 2520}};
 
 std::string Name(Size s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
@@ -85,5 +94,49 @@ TEST(WindowShapes, ResultPageButtonsAreOnScreen) {
         ExpectOnScreen(m, *page->mainMenu, "main menu");
       }
     }
+  }
+}
+
+TEST(WindowShapes, MenuPageButtonsAreOnScreenAndTheHelpPanelClearsTheBackButton) {
+  for (Size size : kShapes) {
+    SCOPED_TRACE(Name(size));
+    MenuScenes m;
+    m.t->screen.width = size.w;
+    m.t->screen.height = size.h;
+    m.Load("MainMenu");
+    m.root().backRecord().AddBackRecord(ZorPageType::TitlePage);
+    auto open = [&](ZorPageType type) {
+      m.root().GoToPage(type);
+      m.Settle();
+      EXPECT_EQ(m.page(), type);
+    };
+    open(ZorPageType::PassAndPlayPage);
+    for (auto* b : {m.PageAs<PassAndPlayPage>()->_2players, m.PageAs<PassAndPlayPage>()->_4players,
+                    m.PageAs<PassAndPlayPage>()->secondaryMenuItems->info})
+      ExpectOnScreen(m, *b, b->name);
+    open(ZorPageType::SettingPage);
+    for (auto* b : {m.PageAs<SettingsPage>()->slideButtonMusic, m.PageAs<SettingsPage>()->slideButtonSound,
+                    m.PageAs<SettingsPage>()->secondaryMenuItems->info})
+      ExpectOnScreen(m, *b, b->name);
+    open(ZorPageType::StatisticsPage);
+    ExpectOnScreen(m, *m.PageAs<StatisticsPage>()->reset, "reset");
+    open(ZorPageType::InfoPage);
+    auto* info = m.PageAs<InfoPage>();
+    for (auto* b : {info->statistics, info->rateGame, info->socialMenuItems->facebook, info->socialMenuItems->email})
+      ExpectOnScreen(m, *b, b->name);
+    open(ZorPageType::HelpPage);
+    auto* help = m.PageAs<HelpPage>();
+    for (auto* b : {help->homeButton, help->socialMenuItems->facebook, help->socialMenuItems->email})
+      ExpectOnScreen(m, *b, b->name);
+    // The panel's top right corner lies outside the back button.
+    const auto& panel = help->helpPanel->Button();
+    const glm::vec2 corner = panel.LocalToStage(panel.contentCentre() + 0.5f * panel.contentSize());
+    BackButton* back = nullptr;
+    for (auto& child : help->children())
+      if (auto* b = dynamic_cast<BackButton*>(child.get())) back = b;
+    ASSERT_NE(back, nullptr);
+    const glm::vec2 backBottomLeft =
+        back->Button().LocalToStage(back->Button().contentCentre() - 0.5f * back->Button().contentSize());
+    EXPECT_TRUE(corner.x < backBottomLeft.x || corner.y < backBottomLeft.y);
   }
 }

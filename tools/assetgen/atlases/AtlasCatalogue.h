@@ -96,6 +96,11 @@ inline const std::vector<AtlasEntry>& AtlasCatalogue() {
            {"Player3_icon", 32, 32},
            {"Player4_icon", 32, 32},
        }},
+      {"Atlases/TitleAtlas",
+       {
+           {"TitleScene", 240, 120},
+           {"TitleBanner", 250, 52},
+       }},
       {"Atlases/PracticeAtlas",
        {
            {"PracticePinTriangle", 200, 184},

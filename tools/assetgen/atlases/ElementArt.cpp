@@ -12,6 +12,7 @@ const ArtFn& ArtFor(std::string_view element) {
     AddPinElements(b);
     AddBadgeElements(b);
     AddHelpElements(b);
+    AddMenuElements(b);
     return b;
   }();
   const auto it = book.find(element);

@@ -17,6 +17,7 @@ void AddPanelElements(ArtBook& book);
 void AddPinElements(ArtBook& book);
 void AddBadgeElements(ArtBook& book);
 void AddHelpElements(ArtBook& book);
+void AddMenuElements(ArtBook& book);
 
 // All elements; throws for a name without a drawing.
 const ArtFn& ArtFor(std::string_view element);

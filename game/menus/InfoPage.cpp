@@ -1,0 +1,58 @@
+#include "game/menus/InfoPage.h"
+
+#include "engine/Engine.h"
+#include "game/match/PreferenceKeys.h"
+#include "game/menus/BackButton.h"
+#include "game/menus/Links.h"
+#include "game/menus/MenuMain.h"
+#include "game/menus/PageWidgets.h"
+#include "game/menus/SocialMenuItems.h"
+#include "game/throw/Audio.h"
+
+namespace Pindrake {
+
+namespace {
+constexpr float kSocialDrop = 3.5f;  // rate button heights below the container
+}  // namespace
+
+void InfoPage::Start() {
+  PageWidgets::AddScrimOverPlay(root(), *this);
+  mainButtonContainer = Add<engine::ui::Node>();
+  mainButtonContainer->name = "MainButtons";
+  mainButtonContainer->SetPosition(0.0f, kContainerY);
+  auto addButton = [this](const char* key, float rows, void (InfoPage::*handler)()) {
+    auto* b = mainButtonContainer->AddChild(PageWidgets::MakeMenuButton(root(), key));
+    b->SetPosition(0.0f, rows * b->height());
+    b->AddReleaseHandler([this, handler](engine::ui::Button&) { (this->*handler)(); });
+    b->AddReleaseHandler([this](engine::ui::Button& pressed) { root().audio().HandleMenuButtonAudioRelease(pressed); });
+    return b;
+  };
+  statistics = addButton("MenuStatistics", 1.9f, &InfoPage::HandleStatisticsButtonRelease);
+  help = addButton("MenuHelp", 0.65f, &InfoPage::HandleHelpButtonRelease);
+  support = addButton("MenuSupport", -0.65f, &InfoPage::HandleSupportButtonRelease);
+  rateGame = addButton("MenuRateGame", -1.9f, &InfoPage::HandleRateGameButtonRelease);
+
+  socialMenuItems = Add<SocialMenuItems>(root());
+  socialMenuItems->SetPosition(0.0f, mainButtonContainer->y() - kSocialDrop * rateGame->height());
+  Add<BackButton>(root());
+}
+
+void InfoPage::HandleHelpButtonRelease() {
+  root().backRecord().AddBackRecord(ZorPageType::InfoPage);
+  root().GoToPage(ZorPageType::HelpPage);
+}
+
+void InfoPage::HandleStatisticsButtonRelease() {
+  root().backRecord().AddBackRecord(ZorPageType::InfoPage);
+  root().GoToPage(ZorPageType::StatisticsPage);
+}
+
+void InfoPage::HandleSupportButtonRelease() { Links::Open(engine(), Links::support); }
+
+void InfoPage::HandleRateGameButtonRelease() {
+  Links::Open(engine(), Links::rateGame);
+  engine::ArrayPrefs::SetBool(engine().prefs, PreferenceKeys::neverRate, true);
+  engine::ArrayPrefs::SetBool(engine().prefs, PreferenceKeys::gameRated, true);
+}
+
+}  // namespace Pindrake

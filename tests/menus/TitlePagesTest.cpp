@@ -1,0 +1,211 @@
+// The title and pass-and-play pages: what each button writes before its game
+// scene loads, and where the buttons for pages still to come lead.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/ui/Stage.h"
+#include "game/match/SaveDataTags.h"
+#include "game/menus/BackButton.h"
+#include "game/menus/InfoPage.h"
+#include "game/menus/PassAndPlayPage.h"
+#include "game/menus/PlaceholderPage.h"
+#include "game/menus/SecondaryMenuItems.h"
+#include "game/menus/TitlePage.h"
+#include "game/scenes/GameScenes.h"
+#include "menus/MenuTestScenes.h"
+
+using namespace Pindrake;
+using menu_test::MenuScenes;
+
+namespace {
+
+// Marks every set-up key so a test sees which ones a button wrote.
+void MarkSetUpKeys(engine::Prefs& prefs) {
+  prefs.SetInt(SaveDataTags::numberOfPlayers, 99);
+  prefs.SetString(SaveDataTags::paused, "unset");
+  prefs.SetInt(SaveDataTags::survivialMode, 7);
+}
+
+void OpenTitle(MenuScenes& m) {
+  m.Load("MainMenu");
+  m.Settle();
+  ASSERT_EQ(m.page(), ZorPageType::TitlePage);
+}
+
+using Press = std::function<engine::ui::Button*(MenuScenes&)>;
+
+// The title's pass-and-play button, then the button for a number of players.
+Press ThroughPassAndPlay(engine::ui::Button* PassAndPlayPage::*players) {
+  return [players](MenuScenes& m) -> engine::ui::Button* {
+    m.Tap(*m.PageAs<TitlePage>()->bowlingWithFriends);
+    m.Settle();
+    EXPECT_TRUE(m.root().PassAndPlay);
+    auto* page = m.PageAs<PassAndPlayPage>();
+    return page ? page->*players : nullptr;
+  };
+}
+
+}  // namespace
+
+TEST(TitlePage, EachGameButtonWritesItsSetUpAndLoadsItsScene) {
+  struct Case {
+    const char* name;
+    Press press;  // taps through to the game's button
+    int players;
+    const char* paused;
+    int survival;  // 7: left as it was
+    const char* scene;
+  };
+  const Case cases[] = {
+      {"play: a single game", [](MenuScenes& m) { return m.PageAs<TitlePage>()->play; }, 1, "true", 0, "main"},
+      {"pass and play, 2", ThroughPassAndPlay(&PassAndPlayPage::_2players), 2, "true", 0, "main"},
+      {"pass and play, 3", ThroughPassAndPlay(&PassAndPlayPage::_3players), 3, "true", 0, "main"},
+      {"pass and play, 4", ThroughPassAndPlay(&PassAndPlayPage::_4players), 4, "true", 0, "main"},
+      {"practice", [](MenuScenes& m) { return m.PageAs<TitlePage>()->practice; }, 1, "false", 7, "Practice"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuScenes m;
+    OpenTitle(m);
+    MarkSetUpKeys(m.t->prefs);
+    engine::ui::Button* button = c.press(m);
+    ASSERT_NE(button, nullptr);
+    m.Tap(*button);
+    ASSERT_TRUE(m.t.RunUntil([&] { return m.t->activeScene() == c.scene; }, 1.0f));
+    EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::numberOfPlayers), c.players);
+    EXPECT_EQ(m.t->prefs.GetString(SaveDataTags::paused), c.paused);
+    EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::survivialMode), c.survival);
+    EXPECT_EQ(m.CountSound("Sound/Menu/start_game_22k"), 1);
+  }
+}
+
+TEST(TitlePage, BackingOutOfPassAndPlayMakesALaterPlayASingleGame) {
+  MenuScenes m;
+  OpenTitle(m);
+  m.Tap(*m.PageAs<TitlePage>()->bowlingWithFriends);
+  m.Settle();
+  ASSERT_EQ(m.page(), ZorPageType::PassAndPlayPage);
+  ASSERT_TRUE(m.root().PassAndPlay);
+  m.PressKey(engine::Key::Escape);
+  m.Settle();
+  ASSERT_EQ(m.page(), ZorPageType::TitlePage);
+  EXPECT_FALSE(m.root().PassAndPlay);
+  EXPECT_TRUE(m.root().backRecord().backRecordOrder.empty());
+  m.Tap(*m.PageAs<TitlePage>()->play);
+  ASSERT_TRUE(m.t.RunUntil([&] { return m.t->activeScene() == "main"; }, 1.0f));
+  EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::numberOfPlayers), 1);
+}
+
+TEST(TitlePage, VsLeadsToAComingPageAndBackAndPracticeWithoutItsSceneStays) {
+  MenuScenes m;
+  OpenTitle(m);
+  m.Tap(*m.PageAs<TitlePage>()->vs);
+  m.Settle();
+  ASSERT_EQ(m.page(), ZorPageType::SurvivalModePage);
+  auto* coming = m.PageAs<PlaceholderPage>();
+  ASSERT_NE(coming, nullptr);
+  ASSERT_NE(coming->notice, nullptr);
+  EXPECT_EQ(coming->notice->text(), m.root().GetString("LabelComingSoon"));
+  m.PressKey(engine::Key::Escape);
+  m.Settle();
+  ASSERT_EQ(m.page(), ZorPageType::TitlePage);
+
+  // A build without the practice scene: the button is heard and nothing breaks.
+  testing_support::TestEngine bare;
+  Pindrake::RegisterGameScenes(*bare);
+  ASSERT_FALSE(bare->HasScene("Practice"));
+  ASSERT_TRUE(bare->LoadSceneImmediately("MainMenu"));
+  bare.RunFor(0.5f);
+  auto* title = dynamic_cast<TitlePage*>(MenuMain::instance(*bare)->currentPage());
+  ASSERT_NE(title, nullptr);
+  title->HandlePracticeButtonRelease();
+  bare.RunFor(0.5f);
+  EXPECT_EQ(bare->activeScene(), "MainMenu");
+  EXPECT_EQ(MenuMain::instance(*bare)->currentPageType(), ZorPageType::TitlePage);
+  EXPECT_EQ(bare->log.CountOfType(engine::LogType::Error), 0u);
+}
+
+TEST(TitlePage, ArtAndButtonsStayOnScreenWithoutOverlapInEveryWindowShape) {
+  const glm::ivec2 sizes[] = {{540, 960}, {960, 540}, {768, 1024}, {1080, 2400}, {2520, 1080}};
+  for (glm::ivec2 size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    MenuScenes m;
+    m.t->screen.width = size.x;
+    m.t->screen.height = size.y;
+    OpenTitle(m);
+    auto* title = m.PageAs<TitlePage>();
+    const auto& stage = m.root().stage();
+    struct Box {
+      glm::vec2 min, max;
+    };
+    auto box = [](const engine::ui::Node& n) {
+      const glm::vec2 c = n.LocalToStage(n.contentCentre()), half = 0.5f * n.contentSize() * n.worldScale();
+      return Box{c - half, c + half};
+    };
+    const engine::ui::Node* nodes[] = {title->picture,
+                                       title->banner,
+                                       title->logo,
+                                       title->play,
+                                       title->vs,
+                                       title->bowlingWithFriends,
+                                       title->practice,
+                                       title->secondaryMenuItems->settings,
+                                       title->secondaryMenuItems->info};
+    for (const auto* n : nodes) {
+      const Box b = box(*n);
+      EXPECT_GE(b.min.x, -stage.widthPoints() / 2) << n->name;
+      EXPECT_LE(b.max.x, stage.widthPoints() / 2) << n->name;
+      EXPECT_GE(b.min.y, -stage.heightPoints() / 2) << n->name;
+      EXPECT_LE(b.max.y, stage.heightPoints() / 2) << n->name;
+    }
+    // The picture ends above the top row of buttons; the name stays on its banner.
+    EXPECT_GT(box(*title->picture).min.y, box(*title->play).max.y);
+    EXPECT_LT(box(*title->logo).max.x, box(*title->banner).max.x);
+    EXPECT_LT(box(*title->logo).max.y, box(*title->banner).max.y);
+  }
+}
+
+TEST(TitlePage, EveryMenuPageIsReachedByTouchAndLeftByItsBackButtonAndTheBackKey) {
+  MenuScenes m;
+  OpenTitle(m);
+  auto tap = [&](engine::ui::Button& b) {
+    m.Tap(b);
+    m.Settle();
+  };
+  auto backButton = [&] {
+    for (auto& child : m.root().currentPage()->children())
+      if (auto* b = dynamic_cast<BackButton*>(child.get())) return &b->Button();
+    return static_cast<engine::ui::Button*>(nullptr);
+  };
+  auto leave = [&](bool byKey, ZorPageType expected) {
+    if (byKey) {
+      m.PressKey(engine::Key::Escape);
+      m.Settle();
+    } else {
+      auto* b = backButton();
+      ASSERT_NE(b, nullptr) << PageTypeName(m.page());
+      tap(*b);
+    }
+    EXPECT_EQ(m.page(), expected);
+  };
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "back key" : "back button");
+    tap(*m.PageAs<TitlePage>()->bowlingWithFriends);
+    ASSERT_EQ(m.page(), ZorPageType::PassAndPlayPage);
+    leave(byKey, ZorPageType::TitlePage);
+    tap(*m.PageAs<TitlePage>()->secondaryMenuItems->settings);
+    ASSERT_EQ(m.page(), ZorPageType::SettingPage);
+    leave(byKey, ZorPageType::TitlePage);
+    tap(*m.PageAs<TitlePage>()->secondaryMenuItems->info);
+    ASSERT_EQ(m.page(), ZorPageType::InfoPage);
+    tap(*m.PageAs<InfoPage>()->statistics);
+    ASSERT_EQ(m.page(), ZorPageType::StatisticsPage);
+    leave(byKey, ZorPageType::InfoPage);
+    tap(*m.PageAs<InfoPage>()->help);
+    ASSERT_EQ(m.page(), ZorPageType::HelpPage);
+    leave(byKey, ZorPageType::InfoPage);
+    leave(byKey, ZorPageType::TitlePage);
+    EXPECT_TRUE(m.root().backRecord().backRecordOrder.empty());
+  }
+}
