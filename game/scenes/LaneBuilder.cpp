@@ -228,8 +228,8 @@ void BuildScenery(engine::Engine& e, LaneObjects& out) {
   struct Side { const char* name; glm::vec3 position; float yaw; };
   // MakeQuad faces -z; each wall is turned to face the lane.
   const Side sides[] = {{"AlleyBackgroundFar", {0.0f, y, kDeckEndZ - kBackdropDistance}, 180.0f},
-                        {"AlleyBackgroundLeft", {kBackdropDistance, y, kDeckEndZ}, 270.0f},
-                        {"AlleyBackgroundRight", {-kBackdropDistance, y, kDeckEndZ}, 90.0f}};
+                        {"AlleyBackgroundLeft", {kBackdropDistance, y, kDeckEndZ}, 90.0f},
+                        {"AlleyBackgroundRight", {-kBackdropDistance, y, kDeckEndZ}, 270.0f}};
   for (const Side& s : sides) {
     auto* o = Piece(e, out.alley, s.name, kBackgroundTopTag, engine::MakeQuad(wall, kBackdropHeight), backdropLook,
                     s.position);

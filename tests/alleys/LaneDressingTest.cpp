@@ -74,3 +74,19 @@ TEST(LaneDressing, PinEndWearsTheThemesCurtainKickbacksAndPit) {
   selection->ApplySurvival("Atlantis");
   EXPECT_EQ(texturesOf(PinEndDressing::pitTag), std::set<std::string>{"Classic/ClassicPit"});
 }
+
+TEST(LaneDressing, TheThreeSceneryWallsFaceTheLane) {
+  // A wall turned away is culled: a wide window then shows black beside the far wall.
+  testing_support::TestEngine t;
+  t->RegisterScene("lane", [](engine::Engine& e) { Pindrake::BuildLane(e); });
+  ASSERT_TRUE(t->LoadSceneImmediately("lane"));
+  for (const char* name : {"AlleyBackgroundFar", "AlleyBackgroundLeft", "AlleyBackgroundRight"}) {
+    auto* wall = t->Find(name);
+    ASSERT_NE(wall, nullptr) << name;
+    const auto* mesh = wall->GetComponent<engine::MeshRenderer>()->mesh.get();
+    ASSERT_FALSE(mesh->normals.empty());
+    const glm::vec3 facing = wall->rotation() * mesh->normals.front();
+    const glm::vec3 towardsLane = glm::vec3(0.0f, wall->position().y, -703.0f) - wall->position();
+    EXPECT_GT(glm::dot(facing, glm::normalize(towardsLane)), 0.9f) << name;
+  }
+}
