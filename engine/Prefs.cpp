@@ -1,10 +1,13 @@
 #include "engine/Prefs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <string_view>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -157,17 +160,50 @@ bool GetBool(const Prefs& prefs, const std::string& key) { return prefs.GetInt(k
 void SetBool(Prefs& prefs, const std::string& key, bool value) { prefs.SetInt(key, value ? 1 : 0); }
 
 namespace {
-json ReadArray(const Prefs& prefs, const std::string& key) {
+// Stored arrays are flat: a nested value is refused before it is parsed, as
+// copying or freeing one recurses once per level and a crafted value of a few
+// hundred thousand levels would overflow the stack.
+bool IsFlatArrayText(std::string_view text) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[') {
+      if (++depth > 1) return false;
+    } else if (c == ']') {
+      --depth;
+    } else if (c == '{') {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The stored array when it is a flat array whose every element passes `isElement`;
+// anything else reads as empty, with a warning.
+template <class IsElement> json ReadArray(const Prefs& prefs, const std::string& key, IsElement isElement) {
   if (!prefs.HasKey(key)) return json::array();
-  json doc = json::parse(prefs.GetString(key), nullptr, false);
-  return doc.is_array() ? doc : json::array();
+  const std::string text = prefs.GetString(key);
+  json doc = IsFlatArrayText(text) ? json::parse(text, nullptr, false) : json();
+  const bool valid = doc.is_array() && std::all_of(doc.begin(), doc.end(), isElement);
+  if (valid) return doc;
+  if (!text.empty()) prefs.log().Warning("Prefs: \"" + key + "\" is not a flat array of the kind stored there; read as empty");
+  return json::array();
 }
 }  // namespace
 
 std::vector<int> GetIntArray(const Prefs& prefs, const std::string& key) {
   std::vector<int> out;
-  for (auto& v : ReadArray(prefs, key))
-    if (v.is_number_integer()) out.push_back(v.get<int>());
+  const auto fits = [](const json& v) {
+    return v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
+           v.get<long long>() <= std::numeric_limits<int>::max();
+  };
+  for (auto& v : ReadArray(prefs, key, fits)) out.push_back(v.get<int>());
   return out;
 }
 
@@ -177,8 +213,7 @@ void SetIntArray(Prefs& prefs, const std::string& key, const std::vector<int>& v
 
 std::vector<std::string> GetStringArray(const Prefs& prefs, const std::string& key) {
   std::vector<std::string> out;
-  for (auto& v : ReadArray(prefs, key))
-    if (v.is_string()) out.push_back(v.get<std::string>());
+  for (auto& v : ReadArray(prefs, key, [](const json& e) { return e.is_string(); })) out.push_back(v.get<std::string>());
   return out;
 }
 

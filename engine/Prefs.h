@@ -22,6 +22,7 @@ class Prefs {
   void Open(const std::filesystem::path& folder);
   static std::filesystem::path DefaultFolder();
   const std::filesystem::path& file() const { return _file; }
+  Log& log() const { return _log; }
   bool isOpen() const { return !_file.empty(); }
 
   int GetInt(const std::string& key, int fallback = 0) const;

@@ -55,6 +55,7 @@ std::optional<ScriptedInput::Error> ScriptedInput::Parse(const std::string& text
 
     float t;
     if (!ParseFloat(w[0], t) || t < 0.0f) return Error{number, "expected a time in seconds, got \"" + w[0] + "\""};
+    if (t > kLatestTime) return Error{number, "time beyond " + std::to_string(int(kLatestTime)) + " s (a day)"};
     if (t < lastTime) return Error{number, "times must not go backwards"};
     lastTime = t;
     if (w.size() < 2) return Error{number, "missing event after the time"};
@@ -100,6 +101,8 @@ std::optional<ScriptedInput::Error> ScriptedInput::Parse(const std::string& text
       if (auto e = numbers(2, 5, 1)) return e;
       const float duration = n[4];
       if (duration <= 0.0f) return Error{number, "swipe duration must be positive"};
+      if (duration > kLongestGesture)
+        return Error{number, "swipe duration beyond " + std::to_string(int(kLongestGesture)) + " s"};
       const float bend = n.size() > 5 ? n[5] : 0.0f;
       const int steps = std::max(2, static_cast<int>(std::round(duration / kGestureStep)));
       const float dx = n[2] - n[0], dy = n[3] - n[1];

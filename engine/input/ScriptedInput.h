@@ -19,6 +19,10 @@ class ScriptedInput {
     int line;
     std::string message;
   };
+  // Bounds on a script's clock: a run longer than a day, or one stroke longer
+  // than a minute (its points a frame apart), is a mistake, not a test.
+  static constexpr float kLatestTime = 86400.0f;
+  static constexpr float kLongestGesture = 60.0f;
 
   // Returns an error for the first bad line.
   std::optional<Error> Parse(const std::string& text);

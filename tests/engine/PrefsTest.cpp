@@ -125,3 +125,38 @@ TEST(Prefs, SceneLoadSavesTheStore) {
   reader.Open(t.prefsDir);
   EXPECT_EQ(reader.GetInt("Frames Bowled"), 10);
 }
+
+TEST(Prefs, StoredArraysReadOnlyAsFlatArraysOfTheirKind) {
+  Store s;
+  const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+  struct Case { std::string stored; std::vector<int> ints; std::vector<std::string> strings; bool warns; };
+  const Case cases[] = {
+      {"[95,120,300]", {95, 120, 300}, {}, true},  // read as strings it is the wrong kind
+      {"[\"Pia\",\"[x]\",\"a\\\"]\"]", {}, {"Pia", "[x]", "a\"]"}, true},
+      {"[]", {}, {}, false},
+      {deep, {}, {}, true},  // would overflow the stack if copied
+      {"[[1],[2]]", {}, {}, true},
+      {"[1,\"two\"]", {}, {}, true},
+      {"[1.5]", {}, {}, true},
+      {"[4294967396]", {}, {}, true},
+      {"{\"a\":[1]}", {}, {}, true},
+      {"not json", {}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.substr(0, 40));
+    s.prefs.SetString("ScoreQueue", c.stored);
+    s.log.Clear();
+    EXPECT_EQ(ArrayPrefs::GetIntArray(s.prefs, "ScoreQueue"), c.ints);
+    const bool warnedAsInts = s.log.Contains("is not a flat array");
+    s.log.Clear();
+    EXPECT_EQ(ArrayPrefs::GetStringArray(s.prefs, "ScoreQueue"), c.strings);
+    const bool warnedAsStrings = s.log.Contains("is not a flat array");
+    EXPECT_EQ(warnedAsInts || warnedAsStrings, c.warns);
+    if (!c.ints.empty()) {
+      EXPECT_FALSE(warnedAsInts);
+    }
+    if (!c.strings.empty()) {
+      EXPECT_FALSE(warnedAsStrings);
+    }
+  }
+}

@@ -94,6 +94,11 @@ TEST(ScriptedInput, BadLinesAreReportedWithTheirLineNumber) {
       {"0.1 swipe 1 2 3 4 0\n", 1, "positive"},
       {"0.1 down 1 2 12\n", 1, "finger"},
       {"0.1 down x 2\n", 1, "not a number"},
+      // A clock or a stroke without bound would run for ever or fill the memory.
+      {"0.1 tap 1 2\n3e38 quit\n", 2, "beyond 86400 s"},
+      {"86400.5 quit\n", 1, "beyond 86400 s"},
+      {"0.1 swipe 1 2 3 4 1e6\n", 1, "beyond 60 s"},
+      {"0.1 swipe 1 2 3 4 4e7\n", 1, "beyond 60 s"},
   };
   for (auto& c : cases) {
     ScriptedInput s;
