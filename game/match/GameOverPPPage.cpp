@@ -13,7 +13,7 @@
 namespace Pindrake {
 
 namespace {
-constexpr int kMaxBowlers = 4;
+constexpr int kMaxBowlers = kMostBowlers;
 constexpr float kIconRows[kMaxBowlers] = {1.25f, 0.0f, -1.25f, -2.5f};
 constexpr float kLineScale = 0.7f;
 constexpr float kResultScale = 0.8f;

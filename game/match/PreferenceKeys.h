@@ -6,9 +6,12 @@ namespace Pindrake {
 // Every key of the preferences store, written once. Keys are case-sensitive and
 // used exactly as spelled here. The comment after each group gives how values
 // are stored: "bool" is the array helper's 1/0, "text bool" is "true"/"false".
+// The most bowlers a game seats (pass and play for four).
+inline constexpr int kMostBowlers = 4;
+
 struct PreferenceKeys {
   // Match set-up and flow.
-  static constexpr const char* numberOfPlayers = "numberOfPlayers";  // int
+  static constexpr const char* numberOfPlayers = "numberOfPlayers";  // int, 1 to kMostBowlers
   static constexpr const char* currentPlayer = "CurrentPlayer";      // int
   static constexpr const char* survivialMode = "SurvivialMode";      // bool
   static constexpr const char* paused = "Paused";                    // text bool

@@ -148,10 +148,17 @@ MatchObjects BuildMatchObjects(engine::Engine& e) {
 
 void BuildMainScene(engine::Engine& e) {
   // Opened without a menu's set-up (a first run straight into the game): a
-  // single game, rather than a game with nobody to score.
-  if (e.prefs.GetInt(SaveDataTags::numberOfPlayers) < 1) {
+  // single game, rather than a game with nobody to score. A stored count the
+  // game cannot seat (a damaged or crafted file) is held to the four it can,
+  // here once, before anything builds a record or a board per bowler.
+  const int stored = e.prefs.GetInt(SaveDataTags::numberOfPlayers);
+  if (stored < 1) {
     e.prefs.SetInt(SaveDataTags::numberOfPlayers, 1);
     e.log.Info("main: no bowlers set up; playing a single game");
+  } else if (stored > kMostBowlers) {
+    e.prefs.SetInt(SaveDataTags::numberOfPlayers, kMostBowlers);
+    e.log.Warning("main: " + std::to_string(stored) + " bowlers stored; the game seats " +
+                  std::to_string(kMostBowlers));
   }
   BuildLane(e);
   BuildMatchObjects(e);
