@@ -8,6 +8,7 @@
 #include "game/match/GameMeasures.h"
 #include "game/match/PreferenceKeys.h"
 #include "game/match/ScoreBoardData.h"
+#include "game/match/StatCounter.h"
 #include "game/match/Tags.h"
 
 namespace Pindrake {
@@ -16,7 +17,7 @@ namespace {
 using Keys = PreferenceKeys;
 using Results = PlayerResultKeys;
 
-void Add(engine::Prefs& prefs, const char* key, int amount) { prefs.SetInt(key, prefs.GetInt(key) + amount); }
+void Add(engine::Prefs& prefs, const char* key, int amount) { CountUp(prefs, key, amount); }
 
 void RaiseTo(engine::Prefs& prefs, const char* key, int value) {
   if (prefs.GetInt(key) < value) prefs.SetInt(key, value);

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/match/GameState.h"
 #include "game/match/PreferenceKeys.h"
+#include "game/match/StatCounter.h"
 #include "game/match/Tags.h"
 #include "game/throw/BaseSwipeControl.h"
 #include "game/throw/BowlingBallSplineController.h"
@@ -141,8 +142,8 @@ void BaseBowlingBallController::CheckGutter(const glm::vec3& position) {
   DisablePinManager();
   _isInGutter = true;
   auto& prefs = engine().prefs;
-  prefs.SetInt(PreferenceKeys::numberOfGutters, prefs.GetInt(PreferenceKeys::numberOfGutters) + 1);
-  prefs.SetInt(PreferenceKeys::gameGutters, prefs.GetInt(PreferenceKeys::gameGutters) + 1);
+  CountUp(prefs, PreferenceKeys::numberOfGutters);
+  CountUp(prefs, PreferenceKeys::gameGutters);
 }
 
 void BaseBowlingBallController::DropIntoGutter(const glm::vec3& position) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "game/match/GameMeasures.h"
@@ -224,4 +226,17 @@ TEST(CareerStatistics, WithoutAScoreModelNothingIsRecorded) {
   EXPECT_FALSE(t->prefs.HasKey(Keys::numberOfGamesPlayed));
   EXPECT_FALSE(t->prefs.HasKey(Keys::framesBowled));
   EXPECT_EQ(t->log.CountOfType(engine::LogType::Error), 2u);
+}
+
+TEST(CareerStatistics, CountersAtTheirLimitStayThereInsteadOfGoingBackwards) {
+  StatisticsScene scene;
+  scene.BowlAll(kPerfect);
+  auto& p = scene.prefs();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const char* const counters[] = {Keys::numberOfGamesPlayed, Keys::framesBowled, Keys::totalPointsScored,
+                                  Keys::totalStrikesMade, Keys::totalPerfectsMade, Keys::totalTurkiesMade};
+  for (const char* key : counters) p.SetInt(key, kMost - 1);
+  scene.stats->UpdateStatistics();
+  scene.stats->UpdateMultiplayerStatistics();
+  for (const char* key : counters) EXPECT_EQ(p.GetInt(key), kMost) << key;
 }
