@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -66,10 +68,19 @@ void Prefs::Load() {
     return;
   }
   for (auto& [key, value] : doc.items()) {
+    // A number the store cannot hold reads as the key's default rather than
+    // as some other number (4294967396 would wrap round to 100).
     if (value.is_number_integer()) {
-      _values[key] = value.get<int>();
+      const bool fits = value.is_number_unsigned()
+                            ? value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                            : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                  value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+      if (fits) _values[key] = static_cast<int>(value.get<std::int64_t>());
+      else _log.Warning("preferences: \"" + key + "\" is out of range; it reads as its default");
     } else if (value.is_number_float()) {
-      _values[key] = value.get<float>();
+      const double d = value.get<double>();
+      if (std::isfinite(d) && std::abs(d) <= double(std::numeric_limits<float>::max())) _values[key] = float(d);
+      else _log.Warning("preferences: \"" + key + "\" is out of range; it reads as its default");
     } else if (value.is_string()) {
       _values[key] = value.get<std::string>();
     } else {

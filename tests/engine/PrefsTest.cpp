@@ -160,3 +160,22 @@ TEST(Prefs, StoredArraysReadOnlyAsFlatArraysOfTheirKind) {
     }
   }
 }
+
+TEST(Prefs, NumbersTheStoreCannotHoldReadAsTheirDefaults) {
+  Store s;
+  {
+    std::ofstream file(s.dir / "prefs.json");
+    file << R"({"Best Score": 4294967396, "Frames": -2147483649, "Most": 2147483647, "Least": -2147483648,
+                "SFXVolume": 1e39, "TrackVolume": 0.5, "Huge": 18446744073709551615})";
+  }
+  s.Reopen();
+  EXPECT_EQ(s.prefs.GetInt("Best Score", 7), 7);
+  EXPECT_EQ(s.prefs.GetInt("Frames", 7), 7);
+  EXPECT_EQ(s.prefs.GetInt("Huge", 7), 7);
+  EXPECT_EQ(s.prefs.GetInt("Most"), 2147483647);
+  EXPECT_EQ(s.prefs.GetInt("Least"), -2147483647 - 1);
+  EXPECT_EQ(s.prefs.GetFloat("SFXVolume", 1.0f), 1.0f);
+  EXPECT_EQ(s.prefs.GetFloat("TrackVolume"), 0.5f);
+  EXPECT_TRUE(s.log.Contains("\"Best Score\" is out of range"));
+  EXPECT_TRUE(s.log.Contains("\"SFXVolume\" is out of range"));
+}
