@@ -1,6 +1,7 @@
 #include "game/menus/PageWidgets.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/text/BitmapFont.h"
@@ -17,10 +18,10 @@ constexpr glm::vec4 kScrimColour{0.01f, 0.03f, 0.08f, 0.55f};
 bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Marks and small kana that must not begin a line.
-bool MayNotStartLine(const std::string& rest) {
-  static const std::vector<std::string> closers = {"、", "。", "・", "ー", "っ", "ゃ", "ゅ", "ょ", "ッ", "ャ", "ュ", "ョ",
+bool MayNotStartLine(std::string_view rest) {
+  static const std::vector<std::string_view> closers = {"、", "。", "・", "ー", "っ", "ゃ", "ゅ", "ょ", "ッ", "ャ", "ュ", "ョ",
                                                    "）", "」", "，", "！", "？", "…"};
-  return std::any_of(closers.begin(), closers.end(), [&](const std::string& c) { return rest.rfind(c, 0) == 0; });
+  return std::any_of(closers.begin(), closers.end(), [&](std::string_view c) { return rest.substr(0, c.size()) == c; });
 }
 
 }  // namespace
@@ -104,16 +105,30 @@ void WrapToWidth(engine::ui::Label& label, float maxWidth) {
   const bool atSpaces = !breaks.empty();
   if (!atSpaces)
     for (size_t i = 1; i < text.size(); ++i)
-      if (!IsUtf8Continuation(text[i]) && !MayNotStartLine(text.substr(i))) breaks.push_back(i);
+      if (!IsUtf8Continuation(text[i]) && !MayNotStartLine(std::string_view(text).substr(i))) breaks.push_back(i);
   const auto& font = *label.font();
+  // The first line only widens and the second only narrows as the break moves
+  // on, so the most balanced break is where they cross: found by halving, in a
+  // few measures however long the text, not by measuring every break.
+  auto halves = [&](size_t k) {
+    const size_t at = breaks[k];
+    return std::make_pair(font.Measure(text.substr(0, at)).x, font.Measure(text.substr(atSpaces ? at + 1 : at)).x);
+  };
+  size_t lo = 0, hi = breaks.size();
+  while (lo < hi) {
+    const size_t mid = (lo + hi) / 2;
+    const auto [first, second] = halves(mid);
+    if (first >= second) hi = mid; else lo = mid + 1;
+  }
   std::string best;
   float bestWidth = 0.0f;
-  for (size_t at : breaks) {
-    const std::string first = text.substr(0, at);
-    const std::string second = text.substr(atSpaces ? at + 1 : at);
-    const float wider = std::max(font.Measure(first).x, font.Measure(second).x);
+  for (size_t k : {lo == 0 ? lo : lo - 1, lo}) {
+    if (k >= breaks.size()) continue;
+    const auto [first, second] = halves(k);
+    const float wider = std::max(first, second);
     if (best.empty() || wider < bestWidth) {
-      best = first + "\n" + second;
+      const size_t at = breaks[k];
+      best = text.substr(0, at) + "\n" + text.substr(atSpaces ? at + 1 : at);
       bestWidth = wider;
     }
   }
