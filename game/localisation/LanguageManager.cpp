@@ -72,8 +72,19 @@ void LanguageManager::ChangeLanguage(const std::string& language) {
     return;
   }
   auto text = engine().assets.LoadText(path);
-  if (!text) return;
-  _table = ParseTable(*text);
+  if (text) _table = ParseTable(*text);
+  if (_table.empty()) {
+    // A damaged table would leave every text blank: say so, and read the
+    // default language's instead.
+    if (language != _default) {
+      engine().log.Error("ERROR: Language file:" + language + " is empty or malformed! - reverting to default language:" +
+                         _default);
+      ChangeLanguage(_default);
+    } else {
+      engine().log.Error("ERROR: Language file:" + language + " is empty or malformed!");
+    }
+    return;
+  }
   _initialized = true;
 }
 

@@ -122,3 +122,19 @@ TEST(Localisation, LocalesMapToSystemLanguageNames) {
                  {"sw_KE", "sw"}})
     EXPECT_EQ(LanguageNameForLocale(c.locale), c.name) << c.locale;
 }
+
+TEST(Localisation, AnEmptyOrMalformedTableIsReportedAndTheDefaultReadsInstead) {
+  for (const char* damaged : {"", "<root><data name=\"MenuPlay\"><value>Spielen", "not a table at all"}) {
+    SCOPED_TRACE(damaged);
+    Device d("German", {"en", "de"});
+    std::ofstream(d.tables / "Localisation" / "Language.de.xml") << damaged;
+    d.Start();
+    Localisation localisation(*d.t);
+    localisation.SetupLocalisation();
+    EXPECT_TRUE(d.t->log.Contains("ERROR: Language file:de is empty or malformed! - reverting to default language:en"));
+    EXPECT_EQ(d.manager->currentLanguage(), "en");
+    EXPECT_TRUE(d.manager->IsInitialized());
+    EXPECT_EQ(localisation.GetString("MenuPlay"), *d.manager->GetString("MenuPlay"));
+    EXPECT_FALSE(localisation.GetString("MenuPlay").empty());
+  }
+}
