@@ -1,7 +1,10 @@
 #include "engine/render/Image.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -22,9 +25,32 @@ bool Image::SavePng(const std::string& path, std::string& error) const {
   const size_t row = size_t(width) * 4;
   std::vector<uint8_t> topDown(rgba.size());
   for (int y = 0; y < height; ++y) std::memcpy(&topDown[size_t(height - 1 - y) * row], &rgba[size_t(y) * row], row);
+  // Encoded in memory and written here, so that a write the disk refuses (a
+  // full disk) is an error and not a truncated picture reported as saved.
+  std::vector<uint8_t> png;
+  const auto append = [](void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, topDown.data(), int(row))) {
+    error = "cannot encode " + path;
+    return false;
+  }
   errno = 0;
-  if (!stbi_write_png(path.c_str(), width, height, 4, topDown.data(), int(row))) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
     error = "cannot write " + path + (errno ? std::string(": ") + std::strerror(errno) : std::string());
+    return false;
+  }
+  const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+  const bool flushed = std::fflush(file) == 0;
+  const int why = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !flushed || !closed) {
+    error = "cannot write " + path + (why || errno ? std::string(": ") + std::strerror(why ? why : errno) : std::string());
+    // No half picture left behind (but never unlink what is not a plain file).
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
     return false;
   }
   return true;
