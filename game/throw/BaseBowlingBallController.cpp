@@ -140,6 +140,7 @@ void BaseBowlingBallController::CheckGutter(const glm::vec3& position) {
   DropIntoGutter(position);
   DisablePinManager();
   _isInGutter = true;
+  if (!CountsGutters()) return;
   auto& prefs = engine().prefs;
   prefs.SetInt(PreferenceKeys::numberOfGutters, prefs.GetInt(PreferenceKeys::numberOfGutters) + 1);
   prefs.SetInt(PreferenceKeys::gameGutters, prefs.GetInt(PreferenceKeys::gameGutters) + 1);

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine { class Engine; }
+
+namespace Pindrake {
+
+// The scene "Practice": the game's lane with the practice controllers, no
+// scoreboards, and a menu root that opens on the in-game help and then the
+// practice page with its pin picker.
+void BuildPracticeScene(engine::Engine& engine);
+
+}  // namespace Pindrake
