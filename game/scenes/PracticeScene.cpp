@@ -11,17 +11,20 @@
 
 namespace Pindrake {
 
-void BuildPracticeScene(engine::Engine& e) {
+LaneObjects BuildPracticeObjects(engine::Engine& e) {
   LaneOptions options;
   options.addBallController = [](engine::GameObject& ball) { ball.AddComponent<PracticeBowlingBallController>(); };
   options.addPinManager = [](engine::GameObject& rack) { rack.AddComponent<PractisePinManager>(); };
-  BuildLane(e, options);
+  LaneObjects lane = BuildLane(e, options);
 
   e.CreateObject("GameState")->AddComponent<GameState>();
   auto* controller = e.CreateObject("GameController");
   controller->SetTag(Tags::gameController);
   controller->AddComponent<PracticeGameController>();
   CreateMenuRoot(e, ZorPageType::InGameHelp);
+  return lane;
 }
+
+void BuildPracticeScene(engine::Engine& e) { BuildPracticeObjects(e); }
 
 }  // namespace Pindrake
