@@ -14,16 +14,8 @@
 
 namespace Pindrake {
 
-namespace {
-// The pause button has one picture; held down it darkens so the press shows.
-constexpr glm::vec4 kPressedTint{0.7f, 0.7f, 0.7f, 1.0f};
-}  // namespace
-
 void InGamePage::Start() {
-  auto button = PageWidgets::MakeIconButton(root(), "ButtonPause", "ButtonPause");
-  button->downSprite().colour = kPressedTint;
-  const auto& stage = root().stage();
-  button->SetPosition(stage.widthPoints() * 0.5f - 0.55f * button->width(), stage.heightPoints() * 0.5f - button->height());
+  auto button = PageWidgets::MakePauseButton(root());
   button->AddReleaseHandler([this](engine::ui::Button& b) { root().audio().HandleMenuButtonAudioRelease(b); });
   button->AddReleaseHandler([this](engine::ui::Button&) { Pause(); });
   pauseButton = AddChild(std::move(button));

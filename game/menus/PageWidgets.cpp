@@ -36,6 +36,16 @@ std::unique_ptr<engine::ui::Button> MakeIconButton(const MenuMain& root, const s
   return button;
 }
 
+std::unique_ptr<engine::ui::Button> MakePauseButton(const MenuMain& root) {
+  // One picture; held down it darkens so the press shows.
+  constexpr glm::vec4 kPressedTint{0.7f, 0.7f, 0.7f, 1.0f};
+  auto button = MakeIconButton(root, "ButtonPause", "ButtonPause");
+  button->downSprite().colour = kPressedTint;
+  const auto& stage = root.stage();
+  button->SetPosition(stage.widthPoints() * 0.5f - 0.55f * button->width(), stage.heightPoints() * 0.5f - button->height());
+  return button;
+}
+
 std::unique_ptr<engine::ui::Button> MakeMenuButton(const MenuMain& root, const std::string& key) {
   return MakeTextButton(root, "MenuButton", "MenuButtonDown", key);
 }

@@ -22,6 +22,9 @@ inline constexpr glm::vec4 kPanelTextColour{0.0f, 0.0f, 1.0f, 1.0f};
 
 std::unique_ptr<engine::ui::Sprite> MakeSprite(const MenuMain& root, const std::string& element);
 std::unique_ptr<engine::ui::Button> MakeIconButton(const MenuMain& root, const std::string& up, const std::string& down);
+// The pause button of the pages over play ("ButtonPause", darkened while
+// held), in the screen's top right corner.
+std::unique_ptr<engine::ui::Button> MakePauseButton(const MenuMain& root);
 // A text button ("MenuButton" / "MenuButtonDown") labelled with the text of a
 // string-table key in the general font; an empty key leaves the label blank.
 std::unique_ptr<engine::ui::Button> MakeMenuButton(const MenuMain& root, const std::string& key);

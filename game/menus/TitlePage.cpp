@@ -103,10 +103,6 @@ void TitlePage::HandlePassAndPlayButtonRelease() {
 }
 
 void TitlePage::HandlePracticeButtonRelease() {
-  if (!engine().HasScene("Practice")) {
-    engine().log.Info("TitlePage: the practice lane is not in this build yet");
-    return;
-  }
   root().UnloadAtlas(kAtlas);
   GameStart{.numberOfPlayers = 1, .paused = false, .clearSurvival = false, .scene = "Practice"}.Begin(root());
 }

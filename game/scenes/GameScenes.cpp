@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/GameSetup.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/PracticeScene.h"
 #include "game/scenes/ResultScenes.h"
 
 namespace Pindrake {
@@ -10,6 +11,7 @@ namespace Pindrake {
 void RegisterGameScenes(engine::Engine& engine) {
   SetUpEngineForGame(engine);
   engine.RegisterScene("main", BuildMainScene);
+  engine.RegisterScene("Practice", BuildPracticeScene);
   engine.RegisterScene("GameOver", BuildGameOverScene);
   engine.RegisterScene("PassGameOver", BuildPassGameOverScene);
   engine.RegisterScene("MainMenu", BuildMainMenuScene);

@@ -11,6 +11,7 @@
 #include "game/menus/MenuMain.h"
 #include "game/menus/PassAndPlayPage.h"
 #include "game/menus/PlaceholderPage.h"
+#include "game/menus/PracticePage.h"
 #include "game/menus/SettingsPage.h"
 #include "game/menus/StatisticsPage.h"
 #include "game/menus/TitlePage.h"
@@ -25,6 +26,7 @@ std::unique_ptr<ZorPage> BuildPage(MenuMain& root, ZorPageType type) {
     case ZorPageType::InGamePausePage: return std::make_unique<InGamePausePage>(root);
     case ZorPageType::GameOver: return std::make_unique<GameOverPage>(root);
     case ZorPageType::GameOverPP: return std::make_unique<GameOverPPPage>(root);
+    case ZorPageType::Practice: return std::make_unique<PracticePage>(root);
     case ZorPageType::TitlePage: return std::make_unique<TitlePage>(root);
     case ZorPageType::PassAndPlayPage: return std::make_unique<PassAndPlayPage>(root);
     case ZorPageType::SettingPage: return std::make_unique<SettingsPage>(root);

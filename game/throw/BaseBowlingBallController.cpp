@@ -141,6 +141,7 @@ void BaseBowlingBallController::CheckGutter(const glm::vec3& position) {
   DropIntoGutter(position);
   DisablePinManager();
   _isInGutter = true;
+  if (!CountsGutters()) return;
   auto& prefs = engine().prefs;
   CountUp(prefs, PreferenceKeys::numberOfGutters);
   CountUp(prefs, PreferenceKeys::gameGutters);

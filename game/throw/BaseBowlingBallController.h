@@ -73,6 +73,8 @@ class BaseBowlingBallController : public engine::Component, public ThrowableBall
   const glm::vec3& resetPosition() const { return _resetBowlingBallPosition; }
 
  protected:
+  // Whether a gutter ball goes into the gutter counters of the statistics.
+  virtual bool CountsGutters() const { return true; }
   PinManager* _pinManager = nullptr;
 
  private:

@@ -97,7 +97,7 @@ TEST(TitlePage, BackingOutOfPassAndPlayMakesALaterPlayASingleGame) {
   EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::numberOfPlayers), 1);
 }
 
-TEST(TitlePage, VsLeadsToAComingPageAndBackAndPracticeWithoutItsSceneStays) {
+TEST(TitlePage, VsLeadsToAComingPageAndBackAndPracticeOpensThePracticeLane) {
   MenuScenes m;
   OpenTitle(m);
   m.Tap(*m.PageAs<TitlePage>()->vs);
@@ -111,19 +111,22 @@ TEST(TitlePage, VsLeadsToAComingPageAndBackAndPracticeWithoutItsSceneStays) {
   m.Settle();
   ASSERT_EQ(m.page(), ZorPageType::TitlePage);
 
-  // A build without the practice scene: the button is heard and nothing breaks.
-  testing_support::TestEngine bare;
-  Pindrake::RegisterGameScenes(*bare);
-  ASSERT_FALSE(bare->HasScene("Practice"));
-  ASSERT_TRUE(bare->LoadSceneImmediately("MainMenu"));
-  bare.RunFor(0.5f);
-  auto* title = dynamic_cast<TitlePage*>(MenuMain::instance(*bare)->currentPage());
+  // The game's own scenes: the button opens the practice lane, whose help
+  // leads to the practice page.
+  testing_support::TestEngine game;
+  Pindrake::RegisterGameScenes(*game);
+  ASSERT_TRUE(game->LoadSceneImmediately("MainMenu"));
+  game.RunFor(0.5f);
+  auto* title = dynamic_cast<TitlePage*>(MenuMain::instance(*game)->currentPage());
   ASSERT_NE(title, nullptr);
   title->HandlePracticeButtonRelease();
-  bare.RunFor(0.5f);
-  EXPECT_EQ(bare->activeScene(), "MainMenu");
-  EXPECT_EQ(MenuMain::instance(*bare)->currentPageType(), ZorPageType::TitlePage);
-  EXPECT_EQ(bare->log.CountOfType(engine::LogType::Error), 0u);
+  game.RunFor(0.5f);
+  ASSERT_EQ(game->activeScene(), "Practice");
+  ASSERT_EQ(MenuMain::instance(*game)->currentPageType(), ZorPageType::InGameHelp);
+  MenuMain::instance(*game)->currentPage()->BackKeyPressed();
+  game.RunFor(0.5f);
+  EXPECT_EQ(MenuMain::instance(*game)->currentPageType(), ZorPageType::Practice);
+  EXPECT_EQ(game->log.CountOfType(engine::LogType::Error), 0u);
 }
 
 TEST(TitlePage, ArtAndButtonsStayOnScreenWithoutOverlapInEveryWindowShape) {

@@ -35,14 +35,19 @@ LaneScene::LaneScene(bool withMatch, unsigned seed) {
   t.Frames(2);
 }
 
-void LaneScene::Throw(float startX, float angle, Pindrake::SwipeDirection direction) {
-  t.RunUntil([this] { return lane.rig.drag->canGrabBowlingBall(); }, 5.0f);
+void ThrowOnLane(testing_support::TestEngine& t, Pindrake::LaneObjects& lane, float startX, float angle,
+                 Pindrake::SwipeDirection direction) {
+  t.RunUntil([&lane] { return lane.rig.drag->canGrabBowlingBall(); }, 5.0f);
   lane.rig.drag->_movePosition.x = startX;
   lane.rig.aimLine->throwAngle = angle;
   t.RunFor(1.0f);
-  ball->ThrowBall();
+  lane.ball->GetComponent<Pindrake::BaseBowlingBallController>()->ThrowBall();
   lane.rig.path->SetSwipeDirection(direction);
   lane.rig.path->ThrowAngle(angle);
+}
+
+void LaneScene::Throw(float startX, float angle, Pindrake::SwipeDirection direction) {
+  ThrowOnLane(t, lane, startX, angle, direction);
 }
 
 bool LaneScene::RunUntilBallCounted(float maxSeconds) {

@@ -15,6 +15,12 @@ class ScoreBoardData;
 
 namespace lane_tests {
 
+// Waits until the ball is held at the foul line, slides it to world x
+// `startX`, turns the aim to `angle` and launches a throw of `direction`, as
+// the computer opponent does, on any lane built by BuildLane.
+void ThrowOnLane(testing_support::TestEngine& t, Pindrake::LaneObjects& lane, float startX, float angle,
+                 Pindrake::SwipeDirection direction = Pindrake::SwipeDirection::Straight);
+
 struct LaneScene {
   // `withMatch` adds the game controller, scoring and boards of the game scene.
   explicit LaneScene(bool withMatch = true, unsigned seed = 1);

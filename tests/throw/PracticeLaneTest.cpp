@@ -1,0 +1,196 @@
+// The practice lane: the pin picker over the real lane, balls thrown with real
+// physics, and the chosen pins stood again after every ball.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Stage.h"
+#include "game/match/GameState.h"
+#include "game/menus/MenuMain.h"
+#include "game/menus/PinIndicatorSelector.h"
+#include "game/menus/PracticePage.h"
+#include "game/throw/PracticeBowlingBallController.h"
+#include "game/throw/PractisePinManager.h"
+#include "throw/PracticeTestScene.h"
+
+using Pindrake::PinNumberToggle;
+using practice_tests::PracticeLane;
+
+namespace {
+
+constexpr const char* kRemove = "Sound/Menu/remove_pin_22k";
+constexpr const char* kPlace = "Sound/Menu/place_pin_22k";
+constexpr float kStartNearLeftEdge = 19.0f;
+constexpr float kAimTowardsLeftEdge = -20.0f;
+
+// Which pictures the toggle shows up and held down.
+bool Shows(PracticeLane& s, PinNumberToggle& toggle, const char* up, const char* down) {
+  auto same = [&](const engine::ui::Sprite& sprite, const char* name) {
+    return sprite.element().pixelMin == s.root().Element(name).pixelMin;
+  };
+  return same(toggle.upSprite(), up) && same(toggle.downSprite(), down);
+}
+
+bool PhysicsOn(PracticeLane& s) {
+  for (auto* pin : s.lane.pins) {
+    auto* body = pin->GetComponent<engine::Rigidbody>();
+    if (!body->useGravity() || !body->detectCollisions()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST(PracticePicker, OpensFullSizeWithTheGamePausedAndTapsTakeAPinAwayAndBack) {
+  PracticeLane s;
+  ASSERT_NE(s.picker(), nullptr);
+  EXPECT_TRUE(s.state->IsPaused());
+  EXPECT_FALSE(s.picker()->scaledDown());
+  auto& five = *s.picker()->toggle(5);
+  EXPECT_TRUE(Shows(s, five, "ButtonPinIndicator", "ButtonDownPinIndicator"));
+
+  s.ClearSounds();
+  s.TapPin(5);
+  EXPECT_EQ(five.toggleState(), PinNumberToggle::ToggleState::Enabled);
+  EXPECT_TRUE(Shows(s, five, "ButtonDownPinIndicator", "ButtonDownPinIndicator"));
+  EXPECT_EQ(s.CountSound(kRemove), 1);
+  EXPECT_FALSE(s.lane.pins[4]->activeSelf());
+  EXPECT_TRUE(s.lane.pins[3]->activeSelf()) << "only pin 5 goes";
+
+  s.TapPin(5);
+  EXPECT_EQ(five.toggleState(), PinNumberToggle::ToggleState::Disabled);
+  EXPECT_TRUE(Shows(s, five, "ButtonPinIndicator", "ButtonDownPinIndicator"));
+  EXPECT_EQ(s.CountSound(kPlace), 1);
+  EXPECT_EQ(s.CountSound(kRemove), 1);
+  EXPECT_TRUE(s.lane.pins[4]->activeSelf());
+}
+
+TEST(PracticePicker, MinimisedItIgnoresTheNumbersKeepsTheLooksAndReopensOnlyOnATapOnIt) {
+  PracticeLane s;
+  auto* picker = s.picker();
+  s.TapPin(3);
+  s.Done();
+  ASSERT_TRUE(picker->scaledDown());
+  EXPECT_FALSE(s.state->IsPaused());
+  EXPECT_FALSE(picker->done()->visible);
+  const auto* triangle = picker->pinTriangle();
+  const float halfScreen = 0.5f * s.root().stage().widthPoints();
+  EXPECT_NEAR(triangle->LocalToStage(triangle->contentCentre()).x - 0.25f * triangle->width(), 10.0f - halfScreen, 1.0f)
+      << "half size, 10 points from the left edge";
+  EXPECT_FLOAT_EQ(picker->pinContainer()->scale.x, 0.5f);
+  EXPECT_TRUE(Shows(s, *picker->toggle(3), "ButtonDownPinIndicator", "ButtonDownPinIndicator"));
+  EXPECT_TRUE(Shows(s, *picker->toggle(5), "ButtonPinIndicator", "ButtonPinIndicator"));
+
+  // A touch that begins beside the triangle and ends on it is a swipe, not a tap.
+  const glm::vec2 centre = triangle->LocalToStage(triangle->contentCentre());
+  const glm::vec2 beside = centre + glm::vec2(0.0f, triangle->height());
+  s.Touch(static_cast<int>(engine::InputEvent::Type::TouchDown), beside);
+  s.Touch(static_cast<int>(engine::InputEvent::Type::TouchMove), centre);
+  s.Touch(static_cast<int>(engine::InputEvent::Type::TouchUp), centre);
+  s.t.RunFor(0.4f);
+  EXPECT_TRUE(picker->scaledDown());
+  EXPECT_FALSE(s.state->IsPaused());
+
+  // A tap on a number of the small rack is a tap on the rack: it opens again
+  // and the pin stays as it was.
+  s.ClearSounds();
+  s.TapPin(5);
+  s.t.RunFor(0.4f);
+  EXPECT_EQ(s.CountSound(kRemove) + s.CountSound(kPlace), 0);
+  EXPECT_EQ(s.CountSound("Sound/Menu/button_menu_22k"), 1);
+  EXPECT_TRUE(s.lane.pins[4]->activeSelf());
+  EXPECT_EQ(picker->toggle(5)->toggleState(), PinNumberToggle::ToggleState::Disabled);
+  EXPECT_FALSE(picker->scaledDown());
+  EXPECT_TRUE(s.state->IsPaused());
+  EXPECT_TRUE(picker->done()->visible);
+  EXPECT_FLOAT_EQ(picker->pinContainer()->scale.x, 1.0f);
+  EXPECT_TRUE(Shows(s, *picker->toggle(5), "ButtonPinIndicator", "ButtonDownPinIndicator"));
+  EXPECT_TRUE(Shows(s, *picker->toggle(3), "ButtonDownPinIndicator", "ButtonDownPinIndicator"));
+}
+
+TEST(PracticeLane, PinsTakenAwayStayAwayAndAPinPutBackStandsOnItsSpotAtTheNextReStand) {
+  PracticeLane s;
+  s.TapPin(5);
+  s.TapPin(1);
+  s.Done();
+  for (int ball = 0; ball < 2; ++ball) {
+    s.Throw(0.0f, 0.0f);
+    ASSERT_TRUE(s.RunUntilRestood()) << "ball " << ball;
+    EXPECT_FALSE(s.lane.pins[0]->activeSelf());
+    EXPECT_FALSE(s.lane.pins[4]->activeSelf());
+    for (int pin : {2, 3, 4, 6, 7, 8, 9, 10}) EXPECT_TRUE(s.OnItsSpot(pin)) << "pin " << pin << " after ball " << ball;
+  }
+
+  // Reopen and put pin 5 back: it shows at once, and stands on its spot after the next ball.
+  const auto* triangle = s.picker()->pinTriangle();
+  s.TapAt(triangle->LocalToStage(triangle->contentCentre()));
+  s.t.RunFor(0.4f);
+  s.TapPin(5);
+  EXPECT_TRUE(s.lane.pins[4]->activeSelf());
+  s.Done();
+  s.Throw(kStartNearLeftEdge, 0.0f);
+  ASSERT_TRUE(s.RunUntilRestood());
+  EXPECT_TRUE(s.OnItsSpot(5));
+  EXPECT_FALSE(s.lane.pins[0]->activeSelf());
+}
+
+TEST(PracticeLane, AGutterBallSwitchesThePinsPhysicsOffAndTheReStandOnWithNothingCounted) {
+  PracticeLane s;
+  s.t->prefs.SetInt("Number of Gutters", 3);
+  s.t->prefs.SetInt("Game Gutters", 2);
+  s.Done();
+  s.ClearSounds();
+  s.Throw(kStartNearLeftEdge, kAimTowardsLeftEdge);
+  ASSERT_TRUE(s.t.RunUntil([&] { return s.ball->isInGutter(); }, 3.0f));
+  EXPECT_TRUE(s.pins->isDisabled());
+  EXPECT_FALSE(PhysicsOn(s));
+  EXPECT_EQ(s.CountSound("Sound/InGame/bowling_ball_gutter"), 1);
+  ASSERT_TRUE(s.RunUntilRestood());
+  EXPECT_FALSE(s.pins->isDisabled());
+  EXPECT_TRUE(PhysicsOn(s));
+  for (int pin = 1; pin <= 10; ++pin) EXPECT_TRUE(s.OnItsSpot(pin)) << "pin " << pin;
+  EXPECT_EQ(s.t->prefs.GetInt("Number of Gutters"), 3);
+  EXPECT_EQ(s.t->prefs.GetInt("Game Gutters"), 2);
+}
+
+TEST(PracticeLane, ThreePinsChosenAndAllKnockedSoundAsThree) {
+  PracticeLane s;
+  for (int pin = 4; pin <= 10; ++pin) s.TapPin(pin);
+  s.Done();
+  s.ClearSounds();
+  s.Throw(0.0f, 0.0f);
+  ASSERT_TRUE(s.t.RunUntil([&] { return s.CountSound("Sound/InGame/pin_hit_3") > 0; }, 6.0f))
+      << "the crash of three falling pins";
+  EXPECT_EQ(s.CountSound("Sound/InGame/pin_hit_10") + s.CountSound("Sound/InGame/pin_hit_5-7"), 0);
+  ASSERT_TRUE(s.RunUntilRestood());
+  for (int pin = 1; pin <= 3; ++pin) EXPECT_TRUE(s.OnItsSpot(pin));
+}
+
+TEST(PracticePage, TheBackKeyAndThePauseButtonPauseAlikeAndResumeComesBack) {
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "back key" : "pause button");
+    PracticeLane s;
+    s.TapPin(4);
+    s.Done();
+    ASSERT_FALSE(s.state->IsPaused());
+    if (byKey) {
+      s.t->input.Push({engine::InputEvent::Type::KeyDown, 0, {}, engine::Key::Escape});
+      s.t.Frames(1);
+      s.t->input.Push({engine::InputEvent::Type::KeyUp, 0, {}, engine::Key::Escape});
+    } else {
+      const auto* pause = s.page()->pauseButton();
+      s.TapAt(pause->LocalToStage(pause->contentCentre()));
+    }
+    s.t.RunFor(0.4f);
+    ASSERT_EQ(s.root().currentPageType(), Pindrake::ZorPageType::InGamePausePage);
+    EXPECT_TRUE(s.root().backRecord().DoesStackContain(Pindrake::ZorPageType::Practice));
+    EXPECT_TRUE(s.state->IsPaused());
+    EXPECT_TRUE(s.lane.pins[3]->activeSelf()) << "pausing puts every pin back on the rack";
+
+    s.root().currentPage()->BackKeyPressed();
+    s.t.RunFor(0.4f);
+    EXPECT_EQ(s.root().currentPageType(), Pindrake::ZorPageType::Practice);
+    ASSERT_NE(s.picker(), nullptr);
+    EXPECT_TRUE(s.state->IsPaused()) << "the picker opens again with the game paused";
+  }
+}
