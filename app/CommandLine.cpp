@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/Log.h"
+
 namespace app {
 
 const char* UsageText() {
@@ -39,6 +41,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
         return false;
       }
       out = argv[++i];
+      if (out.empty()) {
+        error = arg + " needs a value, got an empty one";
+        return false;
+      }
       return true;
     };
     std::string v;
@@ -49,12 +55,12 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
     } else if (arg == "--frames") {
       long n;
       if (!value(v)) return std::nullopt;
-      if (!ToLong(v, n) || n < 1) { error = "--frames needs a positive whole number, got \"" + v + "\""; return std::nullopt; }
+      if (!ToLong(v, n) || n < 1) { error = "--frames needs a positive whole number, got \"" + engine::Printable(v) + "\""; return std::nullopt; }
       o.frames = n;
     } else if (arg == "--seed") {
       long n;
       if (!value(v)) return std::nullopt;
-      if (!ToLong(v, n) || n < 0 || n > 0xffffffffL) { error = "--seed needs a whole number from 0 to 4294967295, got \"" + v + "\""; return std::nullopt; }
+      if (!ToLong(v, n) || n < 0 || n > 0xffffffffL) { error = "--seed needs a whole number from 0 to 4294967295, got \"" + engine::Printable(v) + "\""; return std::nullopt; }
       o.seed = static_cast<unsigned>(n);
       o.seedGiven = true;
     } else if (arg == "--prefs") {
@@ -73,13 +79,13 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
       long w, h;
       if (x == std::string::npos || !ToLong(v.substr(0, x), w) || !ToLong(v.substr(x + 1), h) || w < 64 || h < 64 ||
           w > 8192 || h > 8192) {
-        error = "--size needs WIDTHxHEIGHT between 64 and 8192, got \"" + v + "\"";
+        error = "--size needs WIDTHxHEIGHT between 64 and 8192, got \"" + engine::Printable(v) + "\"";
         return std::nullopt;
       }
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
     } else {
-      error = "unknown option \"" + arg + "\" (try --help)";
+      error = "unknown option \"" + engine::Printable(arg) + "\" (try --help)";
       return std::nullopt;
     }
   }

@@ -53,4 +53,21 @@ size_t Log::CountOfType(LogType type) const {
   return n;
 }
 
+std::string Printable(const std::string& text, size_t longest) {
+  static const char* const kHex = "0123456789abcdef";
+  std::string out;
+  for (size_t i = 0; i < text.size() && i < longest; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7f) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += char(c);
+    }
+  }
+  if (text.size() > longest) out += "...";
+  return out;
+}
+
 }  // namespace engine

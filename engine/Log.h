@@ -7,6 +7,11 @@
 
 namespace engine {
 
+// Outside text echoed in a message: cut after `longest` bytes and with control
+// bytes (terminal escapes among them) written out as \xNN, so a crafted
+// argument or file cannot flood or steer a terminal.
+std::string Printable(const std::string& text, size_t longest = 80);
+
 enum class LogType { Log, Warning, Error, Exception };
 
 const char* LogTypeName(LogType type);

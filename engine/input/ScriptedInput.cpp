@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -41,7 +45,9 @@ std::optional<ScriptedInput::Error> ScriptedInput::Parse(const std::string& text
   _events.clear();
   _next = 0;
   _quitTime.reset();
-  std::istringstream lines(text);
+  // A byte-order mark some editors put at the start is not part of the first line.
+  const std::string_view bom = "\xEF\xBB\xBF";
+  std::istringstream lines(text.compare(0, bom.size(), bom) == 0 ? text.substr(bom.size()) : text);
   std::string line;
   int number = 0;
   float lastTime = 0.0f;
@@ -54,7 +60,7 @@ std::optional<ScriptedInput::Error> ScriptedInput::Parse(const std::string& text
     if (w.empty()) continue;
 
     float t;
-    if (!ParseFloat(w[0], t) || t < 0.0f) return Error{number, "expected a time in seconds, got \"" + w[0] + "\""};
+    if (!ParseFloat(w[0], t) || t < 0.0f) return Error{number, "expected a time in seconds, got \"" + Printable(w[0]) + "\""};
     if (t > kLatestTime) return Error{number, "time beyond " + std::to_string(int(kLatestTime)) + " s (a day)"};
     if (t < lastTime) return Error{number, "times must not go backwards"};
     lastTime = t;
@@ -64,19 +70,19 @@ std::optional<ScriptedInput::Error> ScriptedInput::Parse(const std::string& text
     auto numbers = [&](size_t first, size_t count, size_t optional = 0) -> std::optional<Error> {
       const size_t have = w.size() - first;
       if (have < count || have > count + optional)
-        return Error{number, "\"" + ev + "\" takes " + std::to_string(count) +
+        return Error{number, "\"" + Printable(ev) + "\" takes " + std::to_string(count) +
                                  (optional ? " to " + std::to_string(count + optional) : std::string()) + " numbers"};
       n.clear();
       for (size_t i = first; i < w.size(); ++i) {
         float v;
-        if (!ParseFloat(w[i], v)) return Error{number, "not a number: \"" + w[i] + "\""};
+        if (!ParseFloat(w[i], v)) return Error{number, "not a number: \"" + Printable(w[i]) + "\""};
         n.push_back(v);
       }
       return std::nullopt;
     };
     auto finger = [&](size_t index, int& id) -> std::optional<Error> {
       id = 0;
-      if (w.size() > index && !ParseInt(w[index], id)) return Error{number, "finger must be 0-9: \"" + w[index] + "\""};
+      if (w.size() > index && !ParseInt(w[index], id)) return Error{number, "finger must be 0-9: \"" + Printable(w[index]) + "\""};
       return std::nullopt;
     };
 
@@ -117,9 +123,9 @@ std::optional<ScriptedInput::Error> ScriptedInput::Parse(const std::string& text
         _events.push_back({t + duration * s, TouchEvent(type, x, y, 0)});
       }
     } else if (ev == "key" || ev == "keydown" || ev == "keyup") {
-      if (w.size() != 3) return Error{number, "\"" + ev + "\" takes one key name"};
+      if (w.size() != 3) return Error{number, "\"" + Printable(ev) + "\" takes one key name"};
       Key key;
-      if (!Input::KeyFromName(w[2], key)) return Error{number, "unknown key \"" + w[2] + "\""};
+      if (!Input::KeyFromName(w[2], key)) return Error{number, "unknown key \"" + Printable(w[2]) + "\""};
       InputEvent e{ev == "keyup" ? InputEvent::Type::KeyUp : InputEvent::Type::KeyDown};
       e.key = key;
       _events.push_back({t, e});
@@ -131,7 +137,7 @@ std::optional<ScriptedInput::Error> ScriptedInput::Parse(const std::string& text
       if (w.size() != 2) return Error{number, "\"quit\" takes no values"};
       if (!_quitTime) _quitTime = t;
     } else {
-      return Error{number, "unknown event \"" + ev + "\""};
+      return Error{number, "unknown event \"" + Printable(ev) + "\""};
     }
   }
   std::stable_sort(_events.begin(), _events.end(), [](const Timed& a, const Timed& b) { return a.time < b.time; });
@@ -139,15 +145,20 @@ std::optional<ScriptedInput::Error> ScriptedInput::Parse(const std::string& text
 }
 
 bool ScriptedInput::LoadFile(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = Printable(path) + ": is a folder, not a script";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = path + ": cannot be read";
+    error = Printable(path) + ": cannot be read";
     return false;
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
   if (auto e = Parse(buffer.str())) {
-    error = path + ":" + std::to_string(e->line) + ": " + e->message;
+    error = Printable(path) + ":" + std::to_string(e->line) + ": " + e->message;
     return false;
   }
   return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/input/ScriptedInput.h"
 #include "support/TestEngine.h"
 
@@ -99,6 +101,7 @@ TEST(ScriptedInput, BadLinesAreReportedWithTheirLineNumber) {
       {"86400.5 quit\n", 1, "beyond 86400 s"},
       {"0.1 swipe 1 2 3 4 1e6\n", 1, "beyond 60 s"},
       {"0.1 swipe 1 2 3 4 4e7\n", 1, "beyond 60 s"},
+      {"0.1 \x1b[2J 1 2\n", 1, "unknown event \"\\x1b[2J\""},
   };
   for (auto& c : cases) {
     ScriptedInput s;
@@ -111,4 +114,15 @@ TEST(ScriptedInput, BadLinesAreReportedWithTheirLineNumber) {
   ScriptedInput s;
   EXPECT_FALSE(s.LoadFile("/nonexistent/script.txt", error));
   EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+}
+
+TEST(ScriptedInput, AByteOrderMarkIsSkippedAndAFolderIsNoScript) {
+  ScriptedInput s;
+  EXPECT_FALSE(s.Parse("\xEF\xBB\xBF" "0.5 tap 1 2\n1 quit\n").has_value());
+  ASSERT_TRUE(s.quitTime().has_value());
+  std::string error;
+  const auto dir = testing_support::MakeTempDir("script-folder");
+  EXPECT_FALSE(s.LoadFile(dir.string(), error));
+  EXPECT_NE(error.find("is a folder, not a script"), std::string::npos) << error;
+  std::filesystem::remove_all(dir);
 }

@@ -1,0 +1,36 @@
+// The game's command line: what it refuses, and how it echoes what it refuses.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// The app is an executable, not a library: its command-line source builds into this test.
+#include "app/CommandLine.cpp"
+
+namespace {
+std::optional<app::Options> Parse(std::vector<std::string> args, std::string& error) {
+  args.insert(args.begin(), "pindrake");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return app::ParseCommandLine(int(argv.size()), argv.data(), error);
+}
+}  // namespace
+
+TEST(CommandLine, EmptyValuesAreRefusedWithOneClearLine) {
+  for (const char* flag : {"--prefs", "--script", "--screenshot", "--scene", "--lang"}) {
+    std::string error;
+    EXPECT_FALSE(Parse({flag, ""}, error)) << flag;
+    EXPECT_EQ(error, std::string(flag) + " needs a value, got an empty one");
+  }
+  std::string error;
+  EXPECT_TRUE(Parse({"--prefs", "/tmp/x", "--screenshot", "a.png"}, error)) << error;
+}
+
+TEST(CommandLine, EchoedTextIsCutShortAndItsControlBytesWrittenOut) {
+  std::string error;
+  EXPECT_FALSE(Parse({"--frames", std::string(10'000'000, '7')}, error));
+  EXPECT_LT(error.size(), 200u);
+  EXPECT_NE(error.find("..."), std::string::npos);
+  EXPECT_FALSE(Parse({"--\x1b[2Jclear"}, error));
+  EXPECT_EQ(error.find('\x1b'), std::string::npos);
+  EXPECT_NE(error.find("\\x1b[2Jclear"), std::string::npos) << error;
+}
