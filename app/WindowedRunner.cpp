@@ -69,9 +69,25 @@ int RunRealTime(engine::Engine& engine, const Options& options, engine::Scripted
 
 }  // namespace
 
+namespace {
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+}  // namespace
+
 int RunWindowed(engine::Engine& engine, const Options& options, engine::ScriptedInput* script) {
   // A headless screenshot needs GL but no display.
-  if (options.headless && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (options.headless && !Set("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#ifdef __linux__
+  // Asked to play with nowhere to show it: SDL would fall back to drawing
+  // offscreen and the run would end unseen, as if it had worked.
+  if (!options.headless && options.screenshot.empty() && !Set("SDL_VIDEODRIVER") && !Set("DISPLAY") &&
+      !Set("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "pindrake: no display found; run with --headless or set DISPLAY\n");
+    return 1;
+  }
+#endif
   engine::SdlInput::ConfigureHints();
   engine::WindowOptions windowOptions;
   windowOptions.width = options.width;

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   Pindrake::RegisterGameScenes(engine);
   std::string first = options.scene;
   if (first.empty()) first = engine.HasScene("MainMenu") ? "MainMenu" : "engine-demo";
-  if (!engine.HasScene(first)) return Fail("no scene named \"" + first + "\"");
+  if (!engine.HasScene(first)) return Fail("no scene named \"" + engine::Printable(first) + "\"");
   engine.LoadSceneImmediately(first);
 
   engine::ScriptedInput* scriptPtr = options.script.empty() ? nullptr : &script;
