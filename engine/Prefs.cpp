@@ -33,7 +33,9 @@ void Prefs::Open(const fs::path& folder) {
   _values.clear();
   _dirty = false;
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  // A folder made here is this user's alone; one that exists is left as it is.
+  if (fs::create_directories(folder, ec) && !ec)
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
   if (ec) _log.Error("preferences: cannot create " + folder.string() + ": " + ec.message());
   _file = folder / "prefs.json";
   Load();
@@ -130,9 +132,13 @@ bool Prefs::Save() {
   }
   // Floats are written with a decimal point so they read back as floats.
   const std::string text = doc.dump(2);
-  fs::path temp = _file;
-  temp += ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // A fresh temporary file of a name nobody can guess, created exclusively and
+  // readable by this user alone: a link planted at a fixed name would have had
+  // its target overwritten. The rename then replaces the file itself, never
+  // what a link at its name points to.
+  std::string pattern = _file.string() + ".XXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  const fs::path temp = pattern;
   if (fd < 0) {
     _log.Error("preferences: cannot write " + temp.string());
     return false;
@@ -153,6 +159,7 @@ bool Prefs::Save() {
   if (_failBeforeRename) {
     _failBeforeRename = false;
     _log.Error("preferences: save interrupted before rename");
+    ::unlink(temp.c_str());
     return false;
   }
   std::error_code ec;

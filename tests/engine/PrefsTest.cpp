@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -178,4 +179,32 @@ TEST(Prefs, NumbersTheStoreCannotHoldReadAsTheirDefaults) {
   EXPECT_EQ(s.prefs.GetFloat("TrackVolume"), 0.5f);
   EXPECT_TRUE(s.log.Contains("\"Best Score\" is out of range"));
   EXPECT_TRUE(s.log.Contains("\"SFXVolume\" is out of range"));
+}
+
+TEST(Prefs, SavingNeverWritesThroughAPlantedLinkAndKeepsTheFileToItsUser) {
+  namespace fs = std::filesystem;
+  const fs::path root = MakeTempDir("prefs-owner");
+  const fs::path folder = root / "made-here";
+  const fs::path victim = root / "victim.txt";
+  std::ofstream(victim) << "keep me";
+  Log log;
+  Prefs prefs{log};
+  prefs.Open(folder);
+  // Links at the names a save might use.
+  fs::create_symlink(victim, folder / "prefs.json.tmp");
+  prefs.SetInt("Best Score", 278);
+  ASSERT_TRUE(prefs.Save());
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+  const auto perms = fs::status(folder / "prefs.json").permissions();
+  EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none) << "prefs.json is the user's alone";
+  EXPECT_EQ(fs::status(folder).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  int leftovers = 0;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename() != "prefs.json" && entry.path().filename() != "prefs.json.tmp") ++leftovers;
+  EXPECT_EQ(leftovers, 0) << "no temporary file stays behind";
+  Prefs again{log};
+  again.Open(folder);
+  EXPECT_EQ(again.GetInt("Best Score"), 278);
+  fs::remove_all(root);
 }
