@@ -6,7 +6,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "game/alleys/ItemID.h"
-#include "game/match/ScoreBoardSwipeHandler.h"
 #include "game/match/Tags.h"
 #include "game/throw/Audio.h"
 #include "game/throw/AudioAccess.h"
@@ -47,9 +46,7 @@ void CoverFlow::ResyncCarousel() {
 }
 
 void CoverFlow::SetupItemSpacing() {
-  for (size_t i = 0; i < _items.size(); ++i) _items[i]->SetPosition(_origin + float(i) * _itemSpacing);
-  _lerpPoints = Utilities::SetupLerpPoints(_items);
-  for (auto& p : _lerpPoints) p += _offSet;
+  _lerpPoints = LayOutRow(_items, _origin, _itemSpacing, _offSet);
   _selectedItem = 0;
   _currentHeadIndex = static_cast<int>(_items.size()) - 1;
   _moveQueueLeft = _moveQueueRight = 0;
@@ -83,14 +80,12 @@ void CoverFlow::Update() {
   SwipeInput();
   UpdateHeadIndex();
   BeforeGlide();
-  for (size_t i = 0; i < _items.size(); ++i) UpdatePosition(static_cast<int>(i));
+  GlideToStations(_items, _lerpPoints, _currentHeadIndex, engine().time.deltaTime * _moveTime);
 }
 
 void CoverFlow::UpdatePosition(int index) {
-  const size_t station = static_cast<size_t>(index + _currentHeadIndex);
-  if (station >= _lerpPoints.size()) return;
-  auto* tile = _items[static_cast<size_t>(index)];
-  tile->SetPosition(SlerpVectors(tile->position(), _lerpPoints[station], engine().time.deltaTime * _moveTime));
+  const std::vector<engine::GameObject*> one{_items[static_cast<size_t>(index)]};
+  GlideToStations(one, _lerpPoints, index + _currentHeadIndex, engine().time.deltaTime * _moveTime);
 }
 
 void CoverFlow::SwipeInput() {
@@ -122,14 +117,11 @@ void CoverFlow::SwipeInput() {
 }
 
 void CoverFlow::SwipeRecogniser(const engine::Touch& touch) {
-  if (touch.position.x > _startSwipePosition.x + _swipeThreshold) {
-    SwipeResponse(SwipeDirectionCustom::Right);
-  } else if (touch.position.x < _startSwipePosition.x - _swipeThreshold) {
-    SwipeResponse(SwipeDirectionCustom::Left);
-  } else {
-    return;
+  switch (SwipeStep(_startSwipePosition, touch.position, _swipeThreshold)) {
+    case CoverFlowStep::Right: SwipeResponse(SwipeDirectionCustom::Right); break;
+    case CoverFlowStep::Left: SwipeResponse(SwipeDirectionCustom::Left); break;
+    case CoverFlowStep::None: break;
   }
-  _startSwipePosition.x = touch.position.x;
 }
 
 void CoverFlow::SwipeResponse(SwipeDirectionCustom response) {
@@ -152,25 +144,12 @@ void CoverFlow::UpdateHeadIndex() {
 }
 
 void CoverFlow::UpdateCurrentHead() {
-  const int last = static_cast<int>(_items.size()) - 1;
-  if (_moveQueueLeft > 0) {
-    if (_currentHeadIndex > 0) {
-      --_currentHeadIndex;
-      ++_selectedItem;
-    }
-    --_moveQueueLeft;
-  } else if (_moveQueueRight > 0) {
-    if (_currentHeadIndex < last) {
-      ++_currentHeadIndex;
-      --_selectedItem;
-    }
-    --_moveQueueRight;
-  } else {
-    _currentlyMoving = false;
-    engine::SetTextBool(engine().prefs, _member.movingKey, false);
-    ItemSelected();
-    DisableMove = false;
-  }
+  const int count = static_cast<int>(_items.size());
+  if (TakeQueuedMove(_moveQueueLeft, _moveQueueRight, _selectedItem, _currentHeadIndex, count, false)) return;
+  _currentlyMoving = false;
+  engine::SetTextBool(engine().prefs, _member.movingKey, false);
+  ItemSelected();
+  DisableMove = false;
 }
 
 void CoverFlow::ItemSelected() {

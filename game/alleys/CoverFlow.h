@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
+#include "game/match/CoverFlowSteps.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,7 @@ namespace Pindrake {
 // their middle test and whether the tile in front turns to the camera.
 class CoverFlow : public engine::Component {
  public:
-  enum class SwipePhase { SelectedMenu = 0, Moving = 1, Ended = 2, Released = 3 };
+  using SwipePhase = CoverFlowPhase;
   enum class SwipeDirectionCustom { Left = 0, Right = 1 };
 
   // What tells one member from another.
