@@ -189,3 +189,22 @@ TEST(CoverFlow, TheAlleyInFrontTurnsToTheCameraAndTheOthersStandSquare) {
   const auto* side = rows.alleys->items()[5];
   EXPECT_GT(glm::dot(side->forward(), glm::vec3(0, 0, 1)), 0.9999f);
 }
+
+TEST(CoverFlow, ABallRowThatLostItsCameraFindsItAgainAndHaltsTheAlleysUntilItRests) {
+  TestEngine t;
+  t->prefs.SetInt(PreferenceKeys::bowlingBallInUse, 10);
+  SelectionRows rows(t);
+  rows.Show();
+  const glm::vec2 ball = rows.ScreenPoint(*TileInMiddle(*rows.balls));
+  rows.balls->_currentCamera = nullptr;  // as if the camera object had gone
+  EXPECT_TRUE(rows.balls->CheckSelection(ball));
+  EXPECT_NE(rows.balls->_currentCamera, nullptr) << "found again by its tag";
+  EXPECT_TRUE(rows.balls->DisableMove) << "the retry's hit halts the alley row";
+  rows.alleys->SwipeResponse(CoverFlow::SwipeDirectionCustom::Left);
+  rows.balls->SwipeResponse(CoverFlow::SwipeDirectionCustom::Left);
+  rows.Settle();
+  EXPECT_FALSE(rows.balls->DisableMove) << "cleared when the ball row came to rest";
+  EXPECT_EQ(rows.balls->selectedItem(), 11);
+  rows.Settle();
+  EXPECT_EQ(rows.alleys->selectedItem(), 1) << "the alley row moves once the ball row let go";
+}
