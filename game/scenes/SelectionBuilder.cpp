@@ -12,7 +12,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/TextureCache.h"
 #include "game/alleys/AlleySelection.h"
 #include "game/alleys/BowlingBallCoverFlow.h"
 #include "game/alleys/CoverFlowKeyBoardInput.h"
@@ -28,6 +27,8 @@ namespace Pindrake {
 namespace {
 
 using namespace SelectionSceneValues;
+
+constexpr const char* kAlleyPreviewFolder = "AlleyPreviews";
 
 std::string TileName(const char* prefix, int number) {
   char name[32];
@@ -56,7 +57,7 @@ engine::GameObject* MakeCamera(engine::Engine& e, engine::GameObject* selection,
 
 template <class Row>
 Row* MakeRow(engine::Engine& e, engine::GameObject* selection, const char* name, float height, glm::vec3 spacing,
-             void (*addTiles)(engine::Engine&, engine::GameObject*)) {
+             void (*addTiles)(engine::Engine&, engine::GameObject*), const char* textureFolder) {
   auto* object = e.CreateObject(name, selection);
   object->SetPosition(selection->position() + glm::vec3(0.0f, height, -kRowDistance));
   // Tiles first: the row takes its tiles' tag from its first child when it wakes.
@@ -65,20 +66,18 @@ Row* MakeRow(engine::Engine& e, engine::GameObject* selection, const char* name,
   row->_itemSpacing = spacing;
   row->_moveTime = kMoveTime;
   row->_swipeThreshold = kSwipeThreshold;
-  object->AddComponent<ItemListHandler>();
+  object->AddComponent<ItemListHandler>(textureFolder);
   return row;
 }
 
 void AddBallTiles(engine::Engine& e, engine::GameObject* row) {
   auto mesh = engine::MakeSphere(kBallTileRadius, 40, 20);
-  auto& textures = e.System<engine::TextureCache>();
   for (int n = 0; n < TextureBowlingBall::kSkinCount; ++n) {
     const std::string name = TileName("ball", n);
     auto* tile = e.CreateObject(name, row);
     tile->SetTag(Tags::bowlingBallTile);
     tile->SetPosition(row->position());
     auto material = std::make_shared<engine::Material>(engine::Shader::Shiny());
-    material->mainTexture = textures.Load(std::string(TextureBowlingBall::skinFolderName) + "/" + name);
     material->SetColor("_SpecColor", kBallSpecular);
     material->SetFloat("_Shininess", kBallShininess);
     auto* look = tile->AddComponent<engine::MeshRenderer>();
@@ -93,7 +92,6 @@ void AddBallTiles(engine::Engine& e, engine::GameObject* row) {
 
 void AddAlleyTiles(engine::Engine& e, engine::GameObject* row) {
   auto mesh = engine::MakeQuad(kAlleyTileSize, kAlleyTileSize);
-  auto& textures = e.System<engine::TextureCache>();
   for (int n = 0; n < AlleySelection::kThemeCount; ++n) {
     const std::string name = TileName("level_", n);
     auto* tile = e.CreateObject(name, row);
@@ -104,7 +102,6 @@ void AddAlleyTiles(engine::Engine& e, engine::GameObject* row) {
     face->SetLocalPosition(glm::vec3(0.0f));
     face->SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     auto material = std::make_shared<engine::Material>(engine::Shader::Unlit());
-    material->mainTexture = textures.Load("AlleyPreviews/" + name);
     auto* look = face->AddComponent<engine::MeshRenderer>();
     look->mesh = mesh;
     look->sharedMaterial = material;
@@ -119,9 +116,10 @@ engine::GameObject* BuildSelection(engine::Engine& e, const glm::vec3& origin, b
   auto* selection = e.CreateObject("Selection");
   selection->SetPosition(origin);
   // Children in this order: the page finds the rows as the first two.
-  auto* balls = MakeRow<BowlingBallCoverFlow>(e, selection, "BallCarousel", kBallRowHeight, kBallSpacing, AddBallTiles);
-  auto* alleys =
-      MakeRow<LevelSelectCoverFlow>(e, selection, "AlleyCarousel", kAlleyRowHeight, kAlleySpacing, AddAlleyTiles);
+  auto* balls = MakeRow<BowlingBallCoverFlow>(e, selection, "BallCarousel", kBallRowHeight, kBallSpacing, AddBallTiles,
+                                              TextureBowlingBall::skinFolderName);
+  auto* alleys = MakeRow<LevelSelectCoverFlow>(e, selection, "AlleyCarousel", kAlleyRowHeight, kAlleySpacing,
+                                               AddAlleyTiles, kAlleyPreviewFolder);
   auto* camera = MakeCamera(e, selection, tagCamera);
   balls->sibling = alleys;
   alleys->sibling = balls;

@@ -47,6 +47,18 @@ TEST(CoverFlow, TheRowsHoldEveryTileNamedAfterItsTextureWithRendererAndCollider)
       ASSERT_NE(renderers[0]->sharedMaterial->mainTexture, nullptr) << tile->name() << ": its picture loads";
     }
   }
+  // Hidden, the rows let go of their pictures; shown again, they hold them once more.
+  auto pictureOf = [](const engine::GameObject* tile) {
+    return tile->GetComponentsInChildren<engine::MeshRenderer>(true)[0]->sharedMaterial->mainTexture;
+  };
+  for (auto* child : rows.selection->children()) child->SetActive(false);
+  EXPECT_EQ(pictureOf(rows.balls->items()[3]), nullptr);
+  EXPECT_EQ(pictureOf(rows.alleys->items()[3]), nullptr);
+  rows.Show();
+  ASSERT_NE(pictureOf(rows.balls->items()[3]), nullptr);
+  EXPECT_EQ(pictureOf(rows.balls->items()[3])->name, "BallSkins/ball03");
+  EXPECT_EQ(pictureOf(rows.alleys->items()[3])->name, "AlleyPreviews/level_03");
+
   EXPECT_EQ(ItemID::NumberIn("level_07"), 7);
   EXPECT_EQ(ItemID::NumberIn("ball35x2"), 35);
   EXPECT_EQ(ItemID::NumberIn("ball"), -1);
