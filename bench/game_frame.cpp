@@ -1,10 +1,12 @@
 // Frame time of the game's lane drawn offscreen at 540x960 (Mesa's llvmpipe
 // here), from the bowler's and the pin-end camera, with the depth cues
 // (multisampling, contact shadows, the smooth pin mesh) on and off one at a
-// time: one whole engine frame, physics included, plus glFinish.
+// time: one whole engine frame, physics included, plus glFinish. And the
+// alley and ball selection page with its 82 tiles, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "engine/platform/Window.h"
@@ -13,9 +15,11 @@
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "game/alleys/BowlingBallCoverFlow.h"
 #include "game/alleys/ContactShadows.h"
 #include "game/scenes/LaneBuilder.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/SelectionBuilder.h"
 #include "game/throw/PinGeometry.h"
 
 namespace {
@@ -24,49 +28,97 @@ struct Setup {
   bool pinView, multisample, shadows, smoothPins;
 };
 
-void BM_GameFrame(benchmark::State& state, Setup setup) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  engine::WindowOptions options;
-  options.vsync = false;
-  std::string error;
-  auto window = engine::Window::Open(options, error);
-  if (!window) {
-    state.SkipWithError(("no GL context: " + error).c_str());
-    return;
-  }
-  {
-    engine::Engine e;
-    e.assets.UseDefaultRoots();
-    e.prefs.SetInt("numberOfPlayers", 1);
-    auto& renderer = e.System<engine::Renderer>();
+// An offscreen GL window and an engine drawing into it at its size.
+struct Offscreen {
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::Engine> e;
+
+  bool Open(benchmark::State& state, bool multisample) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowOptions options;
+    options.vsync = false;
+    std::string error;
+    window = engine::Window::Open(options, error);
+    if (!window) {
+      state.SkipWithError(("no GL context: " + error).c_str());
+      return false;
+    }
+    e = std::make_unique<engine::Engine>();
+    e->assets.UseDefaultRoots();
+    e->prefs.SetInt("numberOfPlayers", 1);
+    auto& renderer = e->System<engine::Renderer>();
     const glm::ivec2 d = window->drawableSize();
     renderer.SetDrawableSize(d.x, d.y);
     renderer.SetScreenViewport(0, 0, d.x, d.y);
-    renderer.SetScreenSamples(setup.multisample ? 4 : 0);
-    e.screen.width = d.x;
-    e.screen.height = d.y;
-    Pindrake::LaneObjects lane;
-    e.RegisterScene("main", [&lane](engine::Engine& engine) {
-      lane = Pindrake::BuildLane(engine);
-      Pindrake::BuildMatchObjects(engine);
-    });
-    e.LoadSceneImmediately("main");
-    lane.pinCamera->GetComponent<engine::Camera>()->SetEnabled(setup.pinView);
-    lane.bowlerCamera->GetComponent<engine::Camera>()->SetEnabled(!setup.pinView);
-    if (!setup.shadows) e.Find("ContactShadows")->SetActive(false);
-    if (!setup.smoothPins) {
-      auto coarse = engine::MakeLathe(Pindrake::PinProfile(), 32);  // the pin mesh before smoothing
-      for (auto* pin : lane.pins) pin->GetComponent<engine::MeshRenderer>()->mesh = coarse;
-    }
-    for (int i = 0; i < 3; ++i) e.Frame(1.0f / 60.0f);
+    renderer.SetScreenSamples(multisample ? 4 : 0);
+    e->screen.width = d.x;
+    e->screen.height = d.y;
+    return true;
+  }
+
+  void Measure(benchmark::State& state) {
+    for (int i = 0; i < 3; ++i) e->Frame(1.0f / 60.0f);
     glFinish();
     for (auto _ : state) {
-      e.Frame(1.0f / 60.0f);
+      e->Frame(1.0f / 60.0f);
       glFinish();
     }
+    auto& renderer = e->System<engine::Renderer>();
     state.counters["draws"] = renderer.drawCallsLastFrame();
     state.counters["samples"] = renderer.screenSamples();
+    e.reset();  // the engine goes before its GL context
   }
+};
+
+void BM_GameFrame(benchmark::State& state, Setup setup) {
+  Offscreen o;
+  if (!o.Open(state, setup.multisample)) return;
+  auto& e = *o.e;
+  Pindrake::LaneObjects lane;
+  e.RegisterScene("main", [&lane](engine::Engine& engine) {
+    lane = Pindrake::BuildLane(engine);
+    Pindrake::BuildMatchObjects(engine);
+  });
+  e.LoadSceneImmediately("main");
+  lane.pinCamera->GetComponent<engine::Camera>()->SetEnabled(setup.pinView);
+  lane.bowlerCamera->GetComponent<engine::Camera>()->SetEnabled(!setup.pinView);
+  if (!setup.shadows) e.Find("ContactShadows")->SetActive(false);
+  if (!setup.smoothPins) {
+    auto coarse = engine::MakeLathe(Pindrake::PinProfile(), 32);  // the pin mesh before smoothing
+    for (auto* pin : lane.pins) pin->GetComponent<engine::MeshRenderer>()->mesh = coarse;
+  }
+  o.Measure(state);
+}
+
+// The alley and ball page: both rows shown, all 82 tiles, the ball row
+// gliding back and forth the whole time (arrow-key moves queued each frame).
+void BM_SelectionFrame(benchmark::State& state) {
+  Offscreen o;
+  if (!o.Open(state, true)) return;
+  auto& e = *o.e;
+  Pindrake::BowlingBallCoverFlow* balls = nullptr;
+  e.RegisterScene("selection", [&balls](engine::Engine& engine) {
+    auto* selection = Pindrake::BuildSelection(engine, glm::vec3(0.0f), true);
+    for (auto* child : selection->children()) child->SetActive(true);
+    balls = selection->children()[0]->GetComponent<Pindrake::BowlingBallCoverFlow>();
+  });
+  e.LoadSceneImmediately("selection");
+  for (int i = 0; i < 3; ++i) e.Frame(1.0f / 60.0f);
+  int frame = 0;
+  // Turns the row one way for a second, then the other.
+  struct Turner : engine::Component {
+    Pindrake::BowlingBallCoverFlow* row = nullptr;
+    int* frame = nullptr;
+    void Update() override {
+      if (++*frame % 15 == 0)
+        row->SwipeResponse((*frame / 60) % 2 ? Pindrake::CoverFlow::SwipeDirectionCustom::Right
+                                             : Pindrake::CoverFlow::SwipeDirectionCustom::Left);
+    }
+  };
+  auto* turner = e.CreateObject("Turner")->AddComponent<Turner>();
+  turner->row = balls;
+  turner->frame = &frame;
+  o.Measure(state);
 }
 
 #define GAME_FRAME(name, ...) \
@@ -78,6 +130,7 @@ GAME_FRAME(pins_multisample, true, true, false, false);
 GAME_FRAME(pins_shadows, true, false, true, false);
 GAME_FRAME(pins_smooth_pins, true, false, false, true);
 GAME_FRAME(pins_all, true, true, true, true);
+BENCHMARK(BM_SelectionFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

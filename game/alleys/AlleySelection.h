@@ -11,8 +11,18 @@ namespace Pindrake {
 // theme's texture on its shared material. The geometry never changes.
 class AlleySelection : public engine::Component {
  public:
-  enum class Selected { Classic = 0, Neptune = 1, Craft = 2, Sweet = 3, Throne = 4, MayanTemple = 5,
-                        NightCity = 6, TheGate = 7, Snow = 8, Invasion = 9 };
+  enum class Selected {
+    Classic = 0,
+    Neptune = 1,
+    Craft = 2,
+    Sweet = 3,
+    Throne = 4,
+    MayanTemple = 5,
+    NightCity = 6,
+    TheGate = 7,
+    Snow = 8,
+    Invasion = 9
+  };
   static constexpr int kThemeCount = 10;
   using Paths = std::array<std::string, 8>;
 

@@ -50,7 +50,8 @@ const std::shared_ptr<const engine::Shader>& ContactShadows::Shader() {
     o.cull = engine::CullMode::Off;
     o.depthWrite = false;
     o.vectors = {{"_Shadow", glm::vec4(0.0f, 1.0f, 1.0f, 0.0f)}, {"_Size", glm::vec4(1.0f)}};
-    return std::make_shared<const engine::Shader>("ContactShadow", engine::Shader::StandardVertexSource(), kFragment, o);
+    return std::make_shared<const engine::Shader>("ContactShadow", engine::Shader::StandardVertexSource(), kFragment,
+                                                  o);
   }();
   return shader;
 }

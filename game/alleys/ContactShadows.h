@@ -40,7 +40,7 @@ class ContactShadows : public engine::Component {
   engine::GameObject& ShadowAt(size_t index);
   void Place(engine::GameObject& shadow, const engine::GameObject& body, const Caster& caster);
 
-  glm::vec3 _lightSlant{0.0f};  // horizontal footprint offset per unit of height
+  glm::vec3 _lightSlant{0.0f};                // horizontal footprint offset per unit of height
   std::vector<engine::GameObject*> _shadows;  // children of this object, so they go with it
 };
 

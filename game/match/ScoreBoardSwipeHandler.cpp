@@ -8,15 +8,15 @@
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureCache.h"
-#include "game/match/JSONKeys.h"
-#include "game/match/Resource.h"
 #include "game/match/GameController.h"
 #include "game/match/GameState.h"
+#include "game/match/JSONKeys.h"
+#include "game/match/MessageNames.h"
 #include "game/match/PreferenceKeys.h"
+#include "game/match/Resource.h"
 #include "game/match/SaveDataTags.h"
 #include "game/match/Tags.h"
 #include "game/throw/Utilities.h"
-#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 
@@ -41,7 +41,8 @@ void ScoreBoardSwipeHandler::Awake() {
   Receive(MessageNames::setScreen, [this] { SetScreen(); });
   _curCamera = engine().FindWithTag(Tags::secondaryCamera);
   _scoreBoards = Utilities::FindObjectsWithTagAndSortByName(engine(), Tags::scoreBoard);
-  if (auto* controller = engine().FindWithTag(Tags::gameController)) _gameController = controller->GetComponent<GameController>();
+  if (auto* controller = engine().FindWithTag(Tags::gameController))
+    _gameController = controller->GetComponent<GameController>();
 }
 
 void ScoreBoardSwipeHandler::Start() {
@@ -59,9 +60,7 @@ void ScoreBoardSwipeHandler::Instantiate() {
   _lerpPoints.clear();
   if (_scores.empty()) return;
   _originalPosition = _scores.front()->position();
-  for (size_t k = 0; k < _scores.size(); ++k) _scores[k]->SetPosition(_originalPosition + float(k) * itemSpacing);
-  _lerpPoints = Utilities::SetupLerpPoints(_scores);
-  for (auto& p : _lerpPoints) p += offSet;
+  _lerpPoints = LayOutRow(_scores, _originalPosition, itemSpacing, offSet);
   _selectedItem = 0;
   _currentHeadIndex = static_cast<int>(_scores.size()) - 1;
   engine().prefs.SetInt(PreferenceKeys::scoreboardMoving, 0);
@@ -102,22 +101,16 @@ void ScoreBoardSwipeHandler::HandleSwipe() {
     case engine::TouchPhase::Moved:
       if (_swipePhase != SwipePhase::SelectedMenu && _swipePhase != SwipePhase::Moving) break;
       _swipePhase = SwipePhase::Moving;
-      if (touch.position.x > _startSwipePosition.x + swipeThreshold) {
-        ++_moveQueueRight;
-      } else if (touch.position.x < _startSwipePosition.x - swipeThreshold) {
-        ++_moveQueueLeft;
-      } else {
-        break;
+      switch (SwipeStep(_startSwipePosition, touch.position, swipeThreshold)) {
+        case CoverFlowStep::Right: ++_moveQueueRight; break;
+        case CoverFlowStep::Left: ++_moveQueueLeft; break;
+        case CoverFlowStep::None: return;
       }
       _currentlyMoving = true;
       engine().prefs.SetInt(PreferenceKeys::scoreboardMoving, 1);
-      _startSwipePosition.x = touch.position.x;
       break;
-    case engine::TouchPhase::Ended:
-      _swipePhase = SwipePhase::Released;
-      break;
-    default:
-      break;
+    case engine::TouchPhase::Ended: _swipePhase = SwipePhase::Released; break;
+    default: break;
   }
 }
 
@@ -126,40 +119,18 @@ void ScoreBoardSwipeHandler::UpdateHead() {
   const float x = _scores[static_cast<size_t>(_selectedItem)]->position().x;
   const float half = itemSpacing.x * 0.5f;
   if (!(x < std::max(half, -half) && x > std::min(half, -half)) || !_currentlyMoving) return;
-  if (_moveQueueLeft > 0) {
-    --_moveQueueLeft;
-    if (_selectedItem + 1 >= n) {
-      _selectedItem = 0;
-      _currentHeadIndex = n - 1;
-    } else {
-      ++_selectedItem;
-      --_currentHeadIndex;
-    }
+  // The boards go round: past the last bowler comes the first again.
+  if (TakeQueuedMove(_moveQueueLeft, _moveQueueRight, _selectedItem, _currentHeadIndex, n, true)) {
     engine().prefs.SetInt(PreferenceKeys::selectedScoreboard, _selectedItem);
-  } else if (_moveQueueRight > 0) {
-    --_moveQueueRight;
-    if (_selectedItem - 1 < 0) {
-      _selectedItem = n - 1;
-      _currentHeadIndex = 0;
-    } else {
-      --_selectedItem;
-      ++_currentHeadIndex;
-    }
-    engine().prefs.SetInt(PreferenceKeys::selectedScoreboard, _selectedItem);
-  } else {
-    _currentlyMoving = false;
-    engine().prefs.SetInt(PreferenceKeys::scoreboardMoving, 0);
-    engine().prefs.SetInt(PreferenceKeys::selectedScoreboard, _selectedItem);
+    return;
   }
+  _currentlyMoving = false;
+  engine().prefs.SetInt(PreferenceKeys::scoreboardMoving, 0);
+  engine().prefs.SetInt(PreferenceKeys::selectedScoreboard, _selectedItem);
 }
 
 void ScoreBoardSwipeHandler::MoveBoards() {
-  const float t = engine().time.deltaTime * moveTime;
-  for (size_t k = 0; k < _scores.size(); ++k) {
-    const size_t station = k + static_cast<size_t>(_currentHeadIndex);
-    if (station >= _lerpPoints.size()) continue;
-    _scores[k]->SetPosition(SlerpVectors(_scores[k]->position(), _lerpPoints[station], t));
-  }
+  GlideToStations(_scores, _lerpPoints, _currentHeadIndex, engine().time.deltaTime * moveTime);
 }
 
 void ScoreBoardSurvival::Start() {

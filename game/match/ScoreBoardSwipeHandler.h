@@ -5,8 +5,11 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
+#include "game/match/CoverFlowSteps.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace Pindrake {
 
@@ -17,7 +20,7 @@ class GameController;
 // the screen turns it; the match controller turns it to the bowler on turn.
 class ScoreBoardSwipeHandler : public engine::Component {
  public:
-  enum class SwipePhase { SelectedMenu = 0, Moving = 1, Ended = 2, Released = 3 };
+  using SwipePhase = CoverFlowPhase;
   enum class SwipeDirectionCustom { Left = 0, Right = 1 };
 
   // Scene values.
@@ -77,7 +80,7 @@ class ScoreBoardSurvival : public engine::Component {
 class CoverPanel : public engine::Component {
  public:
   bool moveLogo = false;
-  float slideSpeed = 900.0f;  // units per second
+  float slideSpeed = 900.0f;   // units per second
   float offScreenX = -600.0f;  // beyond this the panel is put away
   void Start() override { moveLogo = false; }
   void Update() override;

@@ -89,17 +89,15 @@ void TitlePage::GoForward(ZorPageType page) {
 }
 
 void TitlePage::HandlePlayButtonRelease() {
-  // Until the alley and ball selection page comes, Play starts a single game at once.
-  root().UnloadAtlas(kAtlas);
-  GameStart{.numberOfPlayers = 1, .paused = true}.Begin(root());
+  GoForward(ZorPageType::AlleyBallSelectPage);
 }
 
 void TitlePage::HandleVSButtonRelease() { GoForward(ZorPageType::SurvivalModePage); }
 
 void TitlePage::HandlePassAndPlayButtonRelease() {
   root().PassAndPlay = true;
-  // The selection page would come first and lead on to the number of players.
-  GoForward(ZorPageType::PassAndPlayPage);
+  // The alley and ball come first; the page's Okay leads on to the number of players.
+  GoForward(ZorPageType::AlleyBallSelectPage);
 }
 
 void TitlePage::HandlePracticeButtonRelease() {

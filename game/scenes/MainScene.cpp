@@ -26,6 +26,8 @@
 #include "game/scenes/MatchSceneValues.h"
 #include "game/scenes/MenuRootTemplate.h"
 #include "game/scenes/MessageTemplates.h"
+#include "game/scenes/SelectionBuilder.h"
+#include "game/scenes/SelectionSceneValues.h"
 
 namespace Pindrake {
 
@@ -162,6 +164,8 @@ void BuildMainScene(engine::Engine& e) {
   }
   BuildLane(e);
   BuildMatchObjects(e);
+  // Far above the alley, out of every game camera's reach.
+  BuildSelection(e, SelectionSceneValues::kSelectionOriginInGame, false);
   AddMenuRootCheck(e);
 }
 

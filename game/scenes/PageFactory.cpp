@@ -1,6 +1,7 @@
 #include "game/scenes/PageFactory.h"
 
 #include "engine/Engine.h"
+#include "game/alleys/AlleyBallSelectPage.h"
 #include "game/match/GameOverPPPage.h"
 #include "game/match/GameOverPage.h"
 #include "game/match/InGameHelpPage.h"
@@ -33,6 +34,7 @@ std::unique_ptr<ZorPage> BuildPage(MenuMain& root, ZorPageType type) {
     case ZorPageType::StatisticsPage: return std::make_unique<StatisticsPage>(root);
     case ZorPageType::InfoPage: return std::make_unique<InfoPage>(root);
     case ZorPageType::HelpPage: return std::make_unique<HelpPage>(root);
+    case ZorPageType::AlleyBallSelectPage: return std::make_unique<AlleyBallSelectPage>(root);
     default: break;
   }
   // Pages still to come stand in as a page that says so and leads back.

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "game/scenes/MenuRootTemplate.h"
+#include "game/scenes/SelectionBuilder.h"
 
 namespace Pindrake {
 
@@ -21,6 +22,9 @@ void MenuScene(engine::Engine& e, ZorPageType firstPage) {
 
 void BuildGameOverScene(engine::Engine& e) { MenuScene(e, ZorPageType::GameOver); }
 void BuildPassGameOverScene(engine::Engine& e) { MenuScene(e, ZorPageType::GameOverPP); }
-void BuildMainMenuScene(engine::Engine& e) { MenuScene(e, ZorPageType::TitlePage); }
+void BuildMainMenuScene(engine::Engine& e) {
+  MenuScene(e, ZorPageType::TitlePage);
+  BuildSelection(e, glm::vec3(0.0f), true);
+}
 
 }  // namespace Pindrake

@@ -124,7 +124,7 @@ TEST(PausePage, SettingsInfoAndAlleyBallOpenTheirPagesAndComeBack) {
     m.Settle();
     ASSERT_EQ(m.page(), ZorPageType::InGamePausePage) << PageTypeName(target);
   }
-  EXPECT_TRUE(m.t->log.Contains("AlleyBallSelectPage is not built yet"));
+  EXPECT_FALSE(m.t->log.Contains("AlleyBallSelectPage is not built yet"));
   m.Tap(*m.PageAs<InGamePausePage>()->resumeGame);
   m.Settle();
   EXPECT_EQ(m.page(), ZorPageType::InGamePage);

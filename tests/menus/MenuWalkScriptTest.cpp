@@ -29,8 +29,9 @@ TEST(MenuWalkScript, ThreeBowlersFromTheTitleThroughAGameAndEveryMenuPageBackToT
       },
       *script.quitTime());
 
-  const std::vector<std::string> expected = {"TitlePage", "PassAndPlayPage", "InGameHelp", "InGamePage", "GameOverPP",
-                                             "TitlePage", "SettingPage",     "InfoPage",   "HelpPage",   "TitlePage"};
+  const std::vector<std::string> expected = {"TitlePage",  "AlleyBallSelectPage", "PassAndPlayPage", "InGameHelp",
+                                             "InGamePage", "GameOverPP",          "TitlePage",       "SettingPage",
+                                             "InfoPage",   "HelpPage",            "TitlePage"};
   EXPECT_EQ(pages, expected);
   EXPECT_EQ(t->activeScene(), "MainMenu");
   EXPECT_TRUE(problems.empty()) << problems.front();

@@ -1,10 +1,13 @@
 // The title and pass-and-play pages: what each button writes before its game
-// scene loads, and where the buttons for pages still to come lead.
+// scene loads (through the alley and ball page), and where the buttons for
+// pages still to come lead.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/ui/Stage.h"
+#include "game/alleys/AlleyBallSelectItems.h"
+#include "game/alleys/AlleyBallSelectPage.h"
 #include "game/match/SaveDataTags.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/InfoPage.h"
@@ -35,15 +38,30 @@ void OpenTitle(MenuScenes& m) {
 
 using Press = std::function<engine::ui::Button*(MenuScenes&)>;
 
-// The title's pass-and-play button, then the button for a number of players.
+// The title's pass-and-play button, the alley and ball page's Okay, then the
+// button for a number of players.
 Press ThroughPassAndPlay(engine::ui::Button* PassAndPlayPage::*players) {
   return [players](MenuScenes& m) -> engine::ui::Button* {
     m.Tap(*m.PageAs<TitlePage>()->bowlingWithFriends);
     m.Settle();
     EXPECT_TRUE(m.root().PassAndPlay);
+    auto* select = m.PageAs<AlleyBallSelectPage>();
+    auto* set = select ? dynamic_cast<AlleyBallSelectItemsMultiplayer*>(select->buttonSet) : nullptr;
+    if (!set) return nullptr;
+    m.Tap(*set->okay);
+    m.Settle();
     auto* page = m.PageAs<PassAndPlayPage>();
     return page ? page->*players : nullptr;
   };
+}
+
+// The title's Play, then Start on the alley and ball page.
+engine::ui::Button* ThroughPlay(MenuScenes& m) {
+  m.Tap(*m.PageAs<TitlePage>()->play);
+  m.Settle();
+  auto* select = m.PageAs<AlleyBallSelectPage>();
+  auto* set = select ? dynamic_cast<AlleyBallSelectItemsTitle*>(select->buttonSet) : nullptr;
+  return set ? set->start : nullptr;
 }
 
 }  // namespace
@@ -58,7 +76,7 @@ TEST(TitlePage, EachGameButtonWritesItsSetUpAndLoadsItsScene) {
     const char* scene;
   };
   const Case cases[] = {
-      {"play: a single game", [](MenuScenes& m) { return m.PageAs<TitlePage>()->play; }, 1, "true", 0, "main"},
+      {"play: a single game", ThroughPlay, 1, "true", 0, "main"},
       {"pass and play, 2", ThroughPassAndPlay(&PassAndPlayPage::_2players), 2, "true", 0, "main"},
       {"pass and play, 3", ThroughPassAndPlay(&PassAndPlayPage::_3players), 3, "true", 0, "main"},
       {"pass and play, 4", ThroughPassAndPlay(&PassAndPlayPage::_4players), 4, "true", 0, "main"},
@@ -85,14 +103,16 @@ TEST(TitlePage, BackingOutOfPassAndPlayMakesALaterPlayASingleGame) {
   OpenTitle(m);
   m.Tap(*m.PageAs<TitlePage>()->bowlingWithFriends);
   m.Settle();
-  ASSERT_EQ(m.page(), ZorPageType::PassAndPlayPage);
+  ASSERT_EQ(m.page(), ZorPageType::AlleyBallSelectPage);
   ASSERT_TRUE(m.root().PassAndPlay);
   m.PressKey(engine::Key::Escape);
   m.Settle();
   ASSERT_EQ(m.page(), ZorPageType::TitlePage);
   EXPECT_FALSE(m.root().PassAndPlay);
   EXPECT_TRUE(m.root().backRecord().backRecordOrder.empty());
-  m.Tap(*m.PageAs<TitlePage>()->play);
+  engine::ui::Button* start = ThroughPlay(m);
+  ASSERT_NE(start, nullptr) << "Play now offers Start, not Okay";
+  m.Tap(*start);
   ASSERT_TRUE(m.t.RunUntil([&] { return m.t->activeScene() == "main"; }, 1.0f));
   EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::numberOfPlayers), 1);
 }
@@ -195,7 +215,13 @@ TEST(TitlePage, EveryMenuPageIsReachedByTouchAndLeftByItsBackButtonAndTheBackKey
   for (bool byKey : {false, true}) {
     SCOPED_TRACE(byKey ? "back key" : "back button");
     tap(*m.PageAs<TitlePage>()->bowlingWithFriends);
+    ASSERT_EQ(m.page(), ZorPageType::AlleyBallSelectPage);
+    tap(*dynamic_cast<AlleyBallSelectItemsMultiplayer*>(m.PageAs<AlleyBallSelectPage>()->buttonSet)->okay);
     ASSERT_EQ(m.page(), ZorPageType::PassAndPlayPage);
+    leave(byKey, ZorPageType::AlleyBallSelectPage);
+    leave(byKey, ZorPageType::TitlePage);
+    tap(*m.PageAs<TitlePage>()->play);
+    ASSERT_EQ(m.page(), ZorPageType::AlleyBallSelectPage);
     leave(byKey, ZorPageType::TitlePage);
     tap(*m.PageAs<TitlePage>()->secondaryMenuItems->settings);
     ASSERT_EQ(m.page(), ZorPageType::SettingPage);
