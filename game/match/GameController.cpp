@@ -14,6 +14,7 @@
 #include "game/throw/PinManager.h"
 #include "game/match/MessageNames.h"
 #include "game/opponents/AIController.h"
+#include "game/opponents/SurvivalResult.h"
 
 namespace Pindrake {
 
@@ -246,6 +247,8 @@ void GameController::Update() {
 void GameController::EndGame() {
   if (auto* state = GameState::instance(engine())) state->PauseGame();
   gameNowOver = true;
+  // The result page applies the run's rules for this game, once.
+  if (_survival) SurvivalResult::MarkGameFinished(engine());
   if (auto* stats = GetComponent<SaveStatistics>()) {
     if (numberOfPlayers == 1) stats->UpdateStatistics();
     stats->UpdateMultiplayerStatistics();

@@ -15,6 +15,7 @@
 #include "game/menus/MenuMain.h"
 #include "game/opponents/AIController.h"
 #include "game/opponents/AIPlayer.h"
+#include "game/opponents/SurvivalResult.h"
 #include "game/scenes/GameScenes.h"
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallController.h"
@@ -32,7 +33,8 @@ struct Observed {
   std::vector<int> opponentBalls;  // the opponent's balls, slot by slot
   int humanTotal = 0, opponentTotal = 0;
   bool finished = false;
-  bool removedAtTheEnd = false;  // the opponent left the match controller when its game ended
+  bool removedAtTheEnd = false;
+  bool resultPending = false;  // for the result page to apply  // the opponent left the match controller when its game ended
   int opponentThrows = 0;
   bool controlsOnDuringOpponent = false;
   bool pageShownDuringOpponent = false;
@@ -124,6 +126,7 @@ Observed PlaySurvivalGame(unsigned seed, int level, int difficulty) {
   }
   out.finished = t->activeScene() == "PassGameOver";
   out.removedAtTheEnd = out.finished && !ai;
+  out.resultPending = SurvivalResult::IsPending(*t);
   return out;
 }
 
@@ -134,6 +137,7 @@ TEST(SurvivalGame, TheOpponentBowlsItsOwnTurnsWithItsBallAndTheSameSeedReplaysTh
   const Observed game = PlaySurvivalGame(20261224, 1, 0);
   ASSERT_TRUE(game.finished);
   EXPECT_TRUE(game.removedAtTheEnd);
+  EXPECT_TRUE(game.resultPending);
   EXPECT_GE(game.opponentThrows, 10);
   EXPECT_LE(game.opponentThrows, 21);
   EXPECT_FALSE(game.controlsOnDuringOpponent);
