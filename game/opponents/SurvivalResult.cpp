@@ -46,7 +46,15 @@ SurvivalTally Loss(engine::Prefs& prefs) {
 
 }  // namespace
 
-void SurvivalResult::MarkGameFinished(engine::Engine& engine) { SetBool(engine.prefs, kPendingKey, true); }
+void SurvivalResult::MarkGameFinished(engine::Engine& engine) {
+  auto& prefs = engine.prefs;
+  const auto order = engine::ArrayPrefs::GetStringArray(prefs, SaveDataTags::survivalOrdering);
+  const int level = prefs.GetInt(SaveDataTags::survivialModeLevel);
+  prefs.SetString(kOpponentKey, level >= 0 && level < static_cast<int>(order.size()) ? order[static_cast<size_t>(level)] : "");
+  SetBool(prefs, kPendingKey, true);
+}
+
+std::string SurvivalResult::Opponent(engine::Engine& engine) { return engine.prefs.GetString(kOpponentKey); }
 
 bool SurvivalResult::IsPending(engine::Engine& engine) { return GetBool(engine.prefs, kPendingKey); }
 
