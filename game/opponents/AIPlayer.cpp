@@ -16,7 +16,7 @@
 #include "game/throw/BowlingBallController.h"
 #include "game/throw/BowlingBallSplineController.h"
 #include "game/throw/SwipeDirectionLine.h"
-#include "game/throw/UtilitiesSurvival.h"
+#include "game/opponents/SurvivalPosition.h"
 
 namespace Pindrake {
 
@@ -29,16 +29,12 @@ void AIPlayer::Awake() {
 
 void AIPlayer::ReadProfile() {
   auto& e = engine();
-  Utilities::CheckSurvivalSetup(e);
-  auto order = engine::ArrayPrefs::GetStringArray(e.prefs, SaveDataTags::survivalOrdering);
-  Utilities::CheckCurrentLevel(e, order.empty() ? 0 : static_cast<int>(order.size()) - 1);
-  order = engine::ArrayPrefs::GetStringArray(e.prefs, SaveDataTags::survivalOrdering);
-  const int level = e.prefs.GetInt(SaveDataTags::survivialModeLevel);
-  if (level < 0 || level >= static_cast<int>(order.size())) {
-    e.log.Error("No survival opponent at level " + std::to_string(level));
+  const auto position = SurvivalPosition::Checked(e);
+  if (position.Current().empty()) {
+    e.log.Error("No survival opponent at level " + std::to_string(position.level));
     return;
   }
-  const auto profile = Utilities::PlayerProfile(e, order[static_cast<size_t>(level)]);
+  const auto profile = Utilities::PlayerProfile(e, position.Current());
   if (!profile) return;  // reported by the lookup; the throws stay plain
   bowlingBallName = (*profile)[JSONKeys::ballGame].get<std::string>();
   alley = (*profile)[JSONKeys::favouriteAlley].get<std::string>();
