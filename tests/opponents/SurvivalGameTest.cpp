@@ -12,7 +12,12 @@
 #include "game/match/SaveDataTags.h"
 #include "game/match/ScoreBoardData.h"
 #include "game/match/Tags.h"
+#include "engine/ui/UISystem.h"
+#include "game/match/GameOverPPPage.h"
 #include "game/menus/MenuMain.h"
+#include "game/menus/TitlePage.h"
+#include "game/opponents/SurvivalModePage.h"
+#include "game/opponents/SurvivalModePanel.h"
 #include "game/opponents/AIController.h"
 #include "game/opponents/AIPlayer.h"
 #include "game/opponents/SurvivalResult.h"
@@ -26,7 +31,6 @@
 using namespace Pindrake;
 
 namespace {
-
 constexpr float kHumanLineX = -3.5f;  // straight into the pocket
 
 struct Observed {
@@ -45,20 +49,9 @@ struct Observed {
   std::vector<float> fullRackReleaseX;
 };
 
-Observed PlaySurvivalGame(unsigned seed, int level, int difficulty) {
-  testing_support::TestEngine t;
-  t->random.Seed(seed);
-  auto& prefs = t->prefs;
-  prefs.SetInt(SaveDataTags::numberOfPlayers, 2);
-  engine::ArrayPrefs::SetBool(prefs, SaveDataTags::survivialMode, true);
-  engine::ArrayPrefs::SetStringArray(prefs, SaveDataTags::survivalOrdering,
-                                     {SaveDataTags::playerIDs.begin(), SaveDataTags::playerIDs.end()});
-  prefs.SetInt(SaveDataTags::survivialModeLevel, level);
-  prefs.SetInt(SaveDataTags::survivalDifficulty, difficulty);
-  Activation::Of(*t).isActiveMultiplayer = true;
-  RegisterGameScenes(*t);
+// Plays a survival game loaded in `t` to its end; the human rolls kHumanLineX.
+Observed PlayOutSurvivalGame(testing_support::TestEngine& t) {
   Observed out;
-  if (!t->LoadSceneImmediately("main")) return out;
   auto& textures = t->System<engine::TextureCache>();
   const auto humanSkin = textures.Load("BallSkins/ball00");
   auto* ball = t->FindWithTag(Tags::bowlingBall);
@@ -130,6 +123,23 @@ Observed PlaySurvivalGame(unsigned seed, int level, int difficulty) {
   return out;
 }
 
+
+Observed PlaySurvivalGame(unsigned seed, int level, int difficulty) {
+  testing_support::TestEngine t;
+  t->random.Seed(seed);
+  auto& prefs = t->prefs;
+  prefs.SetInt(SaveDataTags::numberOfPlayers, 2);
+  engine::ArrayPrefs::SetBool(prefs, SaveDataTags::survivialMode, true);
+  engine::ArrayPrefs::SetStringArray(prefs, SaveDataTags::survivalOrdering,
+                                     {SaveDataTags::playerIDs.begin(), SaveDataTags::playerIDs.end()});
+  prefs.SetInt(SaveDataTags::survivialModeLevel, level);
+  prefs.SetInt(SaveDataTags::survivalDifficulty, difficulty);
+  Activation::Of(*t).isActiveMultiplayer = true;
+  RegisterGameScenes(*t);
+  if (!t->LoadSceneImmediately("main")) return {};
+  return PlayOutSurvivalGame(t);
+}
+
 }  // namespace
 
 // The second opponent of the base order at difficulty 0 takes no step at a full rack.
@@ -158,4 +168,59 @@ TEST(SurvivalGame, TheOpponentBowlsItsOwnTurnsWithItsBallAndTheSameSeedReplaysTh
   EXPECT_EQ(again.stepsTaken, game.stepsTaken);
   EXPECT_EQ(again.opponentTotal, game.opponentTotal);
   EXPECT_EQ(again.humanTotal, game.humanTotal);
+}
+
+namespace {
+void Tap(testing_support::TestEngine& t, const engine::ui::Button& button) {
+  auto& stage = t->System<engine::ui::UISystem>().stage();
+  const glm::vec2 pixels = button.LocalToStage(button.contentCentre()) * stage.displayScale() +
+                           glm::vec2(t->screen.width, t->screen.height) * 0.5f;
+  t->input.Push({engine::InputEvent::Type::TouchDown, 0, pixels});
+  t.Frames(2);
+  t->input.Push({engine::InputEvent::Type::TouchUp, 0, pixels});
+  t.Frames(2);
+}
+template <class Page> Page* Current(testing_support::TestEngine& t) {
+  auto* root = MenuMain::instance(*t);
+  return root ? dynamic_cast<Page*>(root->currentPage()) : nullptr;
+}
+}  // namespace
+
+// From the title's Vs through a real game against the first opponent to the
+// result, and on to the next survival page (after a win) or a new game.
+TEST(SurvivalGame, FromTheTitleThroughAGameAndTheResultToWhatComesNext) {
+  testing_support::TestEngine t;
+  t->random.Seed(5);
+  Activation::Of(*t).isActiveMultiplayer = true;
+  RegisterGameScenes(*t);
+  ASSERT_TRUE(t->LoadSceneImmediately("MainMenu"));
+  t.RunFor(0.5f);
+  Tap(t, *Current<TitlePage>(t)->vs);
+  t.RunFor(0.5f);
+  auto* survival = Current<SurvivalModePage>(t);
+  ASSERT_NE(survival, nullptr);
+  ASSERT_EQ(survival->level, 0);
+  const auto order = engine::ArrayPrefs::GetStringArray(t->prefs, SaveDataTags::survivalOrdering);
+  Tap(t, *survival->startGame);
+  ASSERT_TRUE(t.RunUntil([&] { return t->activeScene() == "main"; }, 2.0f));
+  const Observed game = PlayOutSurvivalGame(t);
+  ASSERT_TRUE(game.finished);
+  t.RunFor(0.5f);
+  auto* result = Current<GameOverPPPage>(t);
+  ASSERT_NE(result, nullptr);
+  ASSERT_GE(result->label.size(), 3u);
+  const bool won = game.humanTotal >= game.opponentTotal;
+  EXPECT_EQ(SurvivalResult::Opponent(*t), order[0]);
+  Tap(t, *result->playAgain);
+  t.RunFor(0.5f);
+  if (won) {
+    auto* next = Current<SurvivalModePage>(t);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->level, 1);
+    EXPECT_EQ(next->survivalModePanel.back()->name, order[1]);
+  } else {
+    EXPECT_EQ(t->activeScene(), "main");
+    EXPECT_EQ(t->prefs.GetInt(SaveDataTags::survivialModeLevel), 0);
+  }
+  EXPECT_EQ(t->prefs.GetInt(SaveDataTags::survivalChallengersDefeated), won ? 1 : 0);
 }
