@@ -13,6 +13,8 @@
 #include "game/throw/AudioAccess.h"
 #include "game/throw/PinManager.h"
 #include "game/match/MessageNames.h"
+#include "game/opponents/AIController.h"
+#include "game/opponents/SurvivalResult.h"
 
 namespace Pindrake {
 
@@ -25,8 +27,9 @@ void GameController::Awake() {
   if (auto* pins = e.FindWithTag(Tags::pinCollection)) pinManager = pins->GetComponent<PinManager>();
   pinCleanup = e.FindWithTag(Tags::pinCleanup);
   _survival = GetBool(e.prefs, SaveDataTags::survivialMode);
-  // The computer bowler joins this object in a survival match; until that
-  // component exists the operations sent to it by name are simply not received.
+  // The computer bowler, player 1 of a survival match, hears the turn
+  // operations this object is sent.
+  if (_survival) gameObject().AddComponent<AIController>();
 }
 
 void GameController::Start() {
@@ -244,6 +247,8 @@ void GameController::Update() {
 void GameController::EndGame() {
   if (auto* state = GameState::instance(engine())) state->PauseGame();
   gameNowOver = true;
+  // The result page applies the run's rules for this game, once.
+  if (_survival) SurvivalResult::MarkGameFinished(engine());
   if (auto* stats = GetComponent<SaveStatistics>()) {
     if (numberOfPlayers == 1) stats->UpdateStatistics();
     stats->UpdateMultiplayerStatistics();

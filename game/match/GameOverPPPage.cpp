@@ -8,6 +8,7 @@
 #include "game/menus/Analytics.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
+#include "game/opponents/SurvivalResultPanel.h"
 #include "game/throw/Audio.h"
 
 namespace Pindrake {
@@ -22,6 +23,8 @@ constexpr float kBowlerToBowler = 24.75f;  // between one bowler's score and the
 constexpr glm::vec4 kResultColour{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr glm::vec4 kResultOutline{0.02f, 0.04f, 0.12f, 0.9f};
 }  // namespace
+
+GameOverPPPage::~GameOverPPPage() = default;
 
 GameOverPPPage::GameOverPPPage(MenuMain& root) : ZorPage(root) {
   name = "GameOverPPPage";
@@ -71,9 +74,12 @@ void GameOverPPPage::Start() {
   AddScoreLines(scores, panelH, background->y() - kBowlersDrop * panelH);
   AddResult(scores);
 
-  if (engine::ArrayPrefs::GetBool(prefs, SaveDataTags::survivialMode))
-    engine().log.Warning("GameOverPPPage: the computer match's result rules come with the opponents; shown as pass and play");
-  SetUpPassAndPlay();
+  if (engine::ArrayPrefs::GetBool(prefs, SaveDataTags::survivialMode)) {
+    _survivalPanel = std::make_unique<SurvivalResultPanel>(root(), *this);
+    _survivalPanel->Build();
+  } else {
+    SetUpPassAndPlay();
+  }
 }
 
 void GameOverPPPage::AddIcons(int players, float panelW, float panelY) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "game/menus/ZorPage.h"
 
 namespace Pindrake {
+
+class SurvivalResultPanel;
 
 // The result of a game of two to four bowlers: each bowler's score, the
 // winners (ties included) with trophies, play again, main menu.
@@ -19,6 +22,7 @@ class GameOverPPPage : public ZorPage {
   static constexpr float kBowlersDrop = 0.07f;
 
   explicit GameOverPPPage(MenuMain& root);
+  ~GameOverPPPage() override;
   void Start() override;
   void BackKeyPressed() override { HandleMainMenuRelease(); }
 
@@ -44,12 +48,16 @@ class GameOverPPPage : public ZorPage {
   std::vector<int> wonPlayers;
   glm::vec2 anchorPoint{0.0f, 0.5f};
   engine::ui::Label* result = nullptr;
+  // A computer match's run tallies and its Winner or YouLose plate.
+  std::vector<engine::ui::Label*> tallies;
+  engine::ui::Sprite* survivalPlate = nullptr;
 
  private:
   void AddIcons(int players, float panelW, float panelY);
   void AddScoreLines(const std::vector<int>& scores, float panelH, float panelY);
   void AddResult(const std::vector<int>& scores);
   void SetUpPassAndPlay();
+  std::unique_ptr<SurvivalResultPanel> _survivalPanel;
 };
 
 }  // namespace Pindrake

@@ -20,16 +20,17 @@ struct MessageNames {
   static constexpr const char* endingPath = "EndingPath";            // the ball: its path's last heading, a vector
   static constexpr const char* endingDirection = "EndingDirection";  // the ball: the last node's forward, a vector
   static constexpr const char* splineExitVelocity = "SplineExitVelocity";  // the ball, as it leaves its path
-  // To the game controller's object, for the opponents of a survival game;
-  // nothing receives them until the opponents arrive.
+  // To the game controller's object in a survival game: AIController, which
+  // only that game has.
   static constexpr const char* activateAITurn = "ActivateAITurn";
   static constexpr const char* aiTakeTurn = "AITakeTurn";
   static constexpr const char* disable = "Disable";
 
   // The names some component type of the game receives.
-  static constexpr std::array<const char*, 10> received = {
-      onPauseGame, onResumeGame, setPageVisible, enablePinIndicators, disablePinIndicatorNumber,
-      resetBall,   setScreen,    endingPath,     endingDirection,     splineExitVelocity};
+  static constexpr std::array<const char*, 13> received = {
+      onPauseGame,        onResumeGame, setPageVisible, enablePinIndicators, disablePinIndicatorNumber,
+      resetBall,          setScreen,    endingPath,     endingDirection,     splineExitVelocity,
+      activateAITurn,     aiTakeTurn,   disable};
 };
 
 }  // namespace Pindrake

@@ -16,6 +16,7 @@
 #include "game/menus/SettingsPage.h"
 #include "game/menus/StatisticsPage.h"
 #include "game/menus/TitlePage.h"
+#include "game/opponents/SurvivalModePage.h"
 
 namespace Pindrake {
 
@@ -35,6 +36,7 @@ std::unique_ptr<ZorPage> BuildPage(MenuMain& root, ZorPageType type) {
     case ZorPageType::InfoPage: return std::make_unique<InfoPage>(root);
     case ZorPageType::HelpPage: return std::make_unique<HelpPage>(root);
     case ZorPageType::AlleyBallSelectPage: return std::make_unique<AlleyBallSelectPage>(root);
+    case ZorPageType::SurvivalModePage: return std::make_unique<SurvivalModePage>(root);
     default: break;
   }
   // Pages still to come stand in as a page that says so and leads back.

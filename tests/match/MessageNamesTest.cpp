@@ -7,9 +7,12 @@
 
 using testing_support::TestEngine;
 
-TEST(MessageNames, EveryNameDeclaredReceivedHasAReceiverInTheGameScene) {
+TEST(MessageNames, EveryNameDeclaredReceivedHasAReceiverInASurvivalGame) {
   if (!engine::UnheardMessages::kChecked) GTEST_SKIP() << "receivers are noted in debug builds only";
   TestEngine t;
+  // A survival game has every receiver: the opponent's turn operations too.
+  engine::ArrayPrefs::SetBool(t->prefs, "SurvivialMode", true);
+  t->prefs.SetInt("numberOfPlayers", 2);
   Pindrake::RegisterGameScenes(*t);
   ASSERT_TRUE(t->LoadSceneImmediately("main"));
   t.Frames(3);
@@ -17,6 +20,4 @@ TEST(MessageNames, EveryNameDeclaredReceivedHasAReceiverInTheGameScene) {
     EXPECT_TRUE(t->unheardMessages.declared(name)) << name;
     EXPECT_TRUE(t->unheardMessages.received(name)) << name << " is declared but nothing in a game receives it";
   }
-  for (const char* name : {Pindrake::MessageNames::aiTakeTurn, Pindrake::MessageNames::activateAITurn})
-    EXPECT_FALSE(t->unheardMessages.declared(name)) << name << " has no receiver until the opponents arrive";
 }

@@ -120,7 +120,7 @@ TEST(PageFramework, BackButtonSitsTopRightAndWithNothingPushedLeadsToTheTitlePag
   m.Load("MainMenu");
   m.root().GoToPage(ZorPageType::SurvivalModePage);
   m.Settle();
-  ASSERT_NE(m.PageAs<PlaceholderPage>(), nullptr);
+  ASSERT_NE(m.root().currentPage(), nullptr);
   BackButton* back = FindBackButton(*m.root().currentPage());
   ASSERT_NE(back, nullptr);
   const auto& stage = m.root().stage();

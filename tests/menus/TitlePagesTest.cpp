@@ -16,6 +16,7 @@
 #include "game/menus/SecondaryMenuItems.h"
 #include "game/menus/TitlePage.h"
 #include "game/scenes/GameScenes.h"
+#include "game/opponents/SurvivalModePage.h"
 #include "menus/MenuTestScenes.h"
 
 using namespace Pindrake;
@@ -117,16 +118,15 @@ TEST(TitlePage, BackingOutOfPassAndPlayMakesALaterPlayASingleGame) {
   EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::numberOfPlayers), 1);
 }
 
-TEST(TitlePage, VsLeadsToAComingPageAndBackAndPracticeOpensThePracticeLane) {
+TEST(TitlePage, VsLeadsToTheSurvivalPageAndBackAndPracticeOpensThePracticeLane) {
   MenuScenes m;
   OpenTitle(m);
   m.Tap(*m.PageAs<TitlePage>()->vs);
   m.Settle();
   ASSERT_EQ(m.page(), ZorPageType::SurvivalModePage);
-  auto* coming = m.PageAs<PlaceholderPage>();
-  ASSERT_NE(coming, nullptr);
-  ASSERT_NE(coming->notice, nullptr);
-  EXPECT_EQ(coming->notice->text(), m.root().GetString("LabelComingSoon"));
+  auto* survival = m.PageAs<SurvivalModePage>();
+  ASSERT_NE(survival, nullptr);
+  EXPECT_FALSE(survival->survivalModePanel.empty());
   m.PressKey(engine::Key::Escape);
   m.Settle();
   ASSERT_EQ(m.page(), ZorPageType::TitlePage);

@@ -1,0 +1,46 @@
+#pragma once
+// The survival run's page: the opponent to play now in front, the one just
+// beaten on the left and the next on the right, "Vs", and the start button.
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
+#include "game/menus/ZorPage.h"
+
+namespace Pindrake {
+
+class SecondaryMenuItems;
+class SurvivalModePanel;
+
+class SurvivalModePage : public ZorPage {
+ public:
+  static constexpr const char* kAtlas = "Atlases/SurvivalAtlas";
+  static constexpr const char* kBallAtlas = "BallSkinsAtlas/BallSkinsAtlas";
+  static constexpr float kContainerY = -20.0f;
+  static constexpr float kSideX = 50.0f;
+  static constexpr float kSideScale = 0.9f;
+
+  explicit SurvivalModePage(MenuMain& root);
+  void Start() override;
+  // As the back button; from a won game's result it reopens that result,
+  // which does not count the game again.
+  void BackKeyPressed() override;
+
+  void HandleStartGameButtonRelease();
+  void HandleExtraBackButtonRelease();
+  void HandleUnloadAtlas();
+  void SetupMainMenuButtons();
+  void SetupSurvivalPanels();
+
+  engine::ui::Node* mainButtonContainer = nullptr;
+  std::vector<SurvivalModePanel*> survivalModePanel;  // beaten, next, then current (in front)
+  SecondaryMenuItems* secondaryMenuItems = nullptr;
+  engine::ui::Sprite* Vs = nullptr;
+  engine::ui::Button* startGame = nullptr;
+  int level = 0;
+
+ private:
+  SurvivalModePanel* AddPanel(const std::string& id, float x, float y, float scale);
+};
+
+}  // namespace Pindrake

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/Prefs.h"
+#include "game/match/GameOverPPPage.h"
+#include "game/match/SaveDataTags.h"
+#include "game/menus/PageWidgets.h"
+#include "game/opponents/SurvivalResult.h"
+#include "menus/MenuTestScenes.h"
+
+using namespace Pindrake;
+using menu_test::MenuScenes;
+
+namespace {
+
+// A survival game against the base order's opponent at `level` has just ended.
+void FinishGame(MenuScenes& m, int level, int player, int opponent) {
+  auto& prefs = m.t->prefs;
+  engine::ArrayPrefs::SetBool(prefs, SaveDataTags::survivialMode, true);
+  engine::ArrayPrefs::SetStringArray(prefs, SaveDataTags::survivalOrdering,
+                                     {SaveDataTags::playerIDs.begin(), SaveDataTags::playerIDs.end()});
+  prefs.SetInt(SaveDataTags::survivialModeLevel, level);
+  prefs.SetInt("Player0TotalScore", player);
+  prefs.SetInt("Player1TotalScore", opponent);
+  SurvivalResult::MarkGameFinished(*m.t);
+}
+
+}  // namespace
+
+TEST(SurvivalResultPage, AWinNamesTheOpponentCountsOnceAndLeadsToTheNextChallenger) {
+  MenuScenes m;
+  m.t->prefs.SetInt(SaveDataTags::survivalChallengersDefeated, 2);
+  m.t->prefs.SetInt(SaveDataTags::survivalScore, 350);
+  FinishGame(m, 2, 190, 190);  // a tie: the player's win
+  m.Load("PassGameOver", 2);
+  m.Settle();
+  auto* page = m.PageAs<GameOverPPPage>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_GE(page->label.size(), 3u);
+  EXPECT_EQ(page->label[0]->text(), m.root().GetString("LabelYou"));
+  EXPECT_EQ(page->label[2]->text(), "Bruno");  // the third opponent's short name
+  ASSERT_EQ(page->tallies.size(), 3u);
+  EXPECT_EQ(page->tallies[0]->text(), m.root().GetString("LabelChallengersDefeated") + ": 3");
+  EXPECT_EQ(page->tallies[1]->text(), m.root().GetString("LabelSurvivalScore") + ": 540");
+  EXPECT_EQ(page->result->text(), m.root().GetString("LabelWinner") + ": " + m.root().GetString("LabelYou"));
+  ASSERT_NE(page->survivalPlate, nullptr);
+  EXPECT_FALSE(page->gameOver->visible);
+  EXPECT_EQ(PageWidgets::ButtonLabel(*page->playAgain)->text(), m.root().GetString("LabelNextChallenger"));
+  EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::survivialModeLevel), 3);
+
+  // Opening the result again (a reload) changes nothing.
+  m.Load("PassGameOver", 2);
+  m.Settle();
+  EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::survivialModeLevel), 3);
+  EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::survivalChallengersDefeated), 3);
+  page = m.PageAs<GameOverPPPage>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->tallies[0]->text(), m.root().GetString("LabelChallengersDefeated") + ": 3");
+
+  m.Tap(*page->playAgain);
+  m.Settle();
+  EXPECT_EQ(m.page(), ZorPageType::SurvivalModePage);
+  EXPECT_TRUE(m.root().backRecord().DoesStackContain(ZorPageType::GameOverPP));
+  EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::survivialModeLevel), 3);
+}
+
+TEST(SurvivalResultPage, ALossShowsTheRunBeforeItIsClearedAndOffersANewGame) {
+  MenuScenes m;
+  m.t->prefs.SetInt(SaveDataTags::survivalChallengersDefeated, 3);
+  m.t->prefs.SetInt(SaveDataTags::survivalScore, 480);
+  m.t->prefs.SetInt(SaveDataTags::survivalAverage, 160);
+  FinishGame(m, 3, 120, 121);
+  m.Load("PassGameOver", 2);
+  m.Settle();
+  auto* page = m.PageAs<GameOverPPPage>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->tallies.size(), 3u);
+  EXPECT_EQ(page->tallies[0]->text(), m.root().GetString("LabelChallengersDefeated") + ": 3");
+  EXPECT_EQ(page->tallies[2]->text(), m.root().GetString("LabelAverage") + ": 160");
+  EXPECT_EQ(page->result->text(), m.root().GetString("LabelWinner") + ": Marisol");
+  EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::survivalChallengersDefeated), 0);
+  EXPECT_EQ(PageWidgets::ButtonLabel(*page->playAgain)->text(), m.root().GetString("MenuNewGame"));
+  m.Tap(*page->playAgain);
+  EXPECT_EQ(m.t->activeScene(), "main");
+}
