@@ -56,7 +56,9 @@ void BaseBallDragging::Update() {
     _movePosition = glm::vec3(0.0f);
     _canGrabBowlingBall = false;
   } else {
-    _movePosition.x += engine().input.GetAxis("Vertical");
+    // The keys slide the ball only while the bowler has the controls (not
+    // while a computer opponent lines up its throw).
+    if (AreControlsEnabled(engine())) _movePosition.x += engine().input.GetAxis("Vertical");
     UpdateBowlingBallPosition();
     if (_body && (_body->constraints() & engine::RigidbodyConstraints::FreezeRotation) !=
                      engine::RigidbodyConstraints::FreezeRotation)

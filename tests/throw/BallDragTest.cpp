@@ -79,3 +79,21 @@ TEST(BallDrag, PauseFreezesTheBallAndResumeGivesItsMotionBack) {
   s.state->ResumeGame();
   EXPECT_TRUE(s.rig.body->isKinematic());
 }
+
+TEST(BallDrag, TheSlideKeysMoveTheBallOnlyWhileTheBowlerHasTheControls) {
+  for (bool controls : {true, false}) {
+    SCOPED_TRACE(controls);
+    ThrowScene s;
+    s.state->SetControlsEnabled(controls);
+    const float before = s.rig.ball->position().x;
+    s.t->input.Push({engine::InputEvent::Type::KeyDown, 0, {}, engine::Key::Up});
+    s.t.RunFor(0.3f);
+    s.t->input.Push({engine::InputEvent::Type::KeyUp, 0, {}, engine::Key::Up});
+    s.t.RunFor(0.3f);
+    if (controls) {
+      EXPECT_GT(std::abs(s.rig.ball->position().x - before), 1.0f);
+    } else {
+      EXPECT_NEAR(s.rig.ball->position().x, before, 1e-4f);
+    }
+  }
+}
