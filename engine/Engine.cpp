@@ -34,6 +34,7 @@ void Engine::Destroy(GameObject* object, float delay) {
     return;
   }
   object->_destroyPending = true;
+  ++_structureVersion;
   for (auto* child : object->_children) Destroy(child);
   _destroyQueued = true;
 }
@@ -109,6 +110,7 @@ void Engine::UnloadScene() {
   for (auto& o : _objects)
     if (!o->_destroyPending) {
       o->_destroyPending = true;
+      ++_structureVersion;
     }
   _delayedDestroys.clear();
   CollectDestroyed();
@@ -118,6 +120,7 @@ void Engine::UnloadScene() {
 }
 
 void Engine::NotifyComponentAdded(Component* c) {
+  ++_structureVersion;
   if (_buildingScene) {
     _pendingAwake.push_back(c);
     return;
@@ -282,6 +285,7 @@ void Engine::Frame(float dt) {
 
 void Engine::CollectDestroyed() {
   _destroyQueued = false;
+  ++_structureVersion;
   for (auto* c : _componentDestroys) {
     if (c->_destroyed) continue;
     if (c->_gameObject->activeInHierarchy()) Disable(c);

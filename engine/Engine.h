@@ -69,6 +69,9 @@ class Engine {
   template <class F> void ForEachObject(F&& f) const {
     for (auto& o : _objects) if (!o->_destroyPending) f(*o);
   }
+  // Changes whenever a component is added or an object or component is
+  // destroyed: a lookup by component type stays valid while it holds.
+  uint64_t structureVersion() const { return _structureVersion; }
 
   // Named operation to every active object of the scene.
   void BroadcastAll(const std::string& name, const MessageArg& arg = {});
@@ -119,6 +122,7 @@ class Engine {
   bool _buildingScene = false;
   bool _quitRequested = false;
   uint64_t _nextObjectId = 1;
+  uint64_t _structureVersion = 0;
   double _timeAccumulator = 0.0;
   double _time = 0.0;
   double _unscaledTime = 0.0;
