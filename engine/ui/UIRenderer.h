@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/render/GpuDevice.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine {
 class Engine;
+class Texture;
 }
 
 namespace engine::ui {
@@ -26,6 +28,9 @@ class UIRenderer {
   void Flush(unsigned texture, bool text, size_t first, size_t count);
   Engine& _engine;
   GpuDeviceRef _device;
+  // The pictures of the last frame drawn: held here, so that the cache never
+  // drops one that is on screen and decodes it again the next frame.
+  std::vector<std::shared_ptr<Texture>> _shown, _showing;
   unsigned _program = 0, _vbo = 0, _vao = 0;
   int _uTexture = -1, _uTextMode = -1;
 };
