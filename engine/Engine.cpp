@@ -185,7 +185,8 @@ void Engine::NotifyActiveChanged(GameObject* object, bool nowActive) {
 void Engine::RunPendingStarts() {
   if (_pendingStart.empty()) return;
   // Components added by a Start begin on the next frame.
-  std::vector<Component*> batch;
+  std::vector<Component*> batch = std::move(_startBatch);
+  batch.clear();
   batch.swap(_pendingStart);
   for (auto* c : batch) {
     if (c->_destroyed || c->_startCalled) continue;
@@ -200,6 +201,8 @@ void Engine::RunPendingStarts() {
       log.Exception(std::string("Start failed on ") + c->_gameObject->name() + ": " + e.what());
     }
   }
+  batch.clear();
+  _startBatch = std::move(batch);
 }
 
 namespace {

@@ -115,6 +115,7 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _pendingStart;
+  std::vector<Component*> _startBatch;  // kept between frames: no allocation per frame
   std::vector<Component*> _pendingAwake;  // while a scene is being built
   std::vector<DelayedDestroy> _delayedDestroys;
   std::vector<Component*> _componentDestroys;
