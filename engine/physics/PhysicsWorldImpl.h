@@ -65,7 +65,9 @@ struct PhysicsWorld::Impl {
   std::vector<DrawnCorrection> DrawnCorrections(float fraction) const;
 
   // Queries (WorldQueries.cpp).
-  std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, bool queryTriggers, bool all);
+  // Fills `out` (cleared first), nearest first.
+  void Cast(const Ray& ray, float maxDistance, bool queryTriggers, bool all, std::vector<RaycastHit>& out);
+  std::vector<RaycastHit> castHits;  // the single ray cast's list, kept between casts
 };
 
 }  // namespace engine
