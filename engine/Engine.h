@@ -65,6 +65,8 @@ class Engine {
   std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
   template <class T> T* FindObjectOfType(bool includeInactive = false) const;
   template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // The same into `out` (cleared first), for callers that keep one list.
+  template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
   size_t ObjectCount() const { return _objects.size(); }
   template <class F> void ForEachObject(F&& f) const {
     for (auto& o : _objects) if (!o->_destroyPending) f(*o);
@@ -149,11 +151,18 @@ template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
 
 template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
+  FindObjectsOfType(out, includeInactive);
+  return out;
+}
+
+template <class T> void Engine::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
   for (auto& o : _objects) {
     if (o->_destroyPending || (!includeInactive && !o->activeInHierarchy())) continue;
-    for (auto* t : o->GetComponents<T>()) out.push_back(t);
+    for (auto& c : o->_components)
+      if (!c->_destroyed)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   }
-  return out;
 }
 
 template <class T> T& Engine::System() {
