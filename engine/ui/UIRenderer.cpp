@@ -50,12 +50,6 @@ void main() {
   }
 })";
 
-struct Vertex {
-  float x, y, u, v;
-  float r, g, b, a;
-  float or_, og, ob, oa;
-};
-
 }  // namespace
 
 UIRenderer::UIRenderer(Engine& engine, GpuDeviceRef device) : _engine(engine), _device(std::move(device)) {
@@ -102,7 +96,8 @@ void UIRenderer::Draw(const DrawList& list, float widthPoints, float heightPoint
   if (!_program || list.quads.empty() || widthPoints <= 0.0f || heightPoints <= 0.0f) return;
   auto& cache = _engine.System<TextureCache>();
   static const auto white = Texture::Solid({1, 1, 1, 1});
-  std::vector<Vertex> vertices;
+  auto& vertices = _vertices;
+  vertices.clear();
   vertices.reserve(list.quads.size() * 6);
   const float sx = 2.0f / widthPoints, sy = 2.0f / heightPoints;
   for (const Quad& q : list.quads) {
