@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/OffscreenWindow.h"
 #include "engine/Engine.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GL.h"
 #include "engine/render/Renderer.h"
@@ -24,15 +24,8 @@ namespace {
 constexpr int kFrames = 600;
 
 void BM_GameSceneFrames(benchmark::State& state, bool pinView) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  engine::WindowOptions options;
-  options.vsync = false;
-  std::string error;
-  auto window = engine::Window::Open(options, error);
-  if (!window) {
-    state.SkipWithError(("no GL context: " + error).c_str());
-    return;
-  }
+  auto window = bench::OpenOffscreenWindow(state);
+  if (!window) return;
   const auto prefsDir = std::filesystem::temp_directory_path() / "pindrake-bench-game-scene";
   std::filesystem::remove_all(prefsDir);
   engine::Engine e;
