@@ -2,27 +2,8 @@
 // time per frame and heap allocations per steady-state frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// Replacing the global pair is the point here; gcc cannot see that they match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -61,13 +42,13 @@ void BM_FrameOf1000Objects(benchmark::State& state) {
   e.RegisterScene("bench", BuildScene);
   e.LoadSceneImmediately("bench");
   for (int i = 0; i < 10; ++i) e.Frame(1.0f / 60.0f);  // reach the steady state
-  const long before = gAllocations.load();
+  const long before = bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
     e.Frame(1.0f / 60.0f);
     ++frames;
   }
-  state.counters["allocs_per_frame"] = double(gAllocations.load() - before) / double(frames);
+  state.counters["allocs_per_frame"] = double(bench::Allocations() - before) / double(frames);
 }
 BENCHMARK(BM_FrameOf1000Objects)->Unit(benchmark::kMicrosecond);
 

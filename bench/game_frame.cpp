@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/OffscreenWindow.h"
 #include "engine/Engine.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GL.h"
 #include "engine/render/MeshBuilders.h"
@@ -34,15 +34,8 @@ struct Offscreen {
   std::unique_ptr<engine::Engine> e;
 
   bool Open(benchmark::State& state, bool multisample) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::WindowOptions options;
-    options.vsync = false;
-    std::string error;
-    window = engine::Window::Open(options, error);
-    if (!window) {
-      state.SkipWithError(("no GL context: " + error).c_str());
-      return false;
-    }
+    window = bench::OpenOffscreenWindow(state);
+    if (!window) return false;
     e = std::make_unique<engine::Engine>();
     e->assets.UseDefaultRoots();
     e->prefs.SetInt("numberOfPlayers", 1);

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/OffscreenWindow.h"
 #include "engine/Engine.h"
-#include "engine/platform/Window.h"
 #include "engine/render/GL.h"
 #include "engine/render/Renderer.h"
 
@@ -17,15 +17,8 @@
 namespace {
 
 void BM_RenderDemoFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  engine::WindowOptions options;
-  options.vsync = false;
-  std::string error;
-  auto window = engine::Window::Open(options, error);
-  if (!window) {
-    state.SkipWithError(("no GL context: " + error).c_str());
-    return;
-  }
+  auto window = bench::OpenOffscreenWindow(state);
+  if (!window) return;
   {
     engine::Engine e;
     e.assets.UseDefaultRoots();

@@ -34,6 +34,7 @@ void Engine::Destroy(GameObject* object, float delay) {
     return;
   }
   object->_destroyPending = true;
+  ++_structureVersion;
   for (auto* child : object->_children) Destroy(child);
   _destroyQueued = true;
 }
@@ -109,6 +110,7 @@ void Engine::UnloadScene() {
   for (auto& o : _objects)
     if (!o->_destroyPending) {
       o->_destroyPending = true;
+      ++_structureVersion;
     }
   _delayedDestroys.clear();
   CollectDestroyed();
@@ -118,6 +120,7 @@ void Engine::UnloadScene() {
 }
 
 void Engine::NotifyComponentAdded(Component* c) {
+  ++_structureVersion;
   if (_buildingScene) {
     _pendingAwake.push_back(c);
     return;
@@ -182,7 +185,8 @@ void Engine::NotifyActiveChanged(GameObject* object, bool nowActive) {
 void Engine::RunPendingStarts() {
   if (_pendingStart.empty()) return;
   // Components added by a Start begin on the next frame.
-  std::vector<Component*> batch;
+  std::vector<Component*> batch = std::move(_startBatch);
+  batch.clear();
   batch.swap(_pendingStart);
   for (auto* c : batch) {
     if (c->_destroyed || c->_startCalled) continue;
@@ -197,6 +201,8 @@ void Engine::RunPendingStarts() {
       log.Exception(std::string("Start failed on ") + c->_gameObject->name() + ": " + e.what());
     }
   }
+  batch.clear();
+  _startBatch = std::move(batch);
 }
 
 namespace {
@@ -282,6 +288,7 @@ void Engine::Frame(float dt) {
 
 void Engine::CollectDestroyed() {
   _destroyQueued = false;
+  ++_structureVersion;
   for (auto* c : _componentDestroys) {
     if (c->_destroyed) continue;
     if (c->_gameObject->activeInHierarchy()) Disable(c);

@@ -65,10 +65,15 @@ class Engine {
   std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
   template <class T> T* FindObjectOfType(bool includeInactive = false) const;
   template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // The same into `out` (cleared first), for callers that keep one list.
+  template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
   size_t ObjectCount() const { return _objects.size(); }
   template <class F> void ForEachObject(F&& f) const {
     for (auto& o : _objects) if (!o->_destroyPending) f(*o);
   }
+  // Changes whenever a component is added or an object or component is
+  // destroyed: a lookup by component type stays valid while it holds.
+  uint64_t structureVersion() const { return _structureVersion; }
 
   // Named operation to every active object of the scene.
   void BroadcastAll(const std::string& name, const MessageArg& arg = {});
@@ -112,6 +117,7 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _pendingStart;
+  std::vector<Component*> _startBatch;  // kept between frames: no allocation per frame
   std::vector<Component*> _pendingAwake;  // while a scene is being built
   std::vector<DelayedDestroy> _delayedDestroys;
   std::vector<Component*> _componentDestroys;
@@ -119,6 +125,7 @@ class Engine {
   bool _buildingScene = false;
   bool _quitRequested = false;
   uint64_t _nextObjectId = 1;
+  uint64_t _structureVersion = 0;
   double _timeAccumulator = 0.0;
   double _time = 0.0;
   double _unscaledTime = 0.0;
@@ -144,11 +151,18 @@ template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
 
 template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
+  FindObjectsOfType(out, includeInactive);
+  return out;
+}
+
+template <class T> void Engine::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
   for (auto& o : _objects) {
     if (o->_destroyPending || (!includeInactive && !o->activeInHierarchy())) continue;
-    for (auto* t : o->GetComponents<T>()) out.push_back(t);
+    for (auto& c : o->_components)
+      if (!c->_destroyed)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   }
-  return out;
 }
 
 template <class T> T& Engine::System() {

@@ -42,14 +42,21 @@ void PhysicsWorld::SetSubstepRate(float hertz) {
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool queryTriggers) {
-  auto hits = _impl->Cast(ray, maxDistance, queryTriggers, false);
+  auto& hits = _impl->castHits;
+  _impl->Cast(ray, maxDistance, queryTriggers, false, hits);
   if (hits.empty()) return false;
   hit = hits.front();
   return true;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, bool queryTriggers) {
-  return _impl->Cast(ray, maxDistance, queryTriggers, true);
+  std::vector<RaycastHit> hits;
+  _impl->Cast(ray, maxDistance, queryTriggers, true, hits);
+  return hits;
+}
+
+void PhysicsWorld::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance, bool queryTriggers) {
+  _impl->Cast(ray, maxDistance, queryTriggers, true, hits);
 }
 
 std::vector<DrawnCorrection> PhysicsWorld::DrawnCorrections(float fraction) const {

@@ -50,6 +50,9 @@ class PhysicsWorld : public EngineSystem {
   // Every collider along the ray, nearest first, one hit each.
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
                                      bool queryTriggers = true);
+  // The same into `hits` (cleared first): a caller asking every frame keeps
+  // one list and allocates nothing.
+  void RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance, bool queryTriggers);
 
   // Where moving bodies are drawn. Physics steps at its own rate, frames at
   // theirs: each body's object (and its children) is drawn `fraction` of the

@@ -15,6 +15,7 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TriggerOverlaps.h"
 
 namespace engine {
 
@@ -29,6 +30,8 @@ struct PhysicsWorld::Impl {
   std::vector<Collider*> colliders;
   std::vector<Rigidbody*> rigidbodies;
   ContactTracker contacts;
+  TriggerOverlaps triggerOverlaps;
+  std::vector<std::pair<int, int>> triggerParts;  // kept between steps
   glm::vec3 gravity;
   double maxSubstep = 1.0 / double(kDefaultSubstepRate);
   uint64_t nextSequence = 1;
@@ -62,7 +65,9 @@ struct PhysicsWorld::Impl {
   std::vector<DrawnCorrection> DrawnCorrections(float fraction) const;
 
   // Queries (WorldQueries.cpp).
-  std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, bool queryTriggers, bool all);
+  // Fills `out` (cleared first), nearest first.
+  void Cast(const Ray& ray, float maxDistance, bool queryTriggers, bool all, std::vector<RaycastHit>& out);
+  std::vector<RaycastHit> castHits;  // the single ray cast's list, kept between casts
 };
 
 }  // namespace engine

@@ -7,14 +7,19 @@
 
 namespace engine {
 
-namespace {
-
-struct Part {
+struct TriggerOverlaps::Part {
   const btCollisionShape* shape;
   btTransform world;
   int index;
   btVector3 min, max;  // bounds in the world
 };
+
+TriggerOverlaps::TriggerOverlaps() = default;
+TriggerOverlaps::~TriggerOverlaps() = default;
+
+namespace {
+
+using Part = TriggerOverlaps::Part;
 
 void PartsOf(const btCollisionObject& o, std::vector<Part>& out) {
   out.clear();
@@ -76,9 +81,10 @@ struct ConcaveCallback : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-void OverlappingParts(btCollisionWorld& world, const btCollisionObject& a, const btCollisionObject& b,
-                      std::vector<std::pair<int, int>>& out) {
-  std::vector<Part> partsA, partsB;
+void TriggerOverlaps::OverlappingParts(btCollisionWorld& world, const btCollisionObject& a, const btCollisionObject& b,
+                                       std::vector<std::pair<int, int>>& out) {
+  std::vector<Part>& partsA = _partsA;
+  std::vector<Part>& partsB = _partsB;
   PartsOf(a, partsA);
   PartsOf(b, partsB);
   bool concave = false;

@@ -37,7 +37,7 @@ void Deliver(Log& log, Collider& self, const char* what, Call&& call) {
 // Every trigger against everything it may hear of: a body, or anything if
 // the trigger itself is a body. Pairs that cannot have moved keep their state.
 void PhysicsWorld::Impl::CollectTriggers() {
-  std::vector<std::pair<int, int>> parts;
+  auto& parts = triggerParts;
   auto bounds = [](const PhysicsBody& b, btVector3& min, btVector3& max) {
     b.body->getCollisionShape()->getAabb(b.body->getWorldTransform(), min, max);
   };
@@ -56,7 +56,7 @@ void PhysicsWorld::Impl::CollectTriggers() {
         continue;
       }
       parts.clear();
-      OverlappingParts(bullet->world, *t.body, *o.body, parts);
+      triggerOverlaps.OverlappingParts(bullet->world, *t.body, *o.body, parts);
       for (const auto& [pt, po] : parts) contacts.AddTrigger(t.ColliderAt(pt), o.ColliderAt(po));
     }
   }

@@ -14,13 +14,11 @@ namespace {
 
 constexpr float kLongestRay = 1.0e6f;
 
+// Collects into the caller's list; `distance` holds the ray fraction until
+// the cast turns it into a distance.
 struct RayCollector : btCollisionWorld::RayResultCallback {
-  struct Hit {
-    float fraction;
-    glm::vec3 normal;
-    Collider* collider;
-  };
-  RayCollector(bool queryTriggers, bool all) : queryTriggers(queryTriggers), all(all) {}
+  RayCollector(bool queryTriggers, bool all, std::vector<RaycastHit>& hits)
+      : queryTriggers(queryTriggers), all(all), hits(hits) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!RayResultCallback::needsCollision(proxy)) return false;
@@ -35,52 +33,51 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     if (!collider) return m_closestHitFraction;
     const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                            : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    const Hit hit{float(r.m_hitFraction), glm::normalize(ToGlm(n)), collider};
+    RaycastHit hit;
+    hit.distance = float(r.m_hitFraction);
+    hit.normal = glm::normalize(ToGlm(n));
+    hit.collider = collider;
     if (!all) {
       m_closestHitFraction = r.m_hitFraction;
       m_collisionObject = r.m_collisionObject;
       hits.assign(1, hit);
       return r.m_hitFraction;
     }
-    auto same = std::find_if(hits.begin(), hits.end(), [&](const Hit& h) { return h.collider == collider; });
+    auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == collider; });
     if (same == hits.end())
       hits.push_back(hit);
-    else if (hit.fraction < same->fraction)
+    else if (hit.distance < same->distance)
       *same = hit;
     return m_closestHitFraction;
   }
 
   bool queryTriggers;
   bool all;
-  std::vector<Hit> hits;
+  std::vector<RaycastHit>& hits;
 };
 
 }  // namespace
 
-std::vector<RaycastHit> PhysicsWorld::Impl::Cast(const Ray& ray, float maxDistance, bool queryTriggers, bool all) {
+void PhysicsWorld::Impl::Cast(const Ray& ray, float maxDistance, bool queryTriggers, bool all,
+                              std::vector<RaycastHit>& out) {
+  out.clear();
   Sync();
   const float length = glm::length(ray.direction);
-  if (!(length > 0.0f) || !(maxDistance > 0.0f)) return {};
+  if (!(length > 0.0f) || !(maxDistance > 0.0f)) return;
   const glm::vec3 direction = ray.direction / length;
   const float reach = std::min(maxDistance, kLongestRay);
   const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + direction * reach);
-  RayCollector collector(queryTriggers, all);
+  RayCollector collector(queryTriggers, all, out);
   bullet->world.rayTest(from, to, collector);
-  std::vector<RaycastHit> out;
-  for (const auto& h : collector.hits) {
-    RaycastHit hit;
-    hit.distance = h.fraction * reach;
+  for (RaycastHit& hit : out) {
+    hit.distance = hit.distance * reach;
     hit.point = ray.origin + direction * hit.distance;
-    hit.normal = h.normal;
-    hit.collider = h.collider;
-    hit.gameObject = &h.collider->gameObject();
-    hit.rigidbody = h.collider->attachedRigidbody();
-    out.push_back(hit);
+    hit.gameObject = &hit.collider->gameObject();
+    hit.rigidbody = hit.collider->attachedRigidbody();
   }
   std::sort(out.begin(), out.end(), [](const RaycastHit& x, const RaycastHit& y) {
     return x.distance != y.distance ? x.distance < y.distance : x.collider->sequence() < y.collider->sequence();
   });
-  return out;
 }
 
 }  // namespace engine

@@ -28,6 +28,20 @@ struct Renderer::PassState {
 
 namespace {
 
+// Borrows a list kept by the renderer for one pass and gives it back, capacity
+// and all; a pass inside this one finds the home empty and grows its own.
+template <class T> struct ListLoan {
+  explicit ListLoan(std::vector<T>& home) : home(home), list(std::move(home)) { list.clear(); }
+  ~ListLoan() {
+    list.clear();
+    home = std::move(list);
+  }
+  ListLoan(const ListLoan&) = delete;
+  ListLoan& operator=(const ListLoan&) = delete;
+  std::vector<T>& home;
+  std::vector<T> list;
+};
+
 // Planes of the view volume from a view-projection matrix, pointing inwards.
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
   const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
@@ -125,7 +139,8 @@ void Renderer::Render() {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  auto cameras = _engine.FindObjectsOfType<Camera>();
+  auto cameras = std::move(_cameraList);
+  _engine.FindObjectsOfType(cameras);
   std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   _multisampling = _multisample.Prepare(_drawable);
@@ -134,6 +149,7 @@ void Renderer::Render() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (auto* camera : cameras) RenderCamera(*camera);
+  _cameraList = std::move(cameras);
   if (_multisampling) _multisample.Resolve(_viewport);
   _multisampling = false;
 
@@ -159,24 +175,25 @@ void Renderer::RenderCamera(Camera& camera) {
   if (!active()) return;
 
   // Who is in view, before the will-render hooks (which may draw other cameras).
-  std::vector<Item> opaque, transparent;
+  ListLoan<Item> opaque(_opaqueList), transparent(_transparentList);
   {
     const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     const auto planes = FrustumPlanes(viewProjection);
     const glm::vec3 eye = camera.cameraPosition();
     _drawn.Gather(_engine);
-    std::vector<MeshRenderer*> hooked;
-    for (auto* r : _engine.FindObjectsOfType<MeshRenderer>()) {
+    ListLoan<MeshRenderer*> hooked(_hookedList), renderers(_rendererList);
+    _engine.FindObjectsOfType(renderers.list);
+    for (auto* r : renderers.list) {
       if (!r->enabled() || !r->mesh || !r->sharedMaterial || r->mesh->indices.empty()) continue;
       if (!camera.DrawsLayer(r->layer())) continue;
       const auto [trueCentre, radius] = r->WorldBoundingSphere();
       const glm::vec3 centre = _drawn.DrawnPoint(r->gameObject(), trueCentre);
       if (!SphereVisible(planes, centre, radius)) continue;
       const Item item{r, glm::length(centre - eye)};
-      (r->sharedMaterial->shader->transparent() ? transparent : opaque).push_back(item);
-      if (r->hasWillRenderHooks()) hooked.push_back(r);
+      (r->sharedMaterial->shader->transparent() ? transparent.list : opaque.list).push_back(item);
+      if (r->hasWillRenderHooks()) hooked.list.push_back(r);
     }
-    for (auto* r : hooked) r->RunWillRenderHooks(camera);
+    for (auto* r : hooked.list) r->RunWillRenderHooks(camera);
   }
   if (!active()) return;
 
@@ -219,7 +236,9 @@ void Renderer::RenderCamera(Camera& camera) {
   pass.invertCulling = camera.invertCulling;
   const auto* settings = _engine.FindSystem<RenderSettings>();
   if (settings) pass.ambient = settings->ambientLight;
-  for (auto* light : _engine.FindObjectsOfType<Light>()) {
+  ListLoan<Light*> lights(_lightList);
+  _engine.FindObjectsOfType(lights.list);
+  for (auto* light : lights.list) {
     if (!light->enabled()) continue;
     pass.lightDirection = -glm::normalize(light->direction());
     pass.lightColor = light->color * light->intensity;
@@ -231,13 +250,13 @@ void Renderer::RenderCamera(Camera& camera) {
     pass.fog = {1.0f, settings->fogStartDistance, settings->fogEndDistance};
   }
 
-  std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
-  std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+  std::sort(opaque.list.begin(), opaque.list.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+  std::stable_sort(transparent.list.begin(), transparent.list.end(), [](const Item& a, const Item& b) {
     if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
     return a.distance > b.distance;
   });
-  for (auto& item : opaque) Draw(item, pass);
-  for (auto& item : transparent) Draw(item, pass);
+  for (auto& item : opaque.list) Draw(item, pass);
+  for (auto& item : transparent.list) Draw(item, pass);
 
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);

@@ -24,6 +24,7 @@ class Engine;
 class Camera;
 class Material;
 class MeshRenderer;
+class Light;
 
 // Draws the scene with OpenGL ES 3.0 into the current GL context: every enabled
 // camera by depth (opaque objects, then transparent ones back to front), then
@@ -97,6 +98,12 @@ class Renderer : public EngineSystem {
   MultisampleTarget _multisample;
   bool _multisampling = false;  // this frame's screen cameras draw into _multisample
   uint64_t _passCounter = 0;
+  // Per-frame lists kept between frames; a pass started inside another
+  // (a will-render hook drawing a camera) borrows fresh ones.
+  std::vector<Camera*> _cameraList;
+  std::vector<MeshRenderer*> _rendererList, _hookedList;
+  std::vector<Light*> _lightList;
+  std::vector<Item> _opaqueList, _transparentList;
   int _drawCalls = 0, _drawCallsLastFrame = 0, _cameras = 0, _camerasLastFrame = 0;
 };
 

@@ -83,9 +83,13 @@ void Stage::HandleTouches(const std::vector<Touch>& touches) {
 }
 
 void Stage::Update(float dt) {
-  // Walk a snapshot of tokens: handlers may change the tree.
-  std::vector<std::pair<Node*, std::weak_ptr<bool>>> nodes;
-  std::vector<Node*> stack{this};
+  // Walk a snapshot of tokens: handlers may change the tree. The buffers are
+  // borrowed, so an update started by a handler gets fresh ones.
+  auto nodes = std::move(_updateNodes);
+  auto stack = std::move(_updateStack);
+  nodes.clear();
+  stack.clear();
+  stack.push_back(this);
   while (!stack.empty()) {
     Node* n = stack.back();
     stack.pop_back();
@@ -94,6 +98,9 @@ void Stage::Update(float dt) {
   }
   for (auto& [node, token] : nodes)
     if (!token.expired()) node->RunUpdateHandlers(dt);
+  nodes.clear();
+  _updateNodes = std::move(nodes);
+  _updateStack = std::move(stack);
 }
 
 }  // namespace engine::ui

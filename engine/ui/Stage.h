@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -54,6 +56,9 @@ class Stage : public Node {
   int _widthPixels = 0, _heightPixels = 0;
   std::map<int, Node*> _captured;
   std::vector<Node*> _listeners;
+  // Update's walk, kept between frames so a steady frame allocates nothing.
+  std::vector<std::pair<Node*, std::weak_ptr<bool>>> _updateNodes;
+  std::vector<Node*> _updateStack;
 };
 
 }  // namespace engine::ui

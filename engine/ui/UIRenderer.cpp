@@ -50,12 +50,6 @@ void main() {
   }
 })";
 
-struct Vertex {
-  float x, y, u, v;
-  float r, g, b, a;
-  float or_, og, ob, oa;
-};
-
 }  // namespace
 
 UIRenderer::UIRenderer(Engine& engine, GpuDeviceRef device) : _engine(engine), _device(std::move(device)) {
@@ -98,10 +92,12 @@ void UIRenderer::Flush(unsigned texture, bool text, size_t first, size_t count) 
 }
 
 void UIRenderer::Draw(const DrawList& list, float widthPoints, float heightPoints) {
+  if (list.quads.empty()) _shown.clear();
   if (!_program || list.quads.empty() || widthPoints <= 0.0f || heightPoints <= 0.0f) return;
   auto& cache = _engine.System<TextureCache>();
   static const auto white = Texture::Solid({1, 1, 1, 1});
-  std::vector<Vertex> vertices;
+  auto& vertices = _vertices;
+  vertices.clear();
   vertices.reserve(list.quads.size() * 6);
   const float sx = 2.0f / widthPoints, sy = 2.0f / heightPoints;
   for (const Quad& q : list.quads) {
@@ -127,9 +123,12 @@ void UIRenderer::Draw(const DrawList& list, float widthPoints, float heightPoint
     const Quad& q = list.quads[start];
     auto texture = q.texture.empty() ? white : cache.Load(q.texture);
     Flush(texture->GpuHandle(_device), q.text, start * 6, (i - start) * 6);
+    if (_showing.empty() || _showing.back() != texture) _showing.push_back(std::move(texture));
     start = i;
   }
   glBindVertexArray(0);
+  _shown.swap(_showing);
+  _showing.clear();
 }
 
 }  // namespace engine::ui

@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/render/GpuDevice.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine {
 class Engine;
+class Texture;
 }
 
 namespace engine::ui {
@@ -23,9 +25,18 @@ class UIRenderer {
   bool ok() const { return _program != 0; }
 
  private:
+  struct Vertex {
+    float x, y, u, v;
+    float r, g, b, a;
+    float or_, og, ob, oa;
+  };
   void Flush(unsigned texture, bool text, size_t first, size_t count);
   Engine& _engine;
   GpuDeviceRef _device;
+  // The pictures of the last frame drawn: held here, so that the cache never
+  // drops one that is on screen and decodes it again the next frame.
+  std::vector<std::shared_ptr<Texture>> _shown, _showing;
+  std::vector<Vertex> _vertices;  // kept between frames
   unsigned _program = 0, _vbo = 0, _vao = 0;
   int _uTexture = -1, _uTextMode = -1;
 };

@@ -98,8 +98,8 @@ void ContactShadows::Place(engine::GameObject& shadow, const engine::GameObject&
   engine::Ray down{(a + b) * 0.5f, {0.0f, -1.0f, 0.0f}};
   const float reach = (down.origin.y - lowest) + kReach;
   const engine::RaycastHit* surface = nullptr;
-  const auto hits = engine().System<engine::PhysicsWorld>().RaycastAll(down, reach, false);
-  for (const auto& hit : hits)
+  engine().System<engine::PhysicsWorld>().RaycastAll(down, _hits, reach, false);
+  for (const auto& hit : _hits)
     if (!hit.rigidbody) {
       surface = &hit;
       break;

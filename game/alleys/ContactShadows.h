@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 class GameObject;
@@ -42,6 +43,7 @@ class ContactShadows : public engine::Component {
 
   glm::vec3 _lightSlant{0.0f};                // horizontal footprint offset per unit of height
   std::vector<engine::GameObject*> _shadows;  // children of this object, so they go with it
+  std::vector<engine::RaycastHit> _hits;       // kept between frames
 };
 
 }  // namespace Pindrake

@@ -5,12 +5,25 @@
 
 namespace Pindrake {
 
+namespace {
+// Asked several times a frame by input and physics checks: the scan runs again
+// only after components came or went.
+struct GameStateLookup : engine::EngineSystem {
+  explicit GameStateLookup(engine::Engine&) {}
+  uint64_t version = ~uint64_t(0);
+  GameState* found = nullptr;
+};
+}  // namespace
+
 GameState* GameState::instance(engine::Engine& engine) {
-  // Asked every frame by input and physics checks: a plain scan, no list built.
+  auto& lookup = engine.System<GameStateLookup>();
+  if (lookup.version == engine.structureVersion()) return lookup.found;
   GameState* last = nullptr;
   engine.ForEachObject([&](engine::GameObject& o) {
     if (auto* state = o.GetComponent<GameState>()) last = state;
   });
+  lookup.version = engine.structureVersion();
+  lookup.found = last;
   return last;
 }
 

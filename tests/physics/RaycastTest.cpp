@@ -84,6 +84,7 @@ TEST(Raycast, RaycastAllReturnsEveryColliderNearestFirst) {
       {40.0f, true, {"Box0", "Zone", "Box1"}},
       {10.0f, true, {}},
   };
+  std::vector<RaycastHit> kept;
   for (const Case& c : cases) {
     std::vector<std::string> names;
     float previous = 0.0f;
@@ -93,6 +94,11 @@ TEST(Raycast, RaycastAllReturnsEveryColliderNearestFirst) {
       previous = h.distance;
     }
     EXPECT_EQ(names, c.names) << "max " << c.maxDistance << " triggers " << c.triggers;
+    // Into one list kept across the cases: filled afresh each time.
+    world.RaycastAll(ray, kept, c.maxDistance, c.triggers);
+    std::vector<std::string> keptNames;
+    for (const RaycastHit& h : kept) keptNames.push_back(h.gameObject->name());
+    EXPECT_EQ(keptNames, c.names) << "kept list, max " << c.maxDistance << " triggers " << c.triggers;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -89,5 +90,15 @@ TEST(UIRender, AtlasPicturesKeepTheirTopAtTheTop) {
   EXPECT_LT(top.g, 60);
   EXPECT_GT(bottom.g, 200);
   EXPECT_LT(bottom.r, 60);
+
+  // A picture on screen is held by whoever draws it, so a clean-up of unused
+  // textures leaves it; once off screen it may go.
+  auto& cache = scene->System<TextureCache>();
+  cache.UnloadUnused();
+  EXPECT_TRUE(cache.IsCached("TestPictures/strip"));
+  sprite->visible = false;
+  scene.Frame();
+  cache.UnloadUnused();
+  EXPECT_FALSE(cache.IsCached("TestPictures/strip"));
   std::filesystem::remove_all(root);
 }

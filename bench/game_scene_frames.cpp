@@ -1,0 +1,72 @@
+// The game scene as the player sees it (lane, scoreboards and the page on
+// top) drawn offscreen at 540x960 for 600 frames from the bowler's or the
+// pin-end camera: median and slowest frame (a hitch shows as slowest far above
+// the median) and heap allocations per frame. Rasteriser threads come from
+// LP_NUM_THREADS.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "bench/OffscreenWindow.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GL.h"
+#include "engine/render/Renderer.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+constexpr int kFrames = 600;
+
+void BM_GameSceneFrames(benchmark::State& state, bool pinView) {
+  auto window = bench::OpenOffscreenWindow(state);
+  if (!window) return;
+  const auto prefsDir = std::filesystem::temp_directory_path() / "pindrake-bench-game-scene";
+  std::filesystem::remove_all(prefsDir);
+  engine::Engine e;
+  e.assets.UseDefaultRoots();
+  e.prefs.Open(prefsDir);
+  e.random.Seed(3);
+  auto& renderer = e.System<engine::Renderer>();
+  const glm::ivec2 d = window->drawableSize();
+  renderer.SetDrawableSize(d.x, d.y);
+  renderer.SetScreenViewport(0, 0, d.x, d.y);
+  e.screen.width = d.x;
+  e.screen.height = d.y;
+  Pindrake::RegisterGameScenes(e);
+  e.LoadSceneImmediately("main");
+  for (int i = 0; i < 3; ++i) e.Frame(1.0f / 60.0f);
+  if (auto* pins = e.Find("PinCamera")) pins->GetComponent<engine::Camera>()->SetEnabled(pinView);
+  if (auto* bowler = e.Find("BowlerCamera")) bowler->GetComponent<engine::Camera>()->SetEnabled(!pinView);
+  glFinish();
+  std::vector<double> frameMs;
+  long allocations = 0;
+  for (auto _ : state) {
+    frameMs.clear();
+    const long before = bench::Allocations();
+    for (int i = 0; i < kFrames; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      e.Frame(1.0f / 60.0f);
+      glFinish();
+      frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    allocations += bench::Allocations() - before;
+  }
+  std::sort(frameMs.begin(), frameMs.end());
+  state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+  state.counters["slowest_ms"] = frameMs.back();
+  state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations() * kFrames);
+  state.counters["draws"] = renderer.drawCallsLastFrame();
+}
+
+BENCHMARK_CAPTURE(BM_GameSceneFrames, bowler, false)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GameSceneFrames, pins, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
