@@ -138,13 +138,13 @@ void PinIndicatorSelector::MoveContainer(float x, float scale, std::function<voi
 void PinIndicatorSelector::ScaleDone(float scaleAmount) {
   // A growing button shows from the start; a shrinking one goes when it is gone.
   if (scaleAmount > 0.0f) _done->visible = true;
-  engine::ui::TweenSpec spec;
-  spec.property = engine::ui::TweenProperty::Scale;
-  spec.to = glm::vec2(scaleAmount);
-  spec.duration = kTweenSeconds;
-  spec.easing = engine::ui::Easing::BackIn;
-  spec.onComplete = [this, scaleAmount] { _done->visible = scaleAmount > 0.0f; };
-  _root.tweens().Start(*_done, std::move(spec));
+  engine::ui::TweenSpec tween;
+  tween.property = engine::ui::TweenProperty::Scale;
+  tween.to = glm::vec2(scaleAmount);
+  tween.duration = kTweenSeconds;
+  tween.easing = engine::ui::Easing::BackIn;
+  tween.onComplete = [this, scaleAmount] { _done->visible = scaleAmount > 0.0f; };
+  _root.tweens().Start(*_done, std::move(tween));
 }
 
 void PinIndicatorSelector::LockPinIndicatorToggle(bool lockToggle) {
