@@ -39,13 +39,7 @@ struct Offscreen {
     e = std::make_unique<engine::Engine>();
     e->assets.UseDefaultRoots();
     e->prefs.SetInt("numberOfPlayers", 1);
-    auto& renderer = e->System<engine::Renderer>();
-    const glm::ivec2 d = window->drawableSize();
-    renderer.SetDrawableSize(d.x, d.y);
-    renderer.SetScreenViewport(0, 0, d.x, d.y);
-    renderer.SetScreenSamples(multisample ? 4 : 0);
-    e->screen.width = d.x;
-    e->screen.height = d.y;
+    bench::DrawInto(*e, *window).SetScreenSamples(multisample ? 4 : 0);
     return true;
   }
 

@@ -32,12 +32,7 @@ void BM_GameSceneFrames(benchmark::State& state, bool pinView) {
   e.assets.UseDefaultRoots();
   e.prefs.Open(prefsDir);
   e.random.Seed(3);
-  auto& renderer = e.System<engine::Renderer>();
-  const glm::ivec2 d = window->drawableSize();
-  renderer.SetDrawableSize(d.x, d.y);
-  renderer.SetScreenViewport(0, 0, d.x, d.y);
-  e.screen.width = d.x;
-  e.screen.height = d.y;
+  auto& renderer = bench::DrawInto(e, *window);
   Pindrake::RegisterGameScenes(e);
   e.LoadSceneImmediately("main");
   for (int i = 0; i < 3; ++i) e.Frame(1.0f / 60.0f);

@@ -22,12 +22,7 @@ void BM_RenderDemoFrame(benchmark::State& state) {
   {
     engine::Engine e;
     e.assets.UseDefaultRoots();
-    auto& renderer = e.System<engine::Renderer>();
-    const glm::ivec2 d = window->drawableSize();
-    renderer.SetDrawableSize(d.x, d.y);
-    renderer.SetScreenViewport(0, 0, d.x, d.y);
-    e.screen.width = d.x;
-    e.screen.height = d.y;
+    auto& renderer = bench::DrawInto(e, *window);
     e.RegisterScene("render-demo", [](engine::Engine& engine) { app::BuildRenderDemoScene(engine); });
     e.LoadSceneImmediately("render-demo");
     // Warm up: programs compiled and meshes uploaded before timing.
