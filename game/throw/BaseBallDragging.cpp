@@ -52,19 +52,20 @@ void BaseBallDragging::OnCollisionEnter(const engine::Collision& collision) {
 
 void BaseBallDragging::Update() {
   if (IsGamePaused(engine())) return;
+  // Keys and touches move the ball only while the bowler has the controls
+  // (not while a computer opponent lines up its throw).
+  const bool controls = AreControlsEnabled(engine());
   if (BallThrown()) {
     _movePosition = glm::vec3(0.0f);
     _canGrabBowlingBall = false;
   } else {
-    // The keys slide the ball only while the bowler has the controls (not
-    // while a computer opponent lines up its throw).
-    if (AreControlsEnabled(engine())) _movePosition.x += engine().input.GetAxis("Vertical");
+    if (controls) _movePosition.x += engine().input.GetAxis("Vertical");
     UpdateBowlingBallPosition();
     if (_body && (_body->constraints() & engine::RigidbodyConstraints::FreezeRotation) !=
                      engine::RigidbodyConstraints::FreezeRotation)
       _body->SetConstraints(_body->constraints() | engine::RigidbodyConstraints::FreezeRotation);
   }
-  if (AreControlsEnabled(engine())) CheckForTouchInput();
+  if (controls) CheckForTouchInput();
 }
 
 void BaseBallDragging::UpdateBowlingBallPosition() {
