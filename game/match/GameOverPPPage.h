@@ -51,6 +51,7 @@ class GameOverPPPage : public ZorPage {
   // A computer match's run tallies and its Winner or YouLose plate.
   std::vector<engine::ui::Label*> tallies;
   engine::ui::Sprite* survivalPlate = nullptr;
+  engine::ui::Sprite* opponentIcon = nullptr;
 
  private:
   void AddIcons(int players, float panelW, float panelY);

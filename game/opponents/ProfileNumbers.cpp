@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -15,22 +16,35 @@ std::string Joined(const std::string& path, const char* member) {
 }
 }  // namespace
 
-float ReadDecimal(const nlohmann::json& value, const std::string& key) {
-  if (value.is_number()) return value.get<float>();
-  if (value.is_string()) {
+namespace {
+// Read wide, so a number beyond a float is refused instead of converted out of range.
+double ReadWide(const nlohmann::json& value, const std::string& key) {
+  double result = 0.0;
+  bool read = false;
+  if (value.is_number()) {
+    result = value.get<double>();
+    read = true;
+  } else if (value.is_string()) {
     const auto& text = value.get_ref<const std::string&>();
-    float result = 0.0f;
     const char* end = text.data() + text.size();
     // from_chars never consults the locale.
     auto [stop, error] = std::from_chars(text.data(), end, result);
-    if (error == std::errc() && stop == end && !text.empty()) return result;
+    read = error == std::errc() && stop == end && !text.empty();
   }
-  throw ProfileFault(key);
+  if (!read || !std::isfinite(result) || std::fabs(result) > std::numeric_limits<float>::max()) throw ProfileFault(key);
+  return result;
+}
+}  // namespace
+
+float ReadDecimal(const nlohmann::json& value, const std::string& key) {
+  return static_cast<float>(ReadWide(value, key));
 }
 
 int ReadWholeNumber(const nlohmann::json& value, const std::string& key) {
-  const float number = ReadDecimal(value, key);
-  if (std::floor(number) != number) throw ProfileFault(key);
+  const double number = ReadWide(value, key);
+  if (std::floor(number) != number || number < std::numeric_limits<int>::min() ||
+      number > std::numeric_limits<int>::max())
+    throw ProfileFault(key);
   return static_cast<int>(number);
 }
 

@@ -89,6 +89,7 @@ SurvivalModePanel* SurvivalModePage::AddPanel(const std::string& id, float x, fl
   panel->SetPosition(x, y);
   panel->scale = glm::vec2(scale);
   panel->name = id;
+  if (scale < 1.0f) panel->ShadeBack();
   survivalModePanel.push_back(panel);
   return panel;
 }

@@ -67,6 +67,9 @@ SurvivalTally SurvivalResult::Apply(engine::Engine& engine, int playerTotal, int
             prefs.GetInt(SaveDataTags::survivalScore), prefs.GetInt(SaveDataTags::survivalAverage)};
   }
   const SurvivalTally tally = playerTotal >= opponentTotal ? Win(prefs, playerTotal) : Loss(prefs);
+  // Both totals, so a seeded run's log shows what the opponent really bowled.
+  engine.log.Info("Survival: " + Opponent(engine) + " bowled " + std::to_string(opponentTotal) + " against " +
+                  std::to_string(playerTotal));
   SetIntArray(prefs, kLastTallyKey, {tally.playerWon ? 1 : 0, tally.challengersDefeated, tally.score, tally.average});
   SetBool(prefs, kPendingKey, false);
   prefs.Save();

@@ -10,12 +10,16 @@
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
 #include "game/opponents/PlayerProfile.h"
+#include "game/opponents/SurvivalModePage.h"
 #include "game/opponents/SurvivalResult.h"
 #include "game/throw/Audio.h"
 
 namespace Pindrake {
 
 void SurvivalResultPanel::Build() {
+  // The opponents' badges and the Winner and YouLose plates.
+  _root.LoadAtlas(SurvivalModePage::kAtlas);
+  _page.mainMenu->AddReleaseHandler([this](engine::ui::Button&) { _root.UnloadAtlas(SurvivalModePage::kAtlas); });
   auto& e = _root.engine();
   auto& prefs = e.prefs;
   const int player = prefs.GetInt(PlayerResultKeys::For(0, PlayerResultKeys::totalScore));
@@ -34,7 +38,8 @@ void SurvivalResultPanel::Build() {
   if (_page.icons.size() >= 2 && profile) {
     _page.icons[1]->visible = false;
     auto* icon = _page.iconsContainer->AddChild(PageWidgets::MakeSprite(_root, (*profile)[JSONKeys::icon].get<std::string>()));
-    icon->SetPosition(-0.2f * _page.background->width(), _page.background->y());
+    icon->position = _page.icons[1]->position;  // in the computer's place, below the player's
+    _page.opponentIcon = icon;
   }
 
   const std::pair<const char*, int> tallies[] = {{"LabelChallengersDefeated", tally.challengersDefeated},
@@ -62,7 +67,10 @@ void SurvivalResultPanel::Build() {
   if (tally.playerWon)
     button.AddReleaseHandler([this](engine::ui::Button&) { HandleNextChallengerRelease(); });
   else
-    button.AddReleaseHandler([this](engine::ui::Button&) { _page.HandlePlayAgainRelease(); });
+    button.AddReleaseHandler([this](engine::ui::Button&) {
+      _root.UnloadAtlas(SurvivalModePage::kAtlas);
+      _page.HandlePlayAgainRelease();
+    });
 }
 
 void SurvivalResultPanel::HandleNextChallengerRelease() {

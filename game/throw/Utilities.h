@@ -2,7 +2,6 @@
 // Small stateless scene operations shared by several components. A namespace
 // rather than a class, so other parts of the game can add their own Utilities
 // operations in their own files.
-#include <chrono>
 #include <span>
 #include <string>
 #include <utility>
@@ -50,14 +49,6 @@ template <class T> void Shuffle(std::vector<T>& list, engine::Random& random) {
     --n;
     std::swap(list[k], list[n]);
   }
-}
-
-// In-place shuffle with a fresh generator seeded from the clock, so it differs
-// from run to run regardless of the shared generator's seed.
-template <class T> void Shuffle(std::vector<T>& list) {
-  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  engine::Random random(static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32));
-  Shuffle(list, random);
 }
 
 }  // namespace Pindrake::Utilities

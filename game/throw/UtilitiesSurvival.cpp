@@ -1,6 +1,7 @@
 #include "game/throw/UtilitiesSurvival.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,20 @@
 
 namespace Pindrake::Utilities {
 
+namespace {
+// Seeded from a copy of the engine's generator, so a seeded run meets the same opponents,
+// yet takes nothing from its stream: the pin spots and the lane's wood that follow are the
+// same whether or not the title page had to make an order. The order it replaces is mixed
+// in so that a new pass does not repeat the last one.
+engine::Random OrderDraws(engine::Engine& engine) {
+  constexpr uint32_t kFnvPrime = 16777619u;
+  std::mt19937 peek = engine.random.Generator();
+  uint32_t seed = static_cast<uint32_t>(peek());
+  for (unsigned char c : engine.prefs.GetString(SaveDataTags::survivalOrdering)) seed = (seed ^ c) * kFnvPrime;
+  return engine::Random(seed);
+}
+}  // namespace
+
 void CheckSurvivalSetup(engine::Engine& engine) {
   if (engine.prefs.HasKey(SaveDataTags::survivalOrdering)) return;
   engine.prefs.SetInt(SaveDataTags::survivialModeLevel, 0);
@@ -18,7 +33,8 @@ void CheckSurvivalSetup(engine::Engine& engine) {
 
 void ReOrdersSurvivalMode(engine::Engine& engine) {
   std::vector<std::string> order(SaveDataTags::playerIDs.begin(), SaveDataTags::playerIDs.end());
-  Shuffle(order);
+  auto draws = OrderDraws(engine);
+  Shuffle(order, draws);
   std::erase(order, std::string(SaveDataTags::alientID));
   order.emplace_back(SaveDataTags::alientID);
   engine::ArrayPrefs::SetStringArray(engine.prefs, SaveDataTags::survivalOrdering, order);

@@ -7,7 +7,8 @@ namespace Pindrake::Utilities {
 
 // Sets up the order and level 0 if no order has been stored yet.
 void CheckSurvivalSetup(engine::Engine& engine);
-// A fresh shuffled order of the opponent ids, the last opponent always last.
+// A fresh order of the opponent ids shuffled with the engine's generator, the
+// last opponent always last.
 void ReOrdersSurvivalMode(engine::Engine& engine);
 // Past the last opponent (`amountOfAIPlayers` is the highest valid index):
 // back to level 0 of a new order, one difficulty step harder (at most 3).

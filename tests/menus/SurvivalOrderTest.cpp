@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "engine/Prefs.h"
 #include "game/match/SaveDataTags.h"
@@ -63,4 +65,37 @@ TEST(SurvivalOrder, PastTheLastOpponentANewPassStartsOneDifficultyHigherUpToThre
       EXPECT_EQ(order.back(), SaveDataTags::alientID);
     }
   }
+}
+
+// Seeded alike, two runs meet the same order, on the first start and on every
+// new pass; the order still depends on the seed.
+TEST(SurvivalOrder, TheShuffleDrawsFromTheSeededGeneratorSoASeededRunReplays) {
+  auto orders = [](uint32_t seed) {
+    testing_support::TestEngine t;
+    t->random.Seed(seed);
+    Utilities::CheckSurvivalSetup(*t);
+    const auto first = Order(*t);
+    t->prefs.SetInt(SaveDataTags::survivialModeLevel, 6);
+    Utilities::CheckCurrentLevel(*t, 5);
+    return std::make_pair(first, Order(*t));
+  };
+  std::set<std::vector<std::string>> firstOrders;
+  for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    const auto run = orders(seed);
+    EXPECT_EQ(orders(seed), run) << "seed " << seed;
+    firstOrders.insert(run.first);
+  }
+  EXPECT_GT(firstOrders.size(), 1u);
+}
+
+// The title page makes an order on a fresh install; a seeded game after it must draw the
+// same pin spots and lane wood as one that found an order already stored.
+TEST(SurvivalOrder, MakingAnOrderTakesNothingFromTheEnginesStream) {
+  testing_support::TestEngine t;
+  t->random.Seed(42);
+  engine::Random untouched(42);
+  Utilities::CheckSurvivalSetup(*t);
+  t->prefs.SetInt(SaveDataTags::survivialModeLevel, 6);
+  Utilities::CheckCurrentLevel(*t, 5);
+  EXPECT_EQ(t->random.Generator()(), untouched.Generator()());
 }

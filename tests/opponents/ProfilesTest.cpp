@@ -73,11 +73,29 @@ TEST(OpponentProfiles, AProfileMissingAKeyOrElementIsReportedByOpponentAndKey) {
       {"no name plate", [](json& p) { p.erase("name"); }, "name"},
       {"three averages", [](json& p) { p["averageScore"].erase(3); }, "averageScore[3]"},
       {"one description", [](json& p) { p["ai"][2].erase(1); }, "ai[2][1]"},
-      {"no left flag", [](json& p) { p["ai"][1][0]["move"].erase("left"); }, "ai[1][0].move.left"},
+      // An enabled move or curve is read whole, whatever the cast's own tuning enables.
+      {"no left flag", [](json& p) { p["ai"][1][0]["move"] = {{"isEnabled", true}, {"right", true}, {"moveAmount", {1, 2}}}; },
+       "ai[1][0].move.left"},
       {"half a range", [](json& p) { p["ai"][0][1]["degreesMissVariance"].erase(1); }, "ai[0][1].degreesMissVariance[1]"},
-      {"a word for a number", [](json& p) { p["ai"][3][0]["move"]["moveAmount"][0] = "far"; }, "ai[3][0].move.moveAmount[0]"},
-      {"a fractional threshold", [](json& p) { p["ai"][0][1]["curve"]["curveThreshold"] = "2.5"; },
+      {"a word for a number",
+       [](json& p) {
+         p["ai"][3][0]["move"] = {{"isEnabled", true}, {"left", false}, {"right", true}, {"moveAmount", {"far", 2}}};
+       },
+       "ai[3][0].move.moveAmount[0]"},
+      {"a fractional threshold",
+       [](json& p) {
+         p["ai"][0][1]["curve"] = {{"isEnabled", true}, {"left", true}, {"right", true}, {"curveThreshold", "2.5"}};
+       },
        "ai[0][1].curve.curveThreshold"},
+      {"a threshold beyond a whole number",
+       [](json& p) {
+         p["ai"][0][1]["curve"] = {{"isEnabled", true}, {"left", true}, {"right", true}, {"curveThreshold", 1e12}};
+       },
+       "ai[0][1].curve.curveThreshold"},
+      {"a miss beyond a float", [](json& p) { p["ai"][2][0]["degreesMissVariance"] = {-1e300, 1}; },
+       "ai[2][0].degreesMissVariance[0]"},
+      {"an endless miss", [](json& p) { p["ai"][2][0]["degreesMissVariance"] = {"-1", "inf"}; },
+       "ai[2][0].degreesMissVariance[1]"},
   };
   const std::string id = SaveDataTags::playerIDs[2];
   for (const auto& c : cases) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "game/match/Activation.h"
@@ -140,11 +142,29 @@ Observed PlaySurvivalGame(unsigned seed, int level, int difficulty) {
   return PlayOutSurvivalGame(t);
 }
 
+struct Meeting {
+  int level = -1, difficulty = -1;  // in the base order
+};
+
+// The first opponent and difficulty of the cast whose full-rack throw takes no
+// step, so its first balls roll from where the ball was reset.
+Meeting StandingStillAtAFullRack() {
+  testing_support::TestEngine t;
+  const auto profiles = t->assets.LoadJson("SurvivalModeProfiles");
+  if (!profiles) return {};
+  for (int level = 0; level < static_cast<int>(SaveDataTags::playerIDs.size()); ++level)
+    for (int d = 0; d < 4; ++d)
+      if (!(*profiles)[SaveDataTags::playerIDs[static_cast<size_t>(level)]]["ai"][d][0]["move"]["isEnabled"].get<bool>())
+        return {level, d};
+  return {};
+}
+
 }  // namespace
 
-// The second opponent of the base order at difficulty 0 takes no step at a full rack.
 TEST(SurvivalGame, TheOpponentBowlsItsOwnTurnsWithItsBallAndTheSameSeedReplaysTheGame) {
-  const Observed game = PlaySurvivalGame(20261224, 1, 0);
+  const Meeting still = StandingStillAtAFullRack();
+  ASSERT_GE(still.level, 0) << "no opponent of the cast rolls its first ball without a step";
+  const Observed game = PlaySurvivalGame(20261224, still.level, still.difficulty);
   ASSERT_TRUE(game.finished);
   EXPECT_TRUE(game.removedAtTheEnd);
   EXPECT_TRUE(game.resultPending);
@@ -163,7 +183,7 @@ TEST(SurvivalGame, TheOpponentBowlsItsOwnTurnsWithItsBallAndTheSameSeedReplaysTh
   // It also bowled at part racks, where the hooked description steps towards the target.
   EXPECT_GT(game.stepsTaken.size(), game.fullRackReleaseX.size());
 
-  const Observed again = PlaySurvivalGame(20261224, 1, 0);
+  const Observed again = PlaySurvivalGame(20261224, still.level, still.difficulty);
   EXPECT_EQ(again.opponentBalls, game.opponentBalls);
   EXPECT_EQ(again.stepsTaken, game.stepsTaken);
   EXPECT_EQ(again.opponentTotal, game.opponentTotal);
@@ -189,10 +209,15 @@ template <class Page> Page* Current(testing_support::TestEngine& t) {
 // From the title's Vs through a real game against the first opponent to the
 // result, and on to the next survival page (after a win) or a new game.
 TEST(SurvivalGame, FromTheTitleThroughAGameAndTheResultToWhatComesNext) {
+  std::vector<std::string> errors;  // outlives the engine, whose log it listens to
   testing_support::TestEngine t;
   t->random.Seed(5);
   Activation::Of(*t).isActiveMultiplayer = true;
   RegisterGameScenes(*t);
+  // Every picture of the run is found: the opponents' portraits, balls, boards and plates.
+  t->log.AddListener([&](const engine::LogEntry& e) {
+    if (e.type == engine::LogType::Error) errors.push_back(e.text);
+  });
   ASSERT_TRUE(t->LoadSceneImmediately("MainMenu"));
   t.RunFor(0.5f);
   Tap(t, *Current<TitlePage>(t)->vs);
@@ -223,4 +248,5 @@ TEST(SurvivalGame, FromTheTitleThroughAGameAndTheResultToWhatComesNext) {
     EXPECT_EQ(t->prefs.GetInt(SaveDataTags::survivialModeLevel), 0);
   }
   EXPECT_EQ(t->prefs.GetInt(SaveDataTags::survivalChallengersDefeated), won ? 1 : 0);
+  EXPECT_TRUE(errors.empty()) << (errors.empty() ? std::string() : errors.front());
 }

@@ -54,6 +54,14 @@ TEST(SurvivalModePage, ShowsTheBeatenOpponentLeftTheCurrentInFrontAndTheNextRigh
     EXPECT_EQ(page->survivalModePanel.back()->scale, glm::vec2(1.0f));
     EXPECT_TRUE(engine::ArrayPrefs::GetBool(m.t->prefs, SaveDataTags::survivialMode));
     ASSERT_NE(page->Vs, nullptr);
+    // Every picture is there: no element or atlas went missing.
+    EXPECT_EQ(m.t->log.CountOfType(engine::LogType::Error), 0u) << c.level;
+    EXPECT_FALSE(page->Vs->element().texture.empty());
+    for (const auto* panel : page->survivalModePanel)
+      for (const auto* sprite : {panel->backing, panel->background, panel->player, panel->playerName, panel->ball}) {
+        ASSERT_NE(sprite, nullptr) << panel->name;
+        EXPECT_FALSE(sprite->element().texture.empty()) << panel->name;
+      }
   }
 }
 

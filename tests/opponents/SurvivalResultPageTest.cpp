@@ -24,6 +24,22 @@ void FinishGame(MenuScenes& m, int level, int player, int opponent) {
   SurvivalResult::MarkGameFinished(*m.t);
 }
 
+// The plate and the opponent's badge are the atlas pictures, and nothing the
+// page asked for was missing.
+void ExpectDrawn(MenuScenes& m, const GameOverPPPage& page, const std::string& plate, const std::string& icon) {
+  EXPECT_EQ(m.t->log.CountOfType(engine::LogType::Error), 0u);
+  ASSERT_NE(page.survivalPlate, nullptr);
+  ASSERT_NE(page.opponentIcon, nullptr);
+  ASSERT_GE(page.icons.size(), 2u);
+  // In the computer's place, not over the player's badge.
+  EXPECT_EQ(page.opponentIcon->position, page.icons[1]->position);
+  for (const auto& [sprite, element] : {std::pair{page.survivalPlate, plate}, std::pair{page.opponentIcon, icon}}) {
+    EXPECT_FALSE(sprite->element().texture.empty()) << element;
+    EXPECT_EQ(sprite->element().pixelMin, m.root().Element(element).pixelMin) << element;
+    EXPECT_EQ(sprite->element().texture, m.root().Element(element).texture) << element;
+  }
+}
+
 }  // namespace
 
 TEST(SurvivalResultPage, AWinNamesTheOpponentCountsOnceAndLeadsToTheNextChallenger) {
@@ -44,6 +60,7 @@ TEST(SurvivalResultPage, AWinNamesTheOpponentCountsOnceAndLeadsToTheNextChalleng
   EXPECT_EQ(page->result->text(), m.root().GetString("LabelWinner") + ": " + m.root().GetString("LabelYou"));
   ASSERT_NE(page->survivalPlate, nullptr);
   EXPECT_FALSE(page->gameOver->visible);
+  ExpectDrawn(m, *page, "Winner", "Bruno_icon");
   EXPECT_EQ(PageWidgets::ButtonLabel(*page->playAgain)->text(), m.root().GetString("LabelNextChallenger"));
   EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::survivialModeLevel), 3);
 
@@ -77,6 +94,7 @@ TEST(SurvivalResultPage, ALossShowsTheRunBeforeItIsClearedAndOffersANewGame) {
   EXPECT_EQ(page->tallies[0]->text(), m.root().GetString("LabelChallengersDefeated") + ": 3");
   EXPECT_EQ(page->tallies[2]->text(), m.root().GetString("LabelAverage") + ": 160");
   EXPECT_EQ(page->result->text(), m.root().GetString("LabelWinner") + ": Marisol");
+  ExpectDrawn(m, *page, "YouLose", "Marisol_icon");
   EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::survivalChallengersDefeated), 0);
   EXPECT_EQ(PageWidgets::ButtonLabel(*page->playAgain)->text(), m.root().GetString("MenuNewGame"));
   m.Tap(*page->playAgain);

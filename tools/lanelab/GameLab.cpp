@@ -17,10 +17,8 @@ namespace lanelab {
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kLookBeforeSliding = 0.5f;  // seconds the bowler takes before each ball
 constexpr float kSlideThenThrow = 0.3f;
-constexpr float kGiveUpAfter = 600.0f;      // seconds of game time for the whole game
 
 std::string Mark(int pins, bool spare, bool strike) {
   if (strike) return "X";
@@ -28,8 +26,60 @@ std::string Mark(int pins, bool spare, bool strike) {
   return pins == 0 ? "-" : std::to_string(pins);
 }
 
-// Strike and spare chances and the marks, read off the finished board.
-void Count(const Pindrake::ScoreData& s, GameOutcome& out) {
+}  // namespace
+
+void LineBowler::Frame(engine::Engine& e) {
+  auto* ball = e.FindWithTag(Pindrake::Tags::bowlingBall);
+  auto* match = e.FindObjectOfType<Pindrake::GameController>();
+  if (!ball || !match) return;
+  auto* drag = ball->GetComponent<Pindrake::BaseBallDragging>();
+  auto* controller = ball->GetComponent<Pindrake::BowlingBallController>();
+  const bool ready = drag && controller && drag->canGrabBowlingBall() && !controller->ForcesApplied() &&
+                     !match->animPlaying && !Pindrake::IsGamePaused(e) && Pindrake::AreControlsEnabled(e);
+  _readyFor = ready ? _readyFor + kFrame : 0.0f;
+  if (_readyFor >= kLookBeforeSliding && _readyFor < kLookBeforeSliding + kFrame) {
+    drag->_movePosition.x = _line.startX;
+    if (auto* aim = ball->GetComponentInChildren<Pindrake::SwipeDirectionLine>(true)) aim->throwAngle = _line.angle;
+  }
+  if (_readyFor >= kLookBeforeSliding + kSlideThenThrow) {
+    auto* path = ball->GetComponent<Pindrake::BowlingBallSplineController>();
+    controller->ThrowBall();
+    path->SetSwipeDirection(_line.direction);
+    path->ThrowAngle(_line.angle);
+    _readyFor = 0.0f;
+  }
+}
+
+void KeepBoard(engine::Engine& e, int player, Pindrake::ScoreData& board) {
+  if (auto* handler = e.FindWithTag(Pindrake::Tags::scoreBoardHandler))
+    if (auto* data = handler->GetComponent<Pindrake::ScoreBoardData>(); data && data->Player(player))
+      board = *data->Player(player);
+}
+
+GameOutcome PlayGame(const Throw& line, unsigned seed) {
+  engine::Engine e;
+  e.random.Seed(seed);
+  e.prefs.SetInt("numberOfPlayers", 1);  // what the title page writes for a single game
+  Pindrake::Activation::Of(e).isActiveSingle = true;  // this bowler knows the controls
+  Pindrake::RegisterGameScenes(e);
+  GameOutcome out;
+  if (!e.LoadSceneImmediately("main")) return out;
+  ApplyTuning(e);
+
+  Pindrake::ScoreData last;
+  LineBowler bowler(line);
+  for (float t = 0.0f; t < kGiveUpAfter && e.activeScene() == "main"; t += kFrame) {
+    e.Frame(kFrame);
+    KeepBoard(e, 0, last);
+    bowler.Frame(e);
+  }
+  out.finished = e.activeScene() == "GameOver";
+  out.score = last.totalScore;
+  ReadBoard(last, out);
+  return out;
+}
+
+void ReadBoard(const Pindrake::ScoreData& s, GameOutcome& out) {
   for (int f = 1; f < Pindrake::FrameSlots::kTenthFrame; ++f) {
     const auto& slot = s.Slot(f);
     ++out.strikeChances;
@@ -67,49 +117,5 @@ void Count(const Pindrake::ScoreData& s, GameOutcome& out) {
   }
 }
 
-}  // namespace
-
-GameOutcome PlayGame(const Throw& line, unsigned seed) {
-  engine::Engine e;
-  e.random.Seed(seed);
-  e.prefs.SetInt("numberOfPlayers", 1);  // what the title page writes for a single game
-  Pindrake::Activation::Of(e).isActiveSingle = true;  // this bowler knows the controls
-  Pindrake::RegisterGameScenes(e);
-  GameOutcome out;
-  if (!e.LoadSceneImmediately("main")) return out;
-  ApplyTuning(e);
-
-  Pindrake::ScoreData last;
-  float readyFor = 0.0f;
-  for (float t = 0.0f; t < kGiveUpAfter && e.activeScene() == "main"; t += kFrame) {
-    e.Frame(kFrame);
-    if (auto* board = e.FindWithTag(Pindrake::Tags::scoreBoardHandler))
-      if (auto* data = board->GetComponent<Pindrake::ScoreBoardData>(); data && !data->playersData.empty())
-        last = data->playersData[0];
-    auto* ball = e.FindWithTag(Pindrake::Tags::bowlingBall);
-    auto* match = e.FindObjectOfType<Pindrake::GameController>();
-    if (!ball || !match) continue;
-    auto* drag = ball->GetComponent<Pindrake::BaseBallDragging>();
-    auto* controller = ball->GetComponent<Pindrake::BowlingBallController>();
-    const bool ready = drag && controller && drag->canGrabBowlingBall() && !controller->ForcesApplied() &&
-                       !match->animPlaying && !Pindrake::IsGamePaused(e) && Pindrake::AreControlsEnabled(e);
-    readyFor = ready ? readyFor + kFrame : 0.0f;
-    if (readyFor >= kLookBeforeSliding && readyFor < kLookBeforeSliding + kFrame) {
-      drag->_movePosition.x = line.startX;
-      if (auto* aim = ball->GetComponentInChildren<Pindrake::SwipeDirectionLine>(true)) aim->throwAngle = line.angle;
-    }
-    if (readyFor >= kLookBeforeSliding + kSlideThenThrow) {
-      auto* path = ball->GetComponent<Pindrake::BowlingBallSplineController>();
-      controller->ThrowBall();
-      path->SetSwipeDirection(line.direction);
-      path->ThrowAngle(line.angle);
-      readyFor = 0.0f;
-    }
-  }
-  out.finished = e.activeScene() == "GameOver";
-  out.score = last.totalScore;
-  Count(last, out);
-  return out;
-}
 
 }  // namespace lanelab

@@ -6,6 +6,9 @@
 
 #include "LaneLab.h"
 
+namespace Pindrake { class ScoreData; }
+namespace engine { class Engine; }
+
 namespace lanelab {
 
 struct GameOutcome {
@@ -17,5 +20,27 @@ struct GameOutcome {
 };
 
 GameOutcome PlayGame(const Throw& line, unsigned seed);
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr float kGiveUpAfter = 900.0f;  // seconds of game time for a whole game
+
+// A player at the controls who rolls every ball on one line, taking a moment
+// to look and slide first. Call Frame once a frame; it bowls only while the
+// player has the controls and the ball is ready.
+class LineBowler {
+ public:
+  explicit LineBowler(const Throw& line) : _line(line) {}
+  void Frame(engine::Engine& e);
+
+ private:
+  Throw _line;
+  float _readyFor = 0.0f;
+};
+
+// Copies `player`'s board as it stands now into `board`, if the scene has one.
+void KeepBoard(engine::Engine& e, int player, Pindrake::ScoreData& board);
+
+// Strike and spare chances and the marks, read off a finished board.
+void ReadBoard(const Pindrake::ScoreData& board, GameOutcome& out);
 
 }  // namespace lanelab

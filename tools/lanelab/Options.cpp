@@ -19,6 +19,15 @@ const char* const kUsage = R"(lanelab: throws balls through the real lane, headl
   lanelab games --x X --angle A --class C [--seeds N]
       N whole single games in the game scene, every ball on that line; prints the mean,
       spread, strike and spare rates and perfect games
+  lanelab opponents [--opponent LIST] [--difficulty LIST] [--seeds N] [--human X]
+      N whole games for every survival opponent at every difficulty, each bowled
+      by the computer bowler itself through the game scene; one row per opponent
+      and difficulty: the average the profile shows, the mean, spread, range,
+      strike and spare rates, and the mean less the shown average. Every cell
+      uses the same seeds. The computer bowls alone unless --human X makes it
+      the second bowler of a survival match against a player who rolls every
+      ball straight from x X; only the computer's games count. This tree's
+      figures, 200 games a cell, are in the README under "Survival opponents"
 
   --x LIST       slide, world x of the ball at the foul line (+ is the bowler's left)
   --angle LIST   aim in degrees
@@ -34,11 +43,17 @@ const char* const kUsage = R"(lanelab: throws balls through the real lane, headl
   --hook U       try a hook that comes back U units further per mean of extra back-end grip
   --pin-friction F, --pin-bounce B
                  try pins of that friction and bounciness
+  --opponent LIST    opponents 1 to 6 in the profiles' id order (default all)
+  --difficulty LIST  difficulties 0 to 3 (default all)
   --trace        print the ball every tenth of a second (sweep)
   --help         this text
 
 LIST is comma separated. Seeds seed the game's own generator, so a run repeats
 exactly; the lane's variance (pin spotting, the oil) comes from it.
+
+The same line from the game's keys (a --script of the game can press them): hold up
+for x frames (down for -x) to slide, space then right for angle/0.2 frames (left for a
+negative angle) to aim, w or return to throw the straight class; escape is back.
 )";
 
 namespace {
@@ -47,6 +62,15 @@ std::vector<float> Numbers(const std::string& list) {
   std::stringstream in(list);
   for (std::string item; std::getline(in, item, ',');) out.push_back(std::stof(item));
   if (out.empty()) throw std::invalid_argument("empty list");
+  return out;
+}
+std::vector<int> Whole(const std::string& flag, const std::string& list, int least, int most) {
+  std::vector<int> out;
+  for (float n : Numbers(list)) {
+    if (n != float(int(n)) || n < float(least) || n > float(most))
+      throw std::invalid_argument(flag + " takes whole numbers " + std::to_string(least) + " to " + std::to_string(most));
+    out.push_back(int(n));
+  }
   return out;
 }
 std::vector<SwipeDirection> Classes(const std::string& list) {
@@ -84,6 +108,7 @@ Options Parse(int argc, char** argv) {
     const std::string first = argv[i];
     if (first == "sweep") ++i;
     else if (first == "games") o.mode = Mode::Games, ++i;
+    else if (first == "opponents") o.mode = Mode::Opponents, ++i;
     else if (first == "throws") {
       o.mode = Mode::Throws;
       if (++i >= argc) throw std::invalid_argument("throws needs a file (or -)");
@@ -102,7 +127,8 @@ Options Parse(int argc, char** argv) {
     }
     static const char* const kValued[] = {"--seeds", "--first-seed", "--rack", "--threads", "--spread",
                                           "--x",     "--angle",      "--class", "--spot",  "--oil",
-                                          "--back-end", "--hook", "--pin-friction", "--pin-bounce"};
+                                          "--back-end", "--hook", "--pin-friction", "--pin-bounce",
+                                          "--opponent", "--difficulty", "--human"};
     if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
       throw std::invalid_argument("unknown flag " + flag);
     if (i + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
@@ -122,6 +148,9 @@ Options Parse(int argc, char** argv) {
       else if (flag == "--x") o.xs = Numbers(value);
       else if (flag == "--angle") o.angles = Numbers(value);
       else if (flag == "--class") o.classes = Classes(value);
+      else if (flag == "--opponent") o.opponents = Whole(flag, value, 1, 6);
+      else if (flag == "--difficulty") o.difficulties = Whole(flag, value, 0, 3);
+      else if (flag == "--human") o.human = std::stof(value);
     } catch (const std::invalid_argument& e) {
       const std::string what = e.what();
       // std::stoi and std::stof name only themselves.

@@ -1,5 +1,6 @@
 #pragma once
 // The lab's command line.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,7 @@
 
 namespace lanelab {
 
-enum class Mode { Sweep, Throws, Games, Help };
+enum class Mode { Sweep, Throws, Games, Opponents, Help };
 
 struct Options {
   Mode mode = Mode::Sweep;
@@ -19,6 +20,9 @@ struct Options {
   bool trace = false;
   float spot = -1.0f, oil = -1.0f, backEnd = -1.0f, hook = -1.0f, pinFriction = -1.0f, pinBounce = -1.0f;  // scene values to try; negative keeps the game's
   std::string throwsFile;  // "-" for standard input
+  std::vector<int> opponents{1, 2, 3, 4, 5, 6};  // in the profiles' id order
+  std::vector<int> difficulties{0, 1, 2, 3};
+  std::optional<float> human;  // opponents: a player rolling straight from this x bowls too
   std::vector<float> xs{-12.0f, -6.0f, 0.0f, 6.0f, 12.0f};
   std::vector<float> angles{-6.0f, -3.0f, 0.0f, 3.0f, 6.0f};
   std::vector<Pindrake::SwipeDirection> classes{Pindrake::SwipeDirection::Straight,

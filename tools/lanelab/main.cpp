@@ -7,14 +7,17 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "GameFigures.h"
 #include "GameLab.h"
 #include "LaneLab.h"
+#include "OpponentLab.h"
 #include "Options.h"
 #include "Parallel.h"
 
@@ -184,28 +187,48 @@ void Games(const Options& o) {
     const unsigned seed = unsigned(o.firstSeed + s);
     games[size_t(s)] = lanelab::PlayGame(Miss(line, o.spread, seed), seed);
   });
-  double sum = 0.0, squares = 0.0;
-  int lowest = 301, highest = -1, perfect = 0, unfinished = 0;
-  long strikes = 0, strikeChances = 0, spares = 0, spareChances = 0;
-  for (size_t s = 0; s < games.size(); ++s) {
-    const auto& g = games[s];
-    if (!g.finished) ++unfinished;
-    sum += g.score;
-    squares += double(g.score) * g.score;
-    lowest = std::min(lowest, g.score);
-    highest = std::max(highest, g.score);
-    perfect += g.score == 300 ? 1 : 0;
-    strikes += g.strikes, strikeChances += g.strikeChances;
-    spares += g.spares, spareChances += g.spareChances;
-    if (games.size() <= 20) std::printf("seed %4d  %3d  %s\n", o.firstSeed + int(s), g.score, g.frames.c_str());
-  }
-  const double n = double(games.size()), mean = sum / n;
+  for (size_t s = 0; s < games.size() && games.size() <= 20; ++s)
+    std::printf("seed %4d  %3d  %s\n", o.firstSeed + int(s), games[s].score, games[s].frames.c_str());
+  const auto f = lanelab::Summarise(games);
   std::printf("%d games on x %.2f, angle %.2f, %s: mean %.1f, sd %.1f, range %d-%d, strikes %.1f%%, spares %.1f%%, "
               "perfect %d (%.1f%%), unfinished %d\n",
-              int(n), line.startX, line.angle, lanelab::ClassName(line.direction), mean,
-              std::sqrt(std::max(0.0, squares / n - mean * mean)), lowest, highest,
-              100.0 * double(strikes) / double(std::max(1L, strikeChances)),
-              100.0 * double(spares) / double(std::max(1L, spareChances)), perfect, 100.0 * perfect / n, unfinished);
+              f.games, line.startX, line.angle, lanelab::ClassName(line.direction), f.mean, f.sd, f.lowest, f.highest,
+              f.strikeRate, f.spareRate, f.perfect, 100.0 * f.perfect / f.games, f.unfinished);
+}
+
+void Opponents(const Options& o) {
+  const auto cast = lanelab::ReadCast();
+  struct Cell {
+    const lanelab::Opponent* who;
+    int difficulty;
+  };
+  std::vector<Cell> cells;
+  for (int k : o.opponents)
+    for (int d : o.difficulties) cells.push_back({&cast[size_t(k - 1)], d});
+  const int n = o.seeds;
+  std::optional<Throw> human;
+  if (o.human) human = Throw{*o.human, 0.0f, Pindrake::SwipeDirection::Straight};
+  // Every game is one job, so the threads stay busy to the end.
+  std::vector<lanelab::GameOutcome> games(cells.size() * size_t(n));
+  lanelab::ParallelFor(int(games.size()), Threads(o), [&](int i) {
+    const Cell& c = cells[size_t(i / n)];
+    games[size_t(i)] = lanelab::PlayOpponentGame(c.who->id, c.difficulty, unsigned(o.firstSeed + i % n), human);
+  });
+  std::printf("%d games an opponent and difficulty, seeds %d-%d, ", n, o.firstSeed, o.firstSeed + n - 1);
+  if (o.human) std::printf("against a player rolling straight from x %.2f\n", *o.human);
+  else std::printf("the computer bowling alone\n");
+  std::printf("%-8s %4s %5s %6s %5s %7s %7s %6s %6s %10s\n", "opponent", "diff", "shown", "mean", "sd", "range",
+              "strike", "spare", "off", "unfinished");
+  for (size_t c = 0; c < cells.size(); ++c) {
+    const std::vector<lanelab::GameOutcome> cell(games.begin() + long(c) * n, games.begin() + long(c + 1) * n);
+    const auto f = lanelab::Summarise(cell);
+    for (size_t g = 0; g < cell.size() && n <= 10; ++g)
+      std::printf("  seed %4d  %3d  %s\n", o.firstSeed + int(g), cell[g].score, cell[g].frames.c_str());
+    const int shown = cells[c].who->shownAverage[size_t(cells[c].difficulty)];
+    std::printf("%-8s %4d %5d %6.1f %5.1f %3d-%-3d %6.1f%% %5.1f%% %+6.1f %10d\n", cells[c].who->name.c_str(),
+                cells[c].difficulty, shown, f.mean, f.sd, f.lowest, f.highest, f.strikeRate, f.spareRate,
+                f.mean - shown, f.unfinished);
+  }
 }
 
 }  // namespace
@@ -219,6 +242,7 @@ int main(int argc, char** argv) {
       case lanelab::Mode::Sweep: Sweep(o); return 0;
       case lanelab::Mode::Throws: Throws(o); return 0;
       case lanelab::Mode::Games: Games(o); return 0;
+      case lanelab::Mode::Opponents: Opponents(o); return 0;
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lanelab: %s (lanelab --help lists the flags)\n", e.what());

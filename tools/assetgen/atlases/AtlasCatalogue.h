@@ -2,13 +2,15 @@
 // Every atlas of the 2D pages, its elements and their sizes in points (the
 // size in pixels at resource scale 1). Shared by the generator and its tests;
 // ATLASES.md says which page uses what.
+#include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace assetgen::atlases {
 
 struct ElementEntry {
-  std::string_view name;
+  std::string name;
   int width = 0, height = 0;
   // For a pressed look: the element it replaces while held.
   std::string_view pressedOf = {};
@@ -25,6 +27,38 @@ struct Resolution {
 };
 
 inline constexpr Resolution kResolutions[] = {{"_Scale1", 1}, {"_Scale2", 2}, {"_Scale4", 4}};
+
+// The computer opponents by their short names (the profiles' "image" values);
+// each has a portrait under that name, "<name>_icon" and the plate "<name>_name".
+inline constexpr std::string_view kOpponents[] = {"Dot", "Pip", "Bruno", "Marisol", "Reggie", "Zorb"};
+inline constexpr int kBallPictureCount = 72;
+
+inline std::string BallPictureName(int number) {
+  char name[16];
+  std::snprintf(name, sizeof name, "ball%02d", number);
+  return name;
+}
+
+inline std::vector<ElementEntry> SurvivalElements() {
+  std::vector<ElementEntry> elements;
+  for (std::string_view opponent : kOpponents) {
+    const std::string name(opponent);
+    elements.push_back({name, 140, 198});
+    elements.push_back({name + "_icon", 32, 32});
+    elements.push_back({name + "_name", 160, 40});
+  }
+  elements.push_back({"Vs", 64, 48});
+  elements.push_back({"Winner", 200, 56});
+  elements.push_back({"YouLose", 200, 56});
+  elements.push_back({"SurvivalPanelBacking", 260, 300});
+  return elements;
+}
+
+inline std::vector<ElementEntry> BallPictureElements() {
+  std::vector<ElementEntry> elements;
+  for (int i = 0; i < kBallPictureCount; ++i) elements.push_back({BallPictureName(i), 44, 44});
+  return elements;
+}
 
 inline const std::vector<AtlasEntry>& AtlasCatalogue() {
   static const std::vector<AtlasEntry> catalogue{
@@ -54,7 +88,6 @@ inline const std::vector<AtlasEntry>& AtlasCatalogue() {
            {"ButtonDownFacebook", 44, 44, "ButtonFacebook"},
            {"ButtonEmail", 44, 44},
            {"ButtonDownEmail", 44, 44, "ButtonEmail"},
-           {"Vs", 64, 48},
            {"ButtonPlay", 44, 44},
            {"ButtonDownPlay", 44, 44, "ButtonPlay"},
            {"ButtonHome", 44, 44},
@@ -88,8 +121,6 @@ inline const std::vector<AtlasEntry>& AtlasCatalogue() {
       {"Atlases/MultiplayerAtlas",
        {
            {"NetworkGameOver", 200, 56},
-           {"Winner", 200, 56},
-           {"YouLose", 200, 56},
            {"NetworkTrophyIcon", 28, 32},
            {"Player1_icon", 32, 32},
            {"Player2_icon", 32, 32},
@@ -109,6 +140,8 @@ inline const std::vector<AtlasEntry>& AtlasCatalogue() {
            {"ButtonDone", 96, 36},
            {"ButtonDownDone", 96, 36, "ButtonDone"},
        }},
+      {"Atlases/SurvivalAtlas", SurvivalElements()},
+      {"BallSkinsAtlas/BallSkinsAtlas", BallPictureElements()},
   };
   return catalogue;
 }

@@ -13,6 +13,8 @@ const ArtFn& ArtFor(std::string_view element) {
     AddBadgeElements(b);
     AddHelpElements(b);
     AddMenuElements(b);
+    AddBallPictureElements(b);
+    AddSurvivalElements(b);
     return b;
   }();
   const auto it = book.find(element);

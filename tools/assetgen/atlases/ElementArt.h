@@ -18,6 +18,8 @@ void AddPinElements(ArtBook& book);
 void AddBadgeElements(ArtBook& book);
 void AddHelpElements(ArtBook& book);
 void AddMenuElements(ArtBook& book);
+void AddBallPictureElements(ArtBook& book);
+void AddSurvivalElements(ArtBook& book);
 
 // All elements; throws for a name without a drawing.
 const ArtFn& ArtFor(std::string_view element);

@@ -9,11 +9,14 @@ Picture::Picture(int widthPoints, int heightPoints, int scale)
     : _scale(scale), _designSize(float(widthPoints), float(heightPoints)),
       _premultiplied(widthPoints * scale, heightPoints * scale, Rgba(0.0f)) {}
 
-void Picture::UseDesignSize(Vec2 designSize) {
+void Picture::UseDesignSize(Vec2 designSize) { UseDesignArea({0.0f, 0.0f}, designSize); }
+
+void Picture::UseDesignArea(Vec2 corner, Vec2 size) {
   const Vec2 actual = Vec2(float(width()), float(height())) / float(_scale);
-  _zoom = std::min(actual.x / designSize.x, actual.y / designSize.y);
-  _origin = (actual - designSize * _zoom) * 0.5f;
-  _designSize = designSize;
+  _zoom = std::min(actual.x / size.x, actual.y / size.y);
+  _origin = (actual - size * _zoom) * 0.5f - corner * _zoom;
+  _designSize = size;
+  _corner = corner;
 }
 
 void Picture::Fill(const Sdf& shape, const Paint& paint, const Brush& brush) {
@@ -29,6 +32,7 @@ void Picture::Fill(const Sdf& shape, const Paint& paint, const Brush& brush) {
     // A box filter over one pixel is linear in the distance; blurred edges ease in and out.
     float coverage = softness > 0.0f ? 1.0f - Smoothstep(-0.5f * edge, 0.5f * edge, d) : Clamp01(0.5f - d / edge);
     if (brush.clip) coverage *= Clamp01(0.5f - (*brush.clip)(p) / pixel);
+    if (_clip) coverage *= Clamp01(0.5f - _clip(p) / pixel);
     if (coverage <= 0.0f) return;
     const Rgba c = paint(p);
     const float a = Clamp01(c.a * coverage * brush.opacity);

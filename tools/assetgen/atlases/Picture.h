@@ -31,11 +31,16 @@ class Picture {
   int scale() const { return _scale; }
   // Size in points, or the design size once one is set.
   Vec2 size() const { return _designSize; }
-  Vec2 centre() const { return size() * 0.5f; }
+  Vec2 centre() const { return _corner + size() * 0.5f; }
 
   // Lets art drawn for `designSize` points fill this picture: later drawing
   // is scaled uniformly to fit and centred.
   void UseDesignSize(Vec2 designSize);
+  // The same for a window of the design: the part of it `size` points across
+  // from `corner` fills the picture (an icon cut from a portrait).
+  void UseDesignArea(Vec2 corner, Vec2 size);
+  // Keeps all later painting inside `shape` (design points), edge anti-aliased.
+  void ClipTo(Sdf shape) { _clip = std::move(shape); }
 
   // Paints `paint` over what is there, where `shape` is negative.
   void Fill(const Sdf& shape, const Paint& paint, const Brush& brush);
@@ -52,6 +57,8 @@ class Picture {
   Vec2 _designSize;
   float _zoom = 1.0f;        // picture points per design point
   Vec2 _origin{0.0f, 0.0f};  // where the design's origin lies, in picture points
+  Vec2 _corner{0.0f, 0.0f};  // the design point at the window's top left
+  Sdf _clip;
   Canvas _premultiplied;
 };
 
