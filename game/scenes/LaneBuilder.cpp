@@ -12,6 +12,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MirrorReflection.h"
+#include "engine/render/TexturePacker.h"
 #include "engine/render/TextureCache.h"
 #include "game/alleys/AlleySelection.h"
 #include "game/alleys/ContactShadows.h"
@@ -24,12 +26,15 @@
 #include "game/match/StarBurstTurner.h"
 #include "game/match/Tags.h"
 #include "game/scenes/AimLineLook.h"
+#include "game/scenes/FloorLook.h"
 #include "game/scenes/LaneSceneValues.h"
 #include "game/scenes/PinEndBuilder.h"
 #include "game/scenes/PinLook.h"
+#include "game/throw/AlleyPerformance.h"
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallController.h"
 #include "game/throw/BowlingBallSplineController.h"
+#include "game/throw/FPSCounter.h"
 #include "game/throw/LaneSurface.h"
 #include "game/throw/PinGeometry.h"
 #include "game/throw/PinManager.h"
@@ -135,9 +140,11 @@ void BuildDeckAndGutters(engine::Engine& e, LaneObjects& out) {
   Piece(e, out.alley, "AlleyUnder", kUnderTag, engine::MakePlane(2 * kHalfWidth, kLaneLength),
         MakeMaterial(engine::Shader::Lit(), glm::vec4(1.0f)), {0.0f, 0.0f, kLaneCentreZ});
 
-  // The lane's gloss layer over the boards, and the lane's body.
+  // The lane's polished layer over the boards, mirroring what stands on it,
+  // and the lane's body.
   out.floor = Piece(e, out.alley, "AlleyFloor", Tags::alleyFloor, engine::MakePlane(2 * kHalfWidth, kLaneLength),
-                    MakeMaterial(engine::Shader::UnlitTransparent(), glm::vec4(1.0f)), {0.0f, 0.02f, kLaneCentreZ});
+                    FloorLook::MakeMaterial(), {0.0f, 0.02f, kLaneCentreZ});
+  out.floor->AddComponent<engine::MirrorReflection>();
   BuildLaneSurface(e, out.floor);
 
   auto gutterLook =
@@ -333,6 +340,9 @@ LaneObjects BuildLane(engine::Engine& e, const LaneOptions& options) {
   out.alley->SetTag(Tags::alley);
   out.alley->AddComponent<CheckLightSource>(MakeAlleyLight);
   out.alley->AddComponent<GarbageCollectManager>();
+  // The guard gives the reflection up on a device too slow for it.
+  out.alley->AddComponent<FPSCounter>();
+  out.alley->AddComponent<AlleyPerformance>();
 
   BuildDeckAndGutters(e, out);
   BuildPinEnd(e, out);
@@ -353,6 +363,8 @@ LaneObjects BuildLane(engine::Engine& e, const LaneOptions& options) {
   out.pinCamera->AddComponent<CameraController>();
   if constexpr (DebugUI::kEnabledInBuild) e.CreateObject("DebugUI")->AddComponent<DebugUI>();
 
+  // The pin end's dressing in one draw; it follows the theme's pictures.
+  out.alley->AddComponent<engine::TexturePacker>();
   // Last: the theme dresses every part made above.
   out.alley->AddComponent<AlleySelection>();
   return out;

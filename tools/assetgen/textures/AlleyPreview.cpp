@@ -16,7 +16,6 @@ constexpr float kEyeHeight = 40.0f;
 constexpr float kEyeZ = 70.0f;
 constexpr float kWallDepth = 860.0f;  // from the eye to the back wall
 constexpr float kGutterWorldWidth = 10.7f;
-constexpr float kGutterRepeat = 85.0f;  // world length of one gutter picture
 constexpr float kGroundRepeat = 120.0f;
 
 // Box-filtered copies at halving sizes, to sample far rows without shimmer.

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+namespace engine {
+class Material;
+class Shader;
+}  // namespace engine
+
+namespace Pindrake {
+
+// The lane's polished finish, drawn as a layer over the boards: the theme's
+// sheen picture (rgb the sheen's colour, alpha its strength) and the mirror's
+// picture of the pins, the ball and the alley, softened as a waxed wood
+// finish softens it and stronger where the eye meets the lane at a low angle.
+// Switched off, it leaves the bare boards.
+struct FloorLook {
+  // How much of the mirrored picture the lane shows at first; the frame-rate
+  // guard fades it from here.
+  static constexpr float kReflectionAlpha = 0.5f;
+
+  static const std::shared_ptr<const engine::Shader>& Shader();
+  static std::shared_ptr<engine::Material> MakeMaterial();
+};
+
+}  // namespace Pindrake

@@ -1,0 +1,37 @@
+// The pin end's dressing drawn through one packed texture follows the alley
+// theme: a new theme's pictures are packed again.
+#include <gtest/gtest.h>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TexturePacker.h"
+#include "game/alleys/AlleySelection.h"
+#include "game/alleys/PinEndDressing.h"
+#include "game/match/PreferenceKeys.h"
+#include "game/scenes/LaneBuilder.h"
+#include "support/TestEngine.h"
+
+TEST(PackedPinEnd, TheDressingIsPackedAndPackedAgainForANewTheme) {
+  testing_support::TestEngine t;
+  Pindrake::LaneObjects lane;
+  t->RegisterScene("lane", [&lane](engine::Engine& e) { lane = Pindrake::BuildLane(e); });
+  t->LoadSceneImmediately("lane");
+  t.Frames(2);
+  auto* packer = lane.alley->GetComponent<engine::TexturePacker>();
+  ASSERT_TRUE(packer);
+  auto* curtain = t->Find("AlleyCurtainFace")->GetComponent<engine::MeshRenderer>();
+  // Curtain, both kickbacks and the pit floor; the back panel finds no room.
+  ASSERT_EQ(packer->packedMeshCount(), 4u);
+  EXPECT_FALSE(t->Find("AlleyKickbackLeft")->GetComponent<engine::MeshRenderer>()->enabled());
+  EXPECT_FALSE(curtain->enabled()) << "drawn through the packed mesh";
+  ASSERT_TRUE(packer->packedRenderer() && packer->packedRenderer()->enabled());
+  const engine::Texture* first = packer->packedTexture.get();
+  const size_t count = packer->packedMeshCount();
+
+  t->prefs.SetInt(Pindrake::PreferenceKeys::alleyInUse, 8);  // snow
+  lane.alley->GetComponent<Pindrake::AlleySelection>()->ApplyMaterial();
+  t.Frames(1);
+  EXPECT_NE(packer->packedTexture.get(), first);
+  EXPECT_EQ(packer->packedMeshCount(), count);
+  EXPECT_FALSE(curtain->enabled());
+  EXPECT_EQ(curtain->sharedMaterial->mainTexture->name.find("Snow"), 0u) << curtain->sharedMaterial->mainTexture->name;
+}
