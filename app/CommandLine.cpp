@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -17,7 +18,8 @@ const char* UsageText() {
          "  --scene NAME        first scene to load\n"
          "  --script FILE       timed touches and keys (see README)\n"
          "  --screenshot FILE   write the last frame as PNG\n"
-         "  --size WxH          window size in pixels (default 540x960)\n"
+         "  --size WxH          window size in pixels (default 540x960, or the size it last had)\n"
+         "  --frame-rate LIST   frame rates the lane's guard measures, in turn (\"24\" or \"30,30,30,30,24\")\n"
          "  --help              this text\n";
 }
 
@@ -28,6 +30,24 @@ bool ToLong(const std::string& s, long& out) {
   char* end = nullptr;
   out = std::strtol(s.c_str(), &end, 10);
   return errno == 0 && end && *end == '\0';
+}
+
+// Comma-separated rates above 0 and up to 1000 frames a second.
+bool ToRates(const std::string& s, std::vector<float>& out) {
+  out.clear();
+  size_t start = 0;
+  while (start <= s.size()) {
+    const size_t comma = std::min(s.find(',', start), s.size());
+    const std::string item = s.substr(start, comma - start);
+    if (item.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const float rate = std::strtof(item.c_str(), &end);
+    if (errno != 0 || !end || *end != '\0' || !(rate > 0.0f && rate <= 1000.0f)) return false;
+    out.push_back(rate);
+    start = comma + 1;
+  }
+  return !out.empty();
 }
 }  // namespace
 
@@ -84,6 +104,14 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
       }
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
+      o.sizeGiven = true;
+    } else if (arg == "--frame-rate") {
+      if (!value(v)) return std::nullopt;
+      if (!ToRates(v, o.frameRates)) {
+        error = "--frame-rate needs frame rates above 0 and up to 1000, separated by commas, got \"" +
+                engine::Printable(v) + "\"";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option \"" + engine::Printable(arg) + "\" (try --help)";
       return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -17,6 +18,9 @@ struct Options {
   std::string screenshot;
   int width = 540;
   int height = 960;
+  bool sizeGiven = false;  // --size: the remembered window size does not apply
+  // Measured frame rates reported in turn instead of the real ones (the lane's frame-rate guard).
+  std::vector<float> frameRates;
 };
 
 // Returns the options, or sets `error` to one line naming the problem.

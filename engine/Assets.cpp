@@ -14,6 +14,9 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+// Where an installed executable finds its assets (bin/ and share/ side by side).
+constexpr const char* kInstalledAssets = "../share/pindrake/assets";
+
 Assets::Assets(Log& log) : _log(log) {}
 
 const std::vector<std::string>& Assets::TextExtensions() {
@@ -24,12 +27,18 @@ const std::vector<std::string>& Assets::TextExtensions() {
 void Assets::UseDefaultRoots(const fs::path& executable) {
   _roots.clear();
   if (const char* env = std::getenv("PINDRAKE_ASSETS"); env && *env) _roots.emplace_back(env);
+  bool installed = false;
   if (!executable.empty()) {
     std::error_code ec;
     const fs::path dir = fs::weakly_canonical(executable, ec).parent_path();
-    for (const char* rel : {"assets", "generated-assets", "../generated-assets", "../share/pindrake/assets"})
+    for (const char* rel : {"assets", "generated-assets", "../generated-assets"})
       if (fs::is_directory(dir / rel, ec)) _roots.push_back(dir / rel);
+    installed = fs::is_directory(dir / kInstalledAssets, ec);
+    if (installed) _roots.push_back(dir / kInstalledAssets);
   }
+  // An installed game uses the assets installed with it, never those of the
+  // tree it was built in: a package missing a file must show it.
+  if (installed) return;
   _roots.emplace_back(PINDRAKE_GENERATED_ASSETS_DIR);
   _roots.emplace_back(PINDRAKE_SOURCE_ASSETS_DIR);
   _roots.emplace_back(PINDRAKE_INSTALL_ASSETS_DIR);

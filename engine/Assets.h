@@ -20,7 +20,9 @@ class Assets {
   explicit Assets(Log& log);
 
   // Roots in search order: $PINDRAKE_ASSETS, next to the executable, the build
-  // tree (generated then committed), the install prefix.
+  // tree (generated then committed), the install prefix. An executable in an
+  // installed layout (../share/pindrake/assets beside it) uses only that folder
+  // after $PINDRAKE_ASSETS.
   void UseDefaultRoots(const std::filesystem::path& executable = {});
   void AddRoot(const std::filesystem::path& root) { _roots.push_back(root); }
   void ClearRoots() { _roots.clear(); }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,11 @@
 #include "engine/Log.h"
 
 namespace engine {
+
+namespace {
+// Marks a save's temporary beside the file, so a torn one is known for what it is.
+constexpr const char* kSaveTemporaryMark = ".save-";
+}  // namespace
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -29,7 +35,10 @@ fs::path Prefs::DefaultFolder() {
   return fs::current_path() / ".pindrake";
 }
 
+Prefs::~Prefs() { ReleaseFolder(); }
+
 void Prefs::Open(const fs::path& folder) {
+  ReleaseFolder();
   _values.clear();
   _dirty = false;
   std::error_code ec;
@@ -38,10 +47,63 @@ void Prefs::Open(const fs::path& folder) {
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
   if (ec) _log.Error("preferences: cannot create " + folder.string() + ": " + ec.message());
   _file = folder / "prefs.json";
+  TakeFolder(folder);
   Load();
 }
 
+void Prefs::TakeFolder(const fs::path& folder) {
+  const fs::path lockFile = folder / "prefs.lock";
+  // The lock goes with the descriptor: a game that dies, however it dies, lets go.
+  _lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (_lock < 0) {
+    _log.Warning("preferences: cannot open " + lockFile.string() + "; saving without a lock");
+    return;
+  }
+  if (::flock(_lock, LOCK_EX | LOCK_NB) == 0) {
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(_lock, 0) != 0 || ::pwrite(_lock, pid.data(), pid.size(), 0) != ssize_t(pid.size()))
+      _log.Warning("preferences: cannot note this game in " + lockFile.string());
+    RemoveTornSaves(folder);
+    return;
+  }
+  char holder[32] = {};
+  const ssize_t n = ::pread(_lock, holder, sizeof holder - 1, 0);
+  std::string who = n > 0 ? std::string(holder, size_t(n)) : std::string();
+  who.erase(std::find_if(who.begin(), who.end(), [](char c) { return c < '0' || c > '9'; }), who.end());
+  ::close(_lock);
+  _lock = -1;
+  _readOnly = true;
+  _log.Error("preferences: " + folder.string() + " is in use by another running game" +
+             (who.empty() ? std::string() : " (process " + who + ")") +
+             "; this game reads it but saves nothing");
+}
+
+// A game killed inside a save leaves its temporary behind. Holding the lock, no save
+// of anyone else's is under way, so every temporary in the folder is torn.
+void Prefs::RemoveTornSaves(const fs::path& folder) {
+  const std::string stem = _file.filename().string() + kSaveTemporaryMark;
+  constexpr size_t kTemporaryTail = 6;  // what mkstemp puts in place of XXXXXX
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != stem.size() + kTemporaryTail || name.rfind(stem, 0) != 0) continue;
+    if (::unlink(entry.path().c_str()) == 0) _log.Info("preferences: removed " + name + ", left by a save cut short");
+  }
+}
+
+void Prefs::ReleaseFolder() {
+  if (_lock >= 0) ::close(_lock);
+  _lock = -1;
+  _readOnly = false;
+}
+
 void Prefs::MoveAside(const std::string& why) {
+  if (_readOnly) {
+    // The folder is another game's: its file is left to that game.
+    _log.Error("preferences: " + _file.string() + " " + why + "; started with defaults");
+    _values.clear();
+    return;
+  }
   const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch()).count();
   fs::path aside = _file;
@@ -125,18 +187,19 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
-  if (_file.empty()) return false;
+  if (_file.empty() || _readOnly) return false;
   json doc = json::object();
-  for (auto& [key, value] : _values) {
-    std::visit([&](auto&& v) { doc[key] = v; }, value);
+  for (const auto& entry : _values) {
+    std::visit([&doc, &entry](auto&& v) { doc[entry.first] = v; }, entry.second);
   }
-  // Floats are written with a decimal point so they read back as floats.
-  const std::string text = doc.dump(2);
+  // Floats are written with a decimal point so they read back as floats; text
+  // that is not UTF-8 is saved with replacement marks rather than not at all.
+  const std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace);
   // A fresh temporary file of a name nobody can guess, created exclusively and
   // readable by this user alone: a link planted at a fixed name would have had
   // its target overwritten. The rename then replaces the file itself, never
   // what a link at its name points to.
-  std::string pattern = _file.string() + ".XXXXXX";
+  std::string pattern = _file.string() + kSaveTemporaryMark + "XXXXXX";
   const int fd = ::mkstemp(pattern.data());
   const fs::path temp = pattern;
   if (fd < 0) {

@@ -12,14 +12,24 @@ class Log;
 // The persistent key-value store: ints, floats and strings under case-sensitive
 // keys. Missing keys read 0, 0.0 and "". Kept as one JSON file; saving writes a
 // temporary file, flushes it and renames it over the old one.
+//
+// One store at a time owns a folder: it holds a lock on `folder`/prefs.lock
+// while open. A second game opened on the same folder reads what is there,
+// says the folder is taken, and saves nothing, so neither overwrites the
+// other's progress with an older copy.
 class Prefs {
  public:
   using Value = std::variant<int, float, std::string>;
   explicit Prefs(Log& log) : _log(log) {}
+  ~Prefs();
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
 
   // Uses `folder`/prefs.json; loads it if present. A file that cannot be read is
   // moved aside and the store starts empty.
   void Open(const std::filesystem::path& folder);
+  // Another running game holds the folder: this store never writes to it.
+  bool readOnly() const { return _readOnly; }
   static std::filesystem::path DefaultFolder();
   const std::filesystem::path& file() const { return _file; }
   Log& log() const { return _log; }
@@ -34,7 +44,8 @@ class Prefs {
   bool HasKey(const std::string& key) const { return _values.count(key) > 0; }
   void DeleteKey(const std::string& key);
   void DeleteAll();
-  // Returns false (and logs) when the file could not be written; the store keeps its values.
+  // Returns false (and logs) when the file could not be written, or at once when
+  // the folder is another game's; the store keeps its values.
   bool Save();
   bool dirty() const { return _dirty; }
 
@@ -45,12 +56,17 @@ class Prefs {
   void Set(const std::string& key, Value value);
   void Load();
   void MoveAside(const std::string& why);
+  void TakeFolder(const std::filesystem::path& folder);
+  void RemoveTornSaves(const std::filesystem::path& folder);
+  void ReleaseFolder();
 
   Log& _log;
   std::filesystem::path _file;
   std::map<std::string, Value> _values;
   bool _dirty = false;
   bool _failBeforeRename = false;
+  int _lock = -1;  // descriptor of the held lock file
+  bool _readOnly = false;
 };
 
 // Booleans as 1/0 and whole arrays under one key. Arrays are stored as JSON text

@@ -11,7 +11,9 @@ PACKAGES=(
   libglm-dev nlohmann-json3-dev libpugixml-dev libstb-dev
   libfreetype-dev fonts-dejavu-core fonts-droid-fallback fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
   sox
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

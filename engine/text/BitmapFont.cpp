@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
+#include "engine/JsonFields.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -30,6 +31,48 @@ std::vector<uint32_t> BitmapFont::DecodeUtf8(const std::string& text) {
   return out;
 }
 
+void BitmapFont::ReadDescriptor(const nlohmann::json& doc, const std::string& path, BitmapFont& font) {
+  using namespace JsonFields;
+  const std::string image = Text(doc, "image", "");
+  const auto slash = path.rfind('/');
+  font._image = image.empty() ? path + ".png" : path.substr(0, slash + 1) + image;
+  font._size = Number(doc, "size", 32.0f);
+  font._lineHeight = Number(doc, "lineHeight", font._size * 1.2f);
+  font._ascent = Number(doc, "ascent", font._size * 0.8f);
+  font._descent = Number(doc, "descent", font._size * 0.2f);
+  font._resourceScale = PositiveNumber(doc, "resourceScale", 1.0f);
+  font._distanceSpread = Number(doc, "distanceSpread", 0.0f);
+  font._atlasSize = {PositiveNumber(doc, "atlasWidth", 1.0f), PositiveNumber(doc, "atlasHeight", 1.0f)};
+  const auto& glyphs = doc["glyphs"];
+  if (!glyphs.is_array()) throw MalformedAsset("glyphs is not a list");
+  for (const auto& entry : glyphs) {
+    const auto& g = Object(entry, "a glyph");
+    const auto id = g.find("id");
+    if (id == g.end()) throw MalformedAsset("a glyph has no id");
+    font._glyphs[Codepoint(*id, "a glyph id")] =
+        Glyph{Number(g, "x", 0.0f),        Number(g, "y", 0.0f),        Number(g, "w", 0.0f), Number(g, "h", 0.0f),
+              Number(g, "bearingX", 0.0f), Number(g, "bearingY", 0.0f), Number(g, "advance", 0.0f)};
+  }
+  if (const auto* kerning = OptionalArray(doc, "kerning"))
+    for (const auto& k : *kerning) {
+      if (!k.is_array() || k.size() != 3) throw MalformedAsset("a kerning entry is not [left, right, amount]");
+      const uint64_t pair = (uint64_t(Codepoint(k[0], "a kerning pair")) << 32) | Codepoint(k[1], "a kerning pair");
+      font._kerning[pair] = Number(k[2], "a kerning amount");
+    }
+  if (const auto* palette = OptionalArray(doc, "palette"))
+    for (const auto& entry : *palette) {
+      const auto& fields = Object(entry, "a palette entry");
+      auto colour = [&fields](const char* key) {
+        const auto it = fields.find(key);
+        if (it == fields.end() || !it->is_array() || it->size() != 4)
+          throw MalformedAsset(std::string("palette ") + key + " is not four numbers");
+        const auto& c = *it;
+        return glm::vec4(Number(c[0], key), Number(c[1], key), Number(c[2], key), Number(c[3], key));
+      };
+      font._palette.push_back({colour("authored"), colour("fill"), colour("outline")});
+    }
+}
+
 std::shared_ptr<BitmapFont> BitmapFont::Load(Assets& assets, Log& log, const std::string& name) {
   const std::string path = name.rfind("FontAtlases/", 0) == 0 ? name : "FontAtlases/" + name;
   auto doc = assets.LoadJson(path);
@@ -39,33 +82,12 @@ std::shared_ptr<BitmapFont> BitmapFont::Load(Assets& assets, Log& log, const std
   }
   auto font = std::make_shared<BitmapFont>();
   font->_name = name;
-  std::string image = doc->value("image", "");
-  const auto slash = path.rfind('/');
-  font->_image = image.empty() ? path + ".png" : path.substr(0, slash + 1) + image;
-  font->_size = doc->value("size", 32.0f);
-  font->_lineHeight = doc->value("lineHeight", font->_size * 1.2f);
-  font->_ascent = doc->value("ascent", font->_size * 0.8f);
-  font->_descent = doc->value("descent", font->_size * 0.2f);
-  font->_resourceScale = doc->value("resourceScale", 1.0f);
-  font->_atlasSize = {doc->value("atlasWidth", 1.0f), doc->value("atlasHeight", 1.0f)};
-  for (auto& g : (*doc)["glyphs"]) {
-    Glyph glyph{g.value("x", 0.0f), g.value("y", 0.0f), g.value("w", 0.0f), g.value("h", 0.0f),
-                g.value("bearingX", 0.0f), g.value("bearingY", 0.0f), g.value("advance", 0.0f)};
-    font->_glyphs[g.value("id", 0u)] = glyph;
+  try {
+    ReadDescriptor(*doc, path, *font);
+  } catch (const MalformedAsset& fault) {
+    log.Error("font " + name + " is malformed (" + Printable(fault.what()) + "); treated as missing");
+    return nullptr;
   }
-  if (doc->contains("kerning"))
-    for (auto& k : (*doc)["kerning"])
-      if (k.is_array() && k.size() == 3)
-        font->_kerning[(uint64_t(k[0].get<uint32_t>()) << 32) | k[1].get<uint32_t>()] = k[2].get<float>();
-  if (doc->contains("palette"))
-    for (auto& entry : (*doc)["palette"]) {
-      auto colour = [&entry](const char* key) {
-        const auto& c = entry.at(key);
-        return glm::vec4(c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), c.at(3).get<float>());
-      };
-      if (entry.contains("authored") && entry.contains("fill") && entry.contains("outline"))
-        font->_palette.push_back({colour("authored"), colour("fill"), colour("outline")});
-    }
   return font;
 }
 

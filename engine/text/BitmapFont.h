@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -45,6 +46,8 @@ class BitmapFont {
   float ascent() const { return _ascent; }
   float descent() const { return _descent; }
   float resourceScale() const { return _resourceScale; }
+  // How far the distance field reaches beyond a glyph's edge, in atlas pixels.
+  float distanceSpread() const { return _distanceSpread; }
   bool Has(uint32_t codepoint) const { return _glyphs.count(codepoint) > 0; }
   const Glyph* Find(uint32_t codepoint) const;
 
@@ -60,9 +63,11 @@ class BitmapFont {
   static std::vector<uint32_t> DecodeUtf8(const std::string& text);
 
  private:
+  // Throws MalformedAsset on a field of the wrong kind.
+  static void ReadDescriptor(const nlohmann::json& doc, const std::string& path, BitmapFont& font);
   float Kerning(uint32_t left, uint32_t right) const;
   std::string _name, _image;
-  float _size = 0, _lineHeight = 0, _ascent = 0, _descent = 0, _resourceScale = 1;
+  float _size = 0, _lineHeight = 0, _ascent = 0, _descent = 0, _resourceScale = 1, _distanceSpread = 0;
   glm::vec2 _atlasSize{1.0f};
   std::map<uint32_t, Glyph> _glyphs;
   std::map<uint64_t, float> _kerning;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
+#include "engine/JsonFields.h"
 #include "engine/Log.h"
 
 namespace engine::ui {
@@ -18,15 +19,22 @@ bool AtlasLibrary::Load(const std::string& name, const std::string& suffix) {
     return false;
   }
   std::map<std::string, AtlasElement> elements;
-  const std::string texture = doc->value("texture", path + ".png");
-  const glm::vec2 size(doc->value("width", 1.0f), doc->value("height", 1.0f));
-  for (auto& [key, e] : (*doc)["elements"].items()) {
-    AtlasElement el;
-    el.texture = texture;
-    el.atlasSize = size;
-    el.pixelMin = {e.value("x", 0.0f), e.value("y", 0.0f)};
-    el.pixelSize = {e.value("w", 0.0f), e.value("h", 0.0f)};
-    elements[key] = el;
+  try {
+    using namespace JsonFields;
+    const std::string texture = Text(*doc, "texture", path + ".png");
+    const glm::vec2 size(PositiveNumber(*doc, "width", 1.0f), PositiveNumber(*doc, "height", 1.0f));
+    for (auto& [key, e] : Object((*doc)["elements"], "elements").items()) {
+      const auto& fields = Object(e, "element " + key);
+      AtlasElement el;
+      el.texture = texture;
+      el.atlasSize = size;
+      el.pixelMin = {Number(fields, "x", 0.0f), Number(fields, "y", 0.0f)};
+      el.pixelSize = {Number(fields, "w", 0.0f), Number(fields, "h", 0.0f)};
+      elements[key] = el;
+    }
+  } catch (const MalformedAsset& fault) {
+    _log.Error("atlas " + name + " is malformed (" + Printable(fault.what()) + "); treated as missing");
+    return false;
   }
   _atlases[name] = std::move(elements);
   return true;

@@ -12,6 +12,22 @@ void PinCleanup::Start() {
   if (auto* o = engine().FindWithTag(Tags::gameController)) gameController = o->GetComponent<GameController>();
   if (auto* o = engine().FindWithTag(Tags::scoreBoardHandler)) scoreBoardData = o->GetComponent<ScoreBoardData>();
   currentBowl = FrameSlots::kFirstBall;
+  _pinsStanding = FrameSlots::kAllPins;
+}
+
+void PinCleanup::Respot(int pinCount) {
+  gameController->CleanupPins(false);
+  _pinsStanding -= pinCount;
+}
+
+void PinCleanup::Rerack() {
+  gameController->CleanupPins(true);
+  _pinsStanding = FrameSlots::kAllPins;
+}
+
+void PinCleanup::NextBowler() {
+  gameController->NextPlayersBowl();
+  _pinsStanding = FrameSlots::kAllPins;
 }
 
 void PinCleanup::FinishedBowl(int pinCount) {
@@ -22,40 +38,41 @@ void PinCleanup::FinishedBowl(int pinCount) {
   currentFrame = bowler.currentFrame - 1;
 
   if (currentBowl == FrameSlots::kSecondBall) {
-    gameController->NextPlayersBowl();
+    NextBowler();
     currentBowl = FrameSlots::kFirstBall;
     return;
   }
   currentBowl = FrameSlots::kSecondBall;
   if (activeBonusThrow) {
     currentBowl = FrameSlots::kFirstBall;
-    gameController->CleanupPins(pinCount == FrameSlots::kAllPins);
+    if (pinCount == FrameSlots::kAllPins) Rerack();
+    else Respot(pinCount);
     if (currentFrame == FrameSlots::kTenthThirdBall) {
       activeBonusThrow = false;
       bowler.gameFinished = true;
-      gameController->NextPlayersBowl();
+      NextBowler();
     }
   } else if (currentFrame < FrameSlots::kTenthFrame && pinCount < FrameSlots::kAllPins) {
-    gameController->CleanupPins(false);
+    Respot(pinCount);
   } else if (currentFrame < FrameSlots::kTenthFrame) {
-    gameController->NextPlayersBowl();
+    NextBowler();
     currentBowl = FrameSlots::kFirstBall;
   } else if (currentFrame == FrameSlots::kTenthFrame && pinCount == FrameSlots::kAllPins) {
     activeBonusThrow = true;
-    gameController->CleanupPins(true);
+    Rerack();
     currentBowl = FrameSlots::kFirstBall;
   } else if (currentFrame == FrameSlots::kTenthFrame) {
-    gameController->CleanupPins(false);
+    Respot(pinCount);
     currentBowl = FrameSlots::kFirstBall;
   } else if (currentFrame == FrameSlots::kTenthSecondBall &&
              bowler.Slot(FrameSlots::kTenthFrame).frameBall1 + bowler.Slot(FrameSlots::kTenthSecondBall).frameBall1 ==
                  FrameSlots::kAllPins) {
     activeBonusThrow = true;
-    gameController->CleanupPins(true);
+    Rerack();
     currentBowl = FrameSlots::kFirstBall;
   } else {
     bowler.gameFinished = true;
-    gameController->NextPlayersBowl();
+    NextBowler();
     currentBowl = FrameSlots::kFirstBall;
   }
 }

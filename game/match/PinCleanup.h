@@ -19,6 +19,15 @@ class PinCleanup : public engine::Component {
 
   void Start() override;
   void FinishedBowl(int pinCount);
+  // Pins on the deck for the next ball: a full rack, or what the last ball left.
+  int pinsStanding() const { return _pinsStanding; }
+
+ private:
+  void Respot(int pinCount);
+  void Rerack();
+  void NextBowler();
+
+  int _pinsStanding = FrameSlots::kAllPins;
 };
 
 }  // namespace Pindrake

@@ -34,3 +34,30 @@ TEST(CommandLine, EchoedTextIsCutShortAndItsControlBytesWrittenOut) {
   EXPECT_EQ(error.find('\x1b'), std::string::npos);
   EXPECT_NE(error.find("\\x1b[2Jclear"), std::string::npos) << error;
 }
+
+TEST(CommandLine, FrameRatesForTheGuardAreAListOfRates) {
+  struct Case {
+    const char* value;
+    std::vector<float> rates;  // empty: refused
+  };
+  const Case cases[] = {{"24", {24}},
+                        {"30,30,30,30,24", {30, 30, 30, 30, 24}},
+                        {"29.5", {29.5f}},
+                        {"30,,24", {}},
+                        {"30,", {}},
+                        {"0", {}},
+                        {"-5", {}},
+                        {"fast", {}},
+                        {"2000", {}}};
+  for (const Case& c : cases) {
+    std::string error;
+    const auto options = Parse({"--frame-rate", c.value}, error);
+    if (c.rates.empty()) {
+      EXPECT_FALSE(options) << c.value;
+      EXPECT_NE(error.find("--frame-rate needs"), std::string::npos) << error;
+    } else {
+      ASSERT_TRUE(options) << c.value << ": " << error;
+      EXPECT_EQ(options->frameRates, c.rates) << c.value;
+    }
+  }
+}

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -201,10 +204,106 @@ TEST(Prefs, SavingNeverWritesThroughAPlantedLinkAndKeepsTheFileToItsUser) {
   EXPECT_EQ(fs::status(folder).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
   int leftovers = 0;
   for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().filename() != "prefs.json" && entry.path().filename() != "prefs.json.tmp") ++leftovers;
+    if (entry.path().filename() != "prefs.json" && entry.path().filename() != "prefs.json.tmp" &&
+        entry.path().filename() != "prefs.lock")
+      ++leftovers;
   EXPECT_EQ(leftovers, 0) << "no temporary file stays behind";
   Prefs again{log};
   again.Open(folder);
   EXPECT_EQ(again.GetInt("Best Score"), 278);
   fs::remove_all(root);
+}
+
+// A game killed inside a save leaves its temporary; the next game to take the folder
+// clears it, and nothing else: not a file set aside, not one of the player's own, and
+// not while another game holds the folder (it may be that game's save under way).
+TEST(Prefs, TheGameThatTakesTheFolderRemovesTornSavesOnly) {
+  Store s;
+  s.prefs.SetInt("Best Score", 120);
+  ASSERT_TRUE(s.prefs.Save());
+  const auto dir = s.dir;
+  const char* torn = "prefs.json.save-Ab12Cd";
+  const char* kept[] = {"prefs.json.unreadable-1766000000", "prefs.json.backup", "prefs.json.save-toolong1"};
+  std::ofstream(dir / torn) << "{\"Best Sc";
+  for (const char* name : kept) std::ofstream(dir / name) << "{}";
+
+  Log log;
+  Prefs second{log};
+  second.Open(dir);
+  EXPECT_TRUE(std::filesystem::exists(dir / torn)) << "the holder may be saving";
+
+  s.prefs.Open(MakeTempDir("prefs-elsewhere"));
+  Prefs next{log};
+  next.Open(dir);
+  EXPECT_FALSE(std::filesystem::exists(dir / torn));
+  for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+  EXPECT_EQ(next.GetInt("Best Score"), 120);
+  EXPECT_TRUE(log.Contains("left by a save cut short"));
+}
+
+TEST(Prefs, ASecondStoreOnATakenFolderSaysSoAndNeverOverwritesTheFirst) {
+  Store first;
+  first.prefs.SetInt("Best Score", 200);
+  ASSERT_TRUE(first.prefs.Save());
+  Log log;
+  Prefs second{log};
+  second.Open(first.dir);
+  EXPECT_TRUE(second.readOnly());
+  EXPECT_TRUE(log.Contains("is in use by another running game (process " + std::to_string(::getpid()) + ")"));
+  EXPECT_EQ(second.GetInt("Best Score"), 200) << "it still reads what is there";
+  second.SetInt("Best Score", 50);
+  EXPECT_FALSE(second.Save());
+  first.prefs.SetInt("Frames Bowled", 30);
+  EXPECT_TRUE(first.prefs.Save());
+  EXPECT_FALSE(second.Save());
+  { std::ofstream(first.dir / "prefs.json") << "{torn"; }
+  Prefs fourth{log};
+  fourth.Open(first.dir);
+  EXPECT_TRUE(std::filesystem::exists(first.dir / "prefs.json")) << "an unreadable file is the holder's to set aside";
+  ASSERT_TRUE(first.prefs.Save());
+  const auto elsewhere = MakeTempDir("prefs-elsewhere");
+  first.prefs.Open(elsewhere);  // the first game lets go
+  Prefs third{log};
+  third.Open(first.dir);
+  EXPECT_FALSE(third.readOnly());
+  EXPECT_EQ(third.GetInt("Best Score"), 200);
+  EXPECT_EQ(third.GetInt("Frames Bowled"), 30);
+  third.SetInt("Best Score", 210);
+  EXPECT_TRUE(third.Save());
+  std::filesystem::remove_all(elsewhere);
+}
+
+TEST(Prefs, TheGameStartedOnAFolderAnotherGameHoldsSaysSoAndLeavesItsFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = MakeTempDir("prefs-two-games");
+  auto secondGame = [&dir] {
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PINDRAKE_BINARY +
+                                "' --headless --frames 5 --prefs '" + dir.string() + "' 2>'" + (dir / "err.txt").string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream err(dir / "err.txt");
+    return std::string(std::istreambuf_iterator<char>(err), {});
+  };
+  auto fileText = [&dir] {
+    std::ifstream in(dir / "prefs.json");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  {
+    Log log;
+    Prefs running{log};  // this process plays the first game
+    running.Open(dir);
+    running.SetInt("Best Score", 200);
+    ASSERT_TRUE(running.Save());
+    const std::string before = fileText();
+    const std::string said = secondGame();
+    EXPECT_NE(said.find("is in use by another running game (process " + std::to_string(::getpid()) + ")"),
+              std::string::npos) << said;
+    EXPECT_EQ(fileText(), before);
+  }
+  EXPECT_EQ(secondGame().find("in use"), std::string::npos);
+  Log log;
+  Prefs after{log};
+  after.Open(dir);
+  EXPECT_EQ(after.GetInt("Best Score"), 200);
+  EXPECT_TRUE(after.HasKey("FirstTimePlaying")) << "the game alone on the folder saves";
+  fs::remove_all(dir);
 }

@@ -79,10 +79,20 @@ TEST(ScriptedInput, SwipeAndKeysExpandIntoEvents) {
   t.Frames(1);
   EXPECT_FALSE(t->input.GetKeyDown(Key::Escape));
   EXPECT_TRUE(t->input.GetKey(Key::Escape));
-  t->input.Push({InputEvent::Type::KeyDown, 0, {}, Key::Left});
-  t.Frames(1);
-  EXPECT_FLOAT_EQ(t->input.GetAxis("Horizontal"), -1.0f);
-  EXPECT_FLOAT_EQ(t->input.GetAxis("Vertical"), 0.0f);
+  // The aim turns with the arrows or A and D; up and down slide.
+  struct Axes { std::vector<Key> held; float horizontal, vertical; };
+  const Axes axes[] = {{{Key::Left}, -1, 0}, {{Key::A}, -1, 0},  {{Key::D}, 1, 0},     {{Key::Right, Key::A}, 0, 0},
+                       {{Key::Up}, 0, 1},    {{Key::Down}, 0, -1}, {{Key::W}, 0, 0}};
+  for (const auto& a : axes) {
+    t->input.Clear();
+    for (Key k : a.held) t->input.Push({InputEvent::Type::KeyDown, 0, {}, k});
+    t.Frames(1);
+    EXPECT_FLOAT_EQ(t->input.GetAxis("Horizontal"), a.horizontal);
+    EXPECT_FLOAT_EQ(t->input.GetAxis("Vertical"), a.vertical);
+  }
+  Key f11;
+  ASSERT_TRUE(Input::KeyFromName("F11", f11));
+  EXPECT_EQ(f11, Key::F11);
 }
 
 TEST(ScriptedInput, BadLinesAreReportedWithTheirLineNumber) {

@@ -134,3 +134,38 @@ TEST(MatchFlow, FinalScoreDigitsStandWhereTheScoreNeedsThem) {
     EXPECT_EQ(xs, c.xs) << "score " << total;
   }
 }
+
+TEST(MatchFlow, ABallCountAboveThePinsStandingCountsOnlyThePinsThatStood) {
+  struct Case {
+    const char* what;
+    int openFrames;          // frames of two gutters bowled first
+    std::vector<int> balls;  // then these, as the rack reports them
+    int total;               // after the first two frames, or of the game
+    std::vector<std::string> racks;
+  };
+  const Case cases[] = {
+      {"5 then 6 is a spare", 0, {5, 6, 3, 0}, 13 + 3, {"respot", "restand", "respot", "restand"}},
+      {"-2 then 12 is a gutter and a spare", 0, {-2, 12, 0, 0}, 10, {"respot", "restand", "respot", "restand"}},
+      {"11 on the tenth's first ball is a strike", 9, {11, 10, 10}, 30, {"restand", "restand", "restand", "restand"}},
+      {"7 then 9 in the tenth is a spare and its bonus", 9, {7, 9, 4}, 14, {"respot", "restand", "respot", "restand"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MatchFlow m(1);
+    m.Start();
+    for (int i = 0; i < 2 * c.openFrames; ++i) m.Bowl(0);
+    m.pins->calls.clear();
+    for (size_t i = 0; i + 1 < c.balls.size(); ++i) m.Bowl(c.balls[i]);
+    m.pins->counts.push_back(c.balls.back());
+    m.controller().FinishedBowl();
+    m.t.Frames(2);
+    const auto& bowler = m.data().playersData[0];
+    EXPECT_EQ(m.pins->calls, c.racks);
+    if (c.openFrames == 9) {
+      EXPECT_TRUE(bowler.gameFinished);
+      EXPECT_EQ(bowler.totalScore, c.total);
+    } else {
+      EXPECT_EQ(bowler.RunningTotal(2), c.total);
+    }
+  }
+}

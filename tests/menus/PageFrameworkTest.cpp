@@ -83,6 +83,9 @@ TEST(PageFramework, TheBackKeyActsByPage) {
     MenuScenes m;
     m.Load("MainMenu");
     m.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(m.t->quitRequested()) << "not while the title page slides in";
+    m.Settle();
+    m.PressKey(engine::Key::Escape);
     EXPECT_TRUE(m.t->quitRequested()) << "the title page quits";
   }
   {
@@ -91,6 +94,7 @@ TEST(PageFramework, TheBackKeyActsByPage) {
     m.PressKey(engine::Key::Escape);
     EXPECT_EQ(m.page(), ZorPageType::InGamePausePage);
     EXPECT_TRUE(IsGamePaused(*m.t)) << "the pause page pauses, whichever way it opened";
+    m.Settle();
     m.PressKey(engine::Key::Escape);
     m.Settle();
     EXPECT_EQ(m.page(), ZorPageType::InGamePage);
