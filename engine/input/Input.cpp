@@ -10,14 +10,16 @@ bool Input::KeyFromName(const std::string& rawName, Key& key) {
   static const std::pair<const char*, Key> table[] = {
       {"w", Key::W},         {"space", Key::Space}, {"escape", Key::Escape}, {"back", Key::Escape},
       {"left", Key::Left},   {"right", Key::Right}, {"up", Key::Up},         {"down", Key::Down},
-      {"return", Key::Return}, {"enter", Key::Return}};
+      {"return", Key::Return}, {"enter", Key::Return}, {"a", Key::A},         {"d", Key::D},
+      {"f11", Key::F11}};
   for (auto& [n, k] : table)
     if (name == n) { key = k; return true; }
   return false;
 }
 
 float Input::GetAxis(const std::string& name) const {
-  if (name == "Horizontal") return (GetKey(Key::Right) ? 1.0f : 0.0f) - (GetKey(Key::Left) ? 1.0f : 0.0f);
+  if (name == "Horizontal")
+    return (GetKey(Key::Right) || GetKey(Key::D) ? 1.0f : 0.0f) - (GetKey(Key::Left) || GetKey(Key::A) ? 1.0f : 0.0f);
   if (name == "Vertical") return (GetKey(Key::Up) ? 1.0f : 0.0f) - (GetKey(Key::Down) ? 1.0f : 0.0f);
   return 0.0f;
 }

@@ -18,7 +18,8 @@ struct Touch {
   int tapCount = 1;
 };
 
-enum class Key { W, Space, Escape, Left, Right, Up, Down, Return, Count };
+// A and D turn the aim as Left and Right do; F11 is the window's full-screen switch.
+enum class Key { W, Space, Escape, Left, Right, Up, Down, Return, A, D, F11, Count };
 
 // Raw input as the platform (SDL) or a script reports it.
 struct InputEvent {
@@ -44,7 +45,7 @@ class Input {
   bool GetKey(Key key) const { return _held[Index(key)]; }
   bool GetKeyDown(Key key) const { return _down[Index(key)]; }
   bool GetKeyUp(Key key) const { return _up[Index(key)]; }
-  // "Horizontal" and "Vertical" from the arrow keys, -1..1; other names read 0.
+  // "Horizontal" (left/right or A/D) and "Vertical" (up/down), -1..1; other names read 0.
   float GetAxis(const std::string& name) const;
 
   static bool KeyFromName(const std::string& name, Key& key);

@@ -20,6 +20,9 @@ bool KeyOf(SDL_Keycode code, Key& key) {
     case SDLK_DOWN: key = Key::Down; return true;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: key = Key::Return; return true;
+    case SDLK_a: key = Key::A; return true;
+    case SDLK_d: key = Key::D; return true;
+    case SDLK_F11: key = Key::F11; return true;
     default: return false;
   }
 }

@@ -44,6 +44,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   std::unique_ptr<Window> w(new Window());
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // Try with multisampling first, then without. Offscreen surfaces take
   // samples but draw aliased, and a multisampled surface cannot take the
   // renderer's own resolved picture: they go without.
@@ -75,6 +76,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   error.clear();
+  w->_windowedSize = {options.width, options.height};
   KeepLibrariesLoaded();
   SDL_GL_MakeCurrent(w->_window, w->_context);
   SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &w->_samples);
@@ -107,6 +109,18 @@ bool Window::offscreen() const {
   const std::string_view d = driver ? driver : "";
   return d == "offscreen" || d == "dummy";
 }
+
+void Window::SetFullScreen(bool on) {
+  if (on == fullScreen()) return;
+  if (on) _windowedSize = size();
+  SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Without a window manager to restore it the window would keep the desktop's size.
+  if (!on) SDL_SetWindowSize(_window, _windowedSize.x, _windowedSize.y);
+}
+
+glm::ivec2 Window::windowedSize() const { return fullScreen() ? _windowedSize : size(); }
+
+bool Window::fullScreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void Window::Swap() { SDL_GL_SwapWindow(_window); }
 

@@ -15,6 +15,7 @@ struct WindowOptions {
   bool resizable = true;
   bool vsync = true;
   int samples = 4;  // multisampling, dropped when the context refuses it
+  bool fullScreen = false;  // on the whole desktop
 };
 
 // An SDL window with an OpenGL ES 3.0 context, current on this thread while
@@ -33,6 +34,12 @@ class Window {
   int samples() const { return _samples; }
   // No display to show it on: offscreen or dummy video driver.
   bool offscreen() const;
+  // Full screen on the desktop's own resolution, or back to the window at
+  // the size it had before.
+  void SetFullScreen(bool on);
+  bool fullScreen() const;
+  // The size in points the window has, or goes back to, out of full screen.
+  glm::ivec2 windowedSize() const;
   void Swap();
 
  private:
@@ -40,6 +47,7 @@ class Window {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   int _samples = 0;
+  glm::ivec2 _windowedSize{0};
 };
 
 }  // namespace engine

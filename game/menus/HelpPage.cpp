@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/ui/Stage.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/HelpPanel.h"
+#include "game/menus/KeyboardHelp.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
 #include "game/menus/SocialMenuItems.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr float kSocialDrop = 1.3f;
 constexpr float kClearance = 4.0f;     // points between the panel and the back button above it
 constexpr float kBottomMargin = 6.0f;  // points under the social row
+constexpr float kKeysGap = 6.0f;       // points above and below the keys
 }  // namespace
 
 void HelpPage::Start() {
@@ -35,16 +38,22 @@ void HelpPage::Start() {
   homeButton->AddReleaseHandler([this](engine::ui::Button&) { HandleExtraBackButtonRelease(); });
   homeButton->AddReleaseHandler([this](engine::ui::Button& b) { root().audio().HandleMenuButtonAudioRelease(b); });
   socialMenuItems = Add<SocialMenuItems>(root());
+  // With a keyboard at hand its keys go under the panel.
+  auto* keys = keyboardHelp =
+      engine().device.keyboard ? Add<KeyboardHelp>(root(), helpPanel->Button().width()) : nullptr;
+  const float keysRoom = keys ? keys->blockHeight() + 2.0f * kKeysGap : 0.0f;
 
   // The panel shrinks on a short stage, so the button and the row below it stay on it.
   const float h = homeButton->height();
   const float top = PanelTop();
   const float rowBottom = -0.5f * root().stage().heightPoints() + kBottomMargin;
-  const float room = top - rowBottom - (1.0f + kSocialDrop + 0.5f) * h;
+  const float room = top - rowBottom - (1.0f + kSocialDrop + 0.5f) * h - keysRoom;
   helpPanel->scale = glm::vec2(std::min(1.0f, room / helpPanel->Button().height()));
   const float panelHalf = 0.5f * helpPanel->Button().height() * helpPanel->scale.y;
   helpPanel->SetPosition(0.0f, top - panelHalf);
-  homeButton->SetPosition(0.0f, helpPanel->y() - panelHalf - h);
+  const float panelBottom = helpPanel->y() - panelHalf;
+  if (keys) keys->SetPosition(0.0f, panelBottom - 0.5f * keysRoom);
+  homeButton->SetPosition(0.0f, panelBottom - keysRoom - h);
   socialMenuItems->SetPosition(0.0f, homeButton->y() - kSocialDrop * h);
 
   auto* backButton = Add<BackButton>(root());

@@ -5,6 +5,7 @@
 namespace Pindrake {
 
 class HelpPanel;
+class KeyboardHelp;
 class SocialMenuItems;
 
 // The controls of a single game on a help panel, and a way home whose label
@@ -21,6 +22,7 @@ class HelpPage : public ZorPage {
   HelpPanel* helpPanel = nullptr;
   engine::ui::Button* homeButton = nullptr;
   SocialMenuItems* socialMenuItems = nullptr;
+  KeyboardHelp* keyboardHelp = nullptr;  // with a keyboard at hand: its keys, under the panel
 
   // Where the panel's top goes: below the stage's top, and below the back button where they would meet.
   float PanelTop() const;

@@ -5,6 +5,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/Engine.h"
+#include "game/throw/AimReadout.h"
 #include "game/throw/SwipeDirectionLine.h"
 
 namespace Pindrake {
@@ -92,6 +94,8 @@ void AimLineLook::Dress(SwipeDirectionLine& line) {
   for (const glm::vec3& p : renderer->mesh->positions) nearY = std::min(nearY, p.y);
   renderer->mesh = MakeStrip(nearY);
   renderer->sharedMaterial = line.deactivatedMaterial;
+  // The angle and the straight ball's mark, in the world and upright, not turning with the ball.
+  line.engine().CreateObject("AimReadout")->AddComponent<AimReadout>(line);
 }
 
 }  // namespace Pindrake

@@ -22,7 +22,8 @@ struct AimLineLook {
   // and v along (0 at the near end), facing −z like a quad.
   static std::shared_ptr<engine::Mesh> MakeStrip(float nearY);
   static const std::shared_ptr<const engine::Shader>& Shader();
-  // Gives the line its strip, in place of the stub it was made with, and both materials.
+  // Gives the line its strip, in place of the stub it was made with, both
+  // materials and the readout of its angle while aim mode is on.
   static void Dress(SwipeDirectionLine& line);
 };
 

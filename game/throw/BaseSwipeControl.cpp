@@ -38,7 +38,9 @@ void BaseSwipeControl::Update() {
 }
 
 void BaseSwipeControl::CheckKeyInput() {
-  if (!engine().input.GetKey(engine::Key::W)) return;
+  // W, or Enter as a desktop player expects, throws along the aim.
+  const auto& input = engine().input;
+  if (!input.GetKey(engine::Key::W) && !input.GetKey(engine::Key::Return)) return;
   const auto* page = engine().FindObjectOfType<CurrentPageHost>();
   if (page && !page->IsCurrentPageVisible()) return;
   // Only a ball at rest: a page shown again mid-run must not relaunch it.

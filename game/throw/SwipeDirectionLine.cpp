@@ -99,7 +99,13 @@ void SwipeDirectionLine::Reset() {
 }
 
 engine::Routine SwipeDirectionLine::StopRotating() {
-  if (isRotating) DisableThrowAngleChange();
+  // Aim mode ends with the turn, but the finger stays the aim's a moment longer:
+  // the lifting touch of a turn must neither throw (a turn that drifted up the
+  // screen read as a swipe) nor count as a tap on the lane.
+  if (isRotating) {
+    allowThrowAngleChange = false;
+    UseActivatedMaterial(false);
+  }
   co_await engine::Seconds(0.1f);
   isRotating = false;
 }

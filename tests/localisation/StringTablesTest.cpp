@@ -20,7 +20,10 @@ const std::vector<std::string> kKeys{
     "LabelTotalFramesPlayed", "LabelTotalGutters", "LabelTotalSpares", "LabelTotalStrikes", "LabelWinner", "LabelYou",
     "MenuAlleyBallSelect", "MenuDone", "MenuHelp", "MenuMainMenu", "MenuNewGame", "MenuOkay", "MenuPassAndPlay",
     "MenuPauseMenu", "MenuPlay", "MenuPlayAgain", "MenuPractice", "MenuRateGame", "MenuResetStatistics",
-    "MenuResumeGame", "MenuStart", "MenuStatistics", "MenuSupport"};
+    "MenuResumeGame", "MenuStart", "MenuStatistics", "MenuSupport",
+    // The first-game tips and the keys on the help page.
+    "CoachDragBall", "CoachAimTurn", "CoachThrow", "CoachSkip", "LabelTitleKeys", "KeysSlide", "KeysAimSwitch",
+    "KeysAim", "KeysThrow", "KeysWindow"};
 
 std::map<std::string, std::string> AsMap(const std::vector<StringTableEntry>& entries) {
   std::map<std::string, std::string> map;

@@ -10,6 +10,7 @@
 #include "game/match/InGamePausePage.h"
 #include "game/match/PreferenceKeys.h"
 #include "game/menus/HelpPage.h"
+#include "game/menus/KeyboardHelp.h"
 #include "game/menus/HelpPanel.h"
 #include "game/menus/InfoPage.h"
 #include "game/menus/Links.h"
@@ -60,6 +61,22 @@ TEST(HelpPage, FromTheTitleItOffersTheMainMenuAndGoesHomeWithAnEmptyBackStack) {
   TapAndSettle(m, *help->homeButton);
   EXPECT_EQ(m.page(), ZorPageType::TitlePage);
   EXPECT_TRUE(m.root().backRecord().backRecordOrder.empty());
+}
+
+TEST(HelpPage, ListsTheKeysOnlyWhereThereIsAKeyboard) {
+  for (bool keyboard : {true, false}) {
+    MenuScenes m;
+    m.t->device.keyboard = keyboard;
+    auto* help = HelpFromTitle(m);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->keyboardHelp != nullptr, keyboard);
+    if (!keyboard) continue;
+    const float panelWidth = help->helpPanel->Button().width();
+    for (const auto* line : help->keyboardHelp->lines) {
+      EXPECT_FALSE(line->text().empty());
+      EXPECT_LE(line->width(), panelWidth) << line->text();
+    }
+  }
 }
 
 TEST(HelpPage, FromThePausePageItOffersThePauseMenuAndReturnsThereReadyToResume) {

@@ -13,6 +13,7 @@
 #include "game/match/InGamePausePage.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/HelpPage.h"
+#include "game/menus/KeyboardHelp.h"
 #include "game/menus/HelpPanel.h"
 #include "game/menus/InfoPage.h"
 #include "game/menus/PassAndPlayPage.h"
@@ -128,6 +129,15 @@ TEST(WindowShapes, MenuPageButtonsAreOnScreenAndTheHelpPanelClearsTheBackButton)
     auto* help = m.PageAs<HelpPage>();
     for (auto* b : {help->homeButton, help->socialMenuItems->facebook, help->socialMenuItems->email})
       ExpectOnScreen(m, *b, b->name);
+    // The keys fit between the panel and the home button.
+    ASSERT_NE(help->keyboardHelp, nullptr);
+    const auto* keys = help->keyboardHelp;
+    const float keysTop = keys->LocalToStage({0.0f, 0.5f * keys->blockHeight()}).y;
+    const float keysBottom = keys->LocalToStage({0.0f, -0.5f * keys->blockHeight()}).y;
+    const auto& home = *help->homeButton;
+    EXPECT_LE(keysTop, help->helpPanel->Button().LocalToStage(help->helpPanel->Button().contentCentre() -
+                                                              0.5f * help->helpPanel->Button().contentSize()).y);
+    EXPECT_GE(keysBottom, home.LocalToStage(home.contentCentre() + 0.5f * home.contentSize()).y);
     // The panel's top right corner lies outside the back button.
     const auto& panel = help->helpPanel->Button();
     const glm::vec2 corner = panel.LocalToStage(panel.contentCentre() + 0.5f * panel.contentSize());

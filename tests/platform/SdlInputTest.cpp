@@ -93,7 +93,8 @@ TEST(SdlInput, MouseEventsNeverBecomeTouchesAndKeysMap) {
   };
   const Case keys[] = {{SDLK_w, Key::W},         {SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape},
                        {SDLK_AC_BACK, Key::Escape}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-                       {SDLK_UP, Key::Up},       {SDLK_DOWN, Key::Down},   {SDLK_RETURN, Key::Return}};
+                       {SDLK_UP, Key::Up},       {SDLK_DOWN, Key::Down},   {SDLK_RETURN, Key::Return},
+                       {SDLK_a, Key::A},         {SDLK_d, Key::D},         {SDLK_F11, Key::F11}};
   for (const auto& k : keys) {
     sdl.Handle(KeyEvent(SDL_KEYDOWN, k.sdl), input);
     input.BeginFrame(0.016f);

@@ -107,6 +107,23 @@ TEST(AimLine, TapOnTheFloorThenAFingerTurnsTheBallAndItsLine) {
   EXPECT_NEAR(last.x / last.z, std::tan(a), 1e-3f);
 }
 
+TEST(AimLine, ATurnThatDriftsUpTheScreenIsNoThrow) {
+  // Tap the lane, then turn with a finger that also rises well past the
+  // throw threshold: the turn owns that finger, so the ball stays put.
+  ThrowScene s;
+  s.Tap(FloorPoint(s));
+  ASSERT_TRUE(s.rig.aimLine->allowThrowAngleChange);
+  const glm::vec2 p = FloorPoint(s) - glm::vec2(0, 250);
+  s.Stroke({p, p + glm::vec2(100, 100), p + glm::vec2(200, 200), p + glm::vec2(300, 350), p + glm::vec2(300, 350)});
+  EXPECT_NEAR(s.rig.aimLine->throwAngle, 6.0f, 1e-3f);
+  EXPECT_FALSE(s.controller->thrown);
+  EXPECT_FALSE(s.rig.aimLine->allowThrowAngleChange);
+  // Once the turn is over a real swipe throws along the new aim.
+  s.t.RunFor(0.2f);
+  s.Stroke(ThrowScene::Bowed(s.ScreenOf({0, 0, 0}), s.ScreenOf({0, 0, 0}) + glm::vec2(0, 400), 0.0f));
+  EXPECT_TRUE(s.controller->thrown);
+}
+
 TEST(AimLine, AFingerBeyondTheLimitStopsAtTwentyDegrees) {
   ThrowScene s;
   s.Tap(FloorPoint(s));

@@ -129,11 +129,13 @@ TEST(SwipeThrow, TouchesWhoseStartWasNotSeenDoNothing) {
   EXPECT_TRUE(s.rig.swipe->touchPoints.empty());
 }
 
-TEST(SwipeThrow, HoldingWThrowsOnceWithoutASwipe) {
-  ThrowScene s;
-  s.t->input.Push({engine::InputEvent::Type::KeyDown, 0, {}, engine::Key::W});
-  s.t.Frames(20);
-  EXPECT_TRUE(s.controller->thrown);
-  EXPECT_EQ(s.controller->launches, 1);
-  EXPECT_GT(s.rig.interpolator->mCurrentTime, 0.25f);  // launched once, not every frame
+TEST(SwipeThrow, HoldingWOrEnterThrowsOnceWithoutASwipe) {
+  for (engine::Key key : {engine::Key::W, engine::Key::Return}) {
+    ThrowScene s;
+    s.t->input.Push({engine::InputEvent::Type::KeyDown, 0, {}, key});
+    s.t.Frames(20);
+    EXPECT_TRUE(s.controller->thrown);
+    EXPECT_EQ(s.controller->launches, 1);
+    EXPECT_GT(s.rig.interpolator->mCurrentTime, 0.25f);  // launched once, not every frame
+  }
 }

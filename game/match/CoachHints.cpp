@@ -1,0 +1,120 @@
+#include "game/match/CoachHints.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Stage.h"
+#include "engine/ui/Tween.h"
+#include "game/menus/MenuMain.h"
+#include "game/menus/PageWidgets.h"
+#include "game/throw/Audio.h"
+
+namespace Pindrake {
+
+namespace {
+using Step = CoachProgress::Step;
+
+// Stage points, origin at the screen's centre: over the near lane, the text's
+// backdrop ending above the ball and the aim angle shown just ahead of it, so
+// a second line of text grows upwards, towards the pins.
+constexpr float kTipBottom = -125.0f;
+constexpr float kPictureScale = 0.85f;
+constexpr float kTextGap = 6.0f;      // between the picture and its text
+constexpr float kTextWidth = 200.0f;  // the most a text spans
+constexpr float kTextScale = 0.7f;
+constexpr glm::vec2 kBackdropPadding{10.0f, 6.0f};
+constexpr glm::vec4 kBackdropColour{0.02f, 0.04f, 0.14f, 0.72f};
+// The in-game messages' gold with their dark rim.
+constexpr glm::vec4 kTextColour{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr glm::vec4 kTextOutline{0.08f, 0.05f, 0.2f, 1.0f};
+// The skip button stands at the right, over the side of the alley, where a
+// tap cannot land on the lane and switch the aim.
+constexpr glm::vec2 kSkipFromRightTop{52.0f, 220.0f};
+constexpr float kSkipScale = 0.8f;
+// A new tip pops in as the messages do.
+constexpr float kPopFrom = 0.6f;
+constexpr float kPopTime = 0.3f;
+}  // namespace
+
+CoachHints::CoachHints(MenuMain& root) : _root(root) {
+  name = "CoachHints";
+  if (CoachProgress::Due(root.engine().prefs) == Step::None) return;
+  _atlasLoaded = root.LoadAtlas(kAtlas);
+
+  _tip = Add<engine::ui::Node>();
+  _tip->name = "CoachTip";
+  auto backdrop = std::make_unique<engine::ui::Sprite>();
+  backdrop->colour = kBackdropColour;
+  _backdrop = _tip->AddChild(std::move(backdrop));
+  _picture = _tip->AddChild(PageWidgets::MakeSprite(root, CoachProgress::Picture(Step::DragBall)));
+  auto text = PageWidgets::MakeLabel(root, "");
+  text->colour = kTextColour;
+  text->outlineColour = kTextOutline;
+  _text = _tip->AddChild(std::move(text));
+
+  auto skip = PageWidgets::MakeTextButton(root, "ButtonPlayVs", "ButtonPlayVsDown", "CoachSkip");
+  skip->scale = glm::vec2(kSkipScale);
+  skip->AddReleaseHandler([this](engine::ui::Button& b) { _root.audio().HandleMenuButtonAudioRelease(b); });
+  skip->AddReleaseHandler([this](engine::ui::Button&) { Skip(); });
+  const auto& stage = root.stage();
+  skip->SetPosition(0.5f * stage.widthPoints() - kSkipFromRightTop.x,
+                    0.5f * stage.heightPoints() - kSkipFromRightTop.y);
+  _skip = AddChild(std::move(skip));
+
+  _tip->visible = false;
+  _skip->visible = false;
+  AddUpdateHandler([this](float) { Update(); });
+}
+
+void CoachHints::Update() {
+  auto& prefs = _root.engine().prefs;
+  const CoachWatch::Seen seen = _watch.Look(_root.engine());
+  if (seen.slid) CoachProgress::MarkDone(prefs, Step::DragBall);
+  if (seen.aimed) CoachProgress::MarkDone(prefs, Step::AimTurn);
+  if (seen.threw) CoachProgress::MarkDone(prefs, Step::Throw);
+  const Step due = CoachProgress::Due(prefs);
+  // Only while the page shows (not during messages) and the ball waits.
+  Show(seen.ready && visibleInTree() ? due : Step::None);
+  if (due == Step::None) Finish();
+}
+
+void CoachHints::Show(Step step) {
+  if (step == _shown) return;
+  _shown = step;
+  _tip->visible = step != Step::None;
+  _skip->visible = step != Step::None;
+  if (step == Step::None) return;
+
+  _picture->SetElement(_root.Element(CoachProgress::Picture(step)), _root.stage().level().resourceScale);
+  _text->SetText(_root.GetString(CoachProgress::TextKey(step)));
+  _text->scale = glm::vec2(kTextScale);
+  PageWidgets::WrapToWidth(*_text, kTextWidth);
+  _picture->scale = glm::vec2(kPictureScale);
+  _backdrop->size = glm::vec2(_text->width(), _text->height()) + 2.0f * kBackdropPadding;
+  // Bottom up from the tip's origin: backdrop with the text, the gap, the picture.
+  _backdrop->SetPosition(0.0f, 0.5f * _backdrop->size.y);
+  _text->SetPosition(0.0f, _backdrop->y());
+  _picture->SetPosition(0.0f, _backdrop->size.y + kTextGap + 0.5f * _picture->height());
+  _tip->SetPosition(0.0f, kTipBottom);
+
+  _tip->scale = glm::vec2(kPopFrom);
+  engine::ui::TweenSpec pop;
+  pop.property = engine::ui::TweenProperty::Scale;
+  pop.to = glm::vec2(1.0f);
+  pop.duration = kPopTime;
+  pop.easing = engine::ui::Easing::BackOut;
+  _root.tweens().Start(*_tip, std::move(pop));
+}
+
+void CoachHints::Skip() {
+  CoachProgress::SkipAll(_root.engine().prefs);
+  Show(Step::None);
+  Finish();
+}
+
+void CoachHints::Finish() {
+  _skip->visible = false;
+  if (!_atlasLoaded) return;
+  _atlasLoaded = false;
+  _root.UnloadAtlas(kAtlas);
+}
+
+}  // namespace Pindrake

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Sprite.h"
+#include "game/match/CoachProgress.h"
+#include "game/match/CoachWatch.h"
+
+namespace Pindrake {
+
+class MenuMain;
+
+// The first-game tips over the lane, one at a time in order: the first tip
+// not yet done shows while the ball waits for the bowler and goes once its
+// action is seen. A button under it skips them all for good.
+class CoachHints : public engine::ui::Node {
+ public:
+  static constexpr const char* kAtlas = "HelpAtlas/HelpAtlas";
+
+  explicit CoachHints(MenuMain& root);
+
+  // The tip on screen now; None when none shows. The tips' atlas stays loaded
+  // while any is due (pages that show help pictures unload it when they go).
+  CoachProgress::Step shownStep() const { return _shown; }
+  engine::ui::Button* skipButton() const { return _skip; }
+  engine::ui::Label* text() const { return _text; }
+
+ private:
+  void Update();
+  void Show(CoachProgress::Step step);
+  void Skip();
+  void Finish();  // every tip done: the pictures go
+
+  MenuMain& _root;
+  CoachWatch _watch;
+  CoachProgress::Step _shown = CoachProgress::Step::None;
+  engine::ui::Node* _tip = nullptr;  // picture and text, popped in together
+  engine::ui::Sprite* _picture = nullptr;
+  engine::ui::Sprite* _backdrop = nullptr;
+  engine::ui::Label* _text = nullptr;
+  engine::ui::Button* _skip = nullptr;
+  bool _atlasLoaded = false;
+};
+
+}  // namespace Pindrake

@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Node.h"
+
+namespace Pindrake {
+
+class MenuMain;
+
+// The keys of the desktop game, a title over one line per key group, centred
+// on the node and at most `maxWidth` points wide.
+class KeyboardHelp : public engine::ui::Node {
+ public:
+  KeyboardHelp(MenuMain& root, float maxWidth);
+  // The block's full height in points at scale 1.
+  float blockHeight() const { return _height; }
+
+  std::vector<engine::ui::Label*> lines;  // the title first
+
+ private:
+  float _height = 0.0f;
+};
+
+}  // namespace Pindrake

@@ -1,0 +1,150 @@
+// The first-game tips in the real game scene, driven through the engine's
+// input, with the preferences carried from one run of the game to the next.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/ui/UISystem.h"
+#include "game/match/CoachHints.h"
+#include "game/match/InGamePage.h"
+#include "game/menus/MenuMain.h"
+#include "game/scenes/GameScenes.h"
+#include "game/throw/BaseBallDragging.h"
+#include "game/throw/SwipeDirectionLine.h"
+#include "support/TestEngine.h"
+#include "throw/ThrowTestScene.h"
+
+using Pindrake::CoachProgress;
+using Step = Pindrake::CoachProgress::Step;
+
+namespace {
+
+// One run of the game: a single game opened on the preferences in `prefs`
+// (a fresh install when empty), its help closed with the back key.
+struct GameRun {
+  testing_support::TestEngine t;
+
+  explicit GameRun(const std::filesystem::path& prefs = {}) {
+    if (!prefs.empty()) t->prefs.Open(prefs);
+    t->prefs.SetInt("numberOfPlayers", 1);
+    Pindrake::RegisterGameScenes(*t);
+    t->LoadSceneImmediately("main");
+    t.Frames(2);
+    Press(engine::Key::Escape);
+  }
+  // Saves this run's preferences where a later run can open them.
+  std::filesystem::path Keep() {
+    t->prefs.Save();
+    const auto dir = testing_support::MakeTempDir("pindrake-coach");
+    std::filesystem::copy_file(t->prefs.file(), dir / t->prefs.file().filename());
+    return dir;
+  }
+
+  Pindrake::CoachHints* coach() {
+    auto* root = Pindrake::MenuMain::instance(*t);
+    auto* page = root ? dynamic_cast<Pindrake::InGamePage*>(root->currentPage()) : nullptr;
+    return page ? page->coachHints : nullptr;
+  }
+  Step shown() {
+    auto* c = coach();
+    return c ? c->shownStep() : Step::None;
+  }
+  bool WaitFor(Step step, float seconds = 8.0f) {
+    return t.RunUntil([&] { return shown() == step; }, seconds);
+  }
+  void Hold(engine::Key key, int frames) {
+    t->input.Push({engine::InputEvent::Type::KeyDown, 0, {}, key});
+    t.Frames(frames);
+    t->input.Push({engine::InputEvent::Type::KeyUp, 0, {}, key});
+    t.Frames(2);
+  }
+  void Press(engine::Key key) { Hold(key, 1); }
+  void TapAt(const engine::ui::Node& node) {
+    auto& stage = t->System<engine::ui::UISystem>().stage();
+    const glm::vec2 p = node.LocalToStage(node.contentCentre()) * stage.displayScale() +
+                        glm::vec2(t->screen.width, t->screen.height) * 0.5f;
+    t->input.Push({engine::InputEvent::Type::TouchDown, 0, p});
+    t.Frames(2);
+    t->input.Push({engine::InputEvent::Type::TouchUp, 0, p});
+    t.Frames(2);
+  }
+  Pindrake::SwipeDirectionLine* aimLine() {
+    auto* ball = t->FindWithTag("BowlingBall");
+    return ball ? ball->GetComponentInChildren<Pindrake::SwipeDirectionLine>(true) : nullptr;
+  }
+};
+
+}  // namespace
+
+TEST(Coach, EachTipGoesWithItsActionAndNoneComesBackNextRun) {
+  std::filesystem::path kept;
+  {
+    GameRun run;
+    ASSERT_TRUE(run.WaitFor(Step::DragBall)) << "the first tip shows once the let's-bowl message is over";
+    EXPECT_FALSE(run.coach()->text()->text().empty());
+    run.t.RunFor(1.0f);
+    EXPECT_EQ(run.shown(), Step::DragBall) << "a tip stays until its action";
+
+    run.Hold(engine::Key::Down, 6);  // slides the ball six units
+    EXPECT_TRUE(run.WaitFor(Step::AimTurn, 0.5f));
+    EXPECT_TRUE(CoachProgress::IsDone(run.t->prefs, Step::DragBall));
+
+    run.Press(engine::Key::Space);
+    run.Hold(engine::Key::D, 10);  // two degrees
+    EXPECT_TRUE(run.WaitFor(Step::Throw, 0.5f));
+
+    run.Hold(engine::Key::W, 2);
+    EXPECT_EQ(run.shown(), Step::None);
+    EXPECT_EQ(CoachProgress::Due(run.t->prefs), Step::None);
+    kept = run.Keep();
+  }
+  GameRun next(kept);
+  EXPECT_FALSE(next.WaitFor(Step::DragBall, 6.0f));
+  ASSERT_NE(next.coach(), nullptr);
+  EXPECT_TRUE(next.coach()->children().empty()) << "a finished coach builds nothing";
+  std::filesystem::remove_all(kept);
+}
+
+TEST(Coach, SkipEndsItForGoodAndItsTapLeavesTheAimAlone) {
+  std::filesystem::path kept;
+  {
+    GameRun run;
+    ASSERT_TRUE(run.WaitFor(Step::DragBall));
+    ASSERT_TRUE(run.coach()->skipButton()->visibleInTree());
+    run.TapAt(*run.coach()->skipButton());
+    EXPECT_EQ(run.shown(), Step::None);
+    EXPECT_FALSE(run.aimLine()->allowThrowAngleChange) << "the skip button lies off the lane";
+    run.t.RunFor(1.0f);
+    EXPECT_EQ(run.shown(), Step::None);
+    kept = run.Keep();
+  }
+  GameRun next(kept);
+  EXPECT_FALSE(next.WaitFor(Step::DragBall, 6.0f));
+  std::filesystem::remove_all(kept);
+}
+
+TEST(CoachWatch, OnlyTheLocalBowlersBallCounts) {
+  struct Case {
+    const char* name;
+    bool computer, controlsOff;
+    bool ready, slid;
+  };
+  const Case cases[] = {{"the bowler's own ball", false, false, true, true},
+                        {"a computer opponent's ball", true, false, false, false},
+                        {"controls off (a message plays)", false, true, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    throw_tests::ThrowScene s;
+    s.rig.aimLine->isMultiplayerThrow = c.computer;
+    s.state->SetControlsEnabled(!c.controlsOff);
+    Pindrake::CoachWatch watch;
+    EXPECT_EQ(watch.Look(*s.t).ready, c.ready);
+    s.rig.drag->_movePosition.x = 6.0f;  // where a slide would take it
+    s.t.RunFor(0.5f);
+    const auto seen = watch.Look(*s.t);
+    EXPECT_EQ(seen.slid, c.slid);
+    EXPECT_FALSE(seen.aimed);
+    s.controller->ThrowBall();
+    EXPECT_EQ(watch.Look(*s.t).threw, c.ready) << "a throw counts only from a ball that waited for the bowler";
+  }
+}
