@@ -12,7 +12,8 @@ constexpr float kScriptTailSeconds = 2.0f;
 constexpr long kDefaultHeadlessFrames = 300;
 }  // namespace
 
-int RunHeadless(engine::Engine& engine, const Options& options, engine::ScriptedInput* script) {
+int RunHeadless(engine::Engine& engine, const Options& options, engine::ScriptedInput* script,
+                const std::function<void()>& afterFrame) {
   long frames = 0;
   while (!engine.quitRequested()) {
     if (options.frames > 0 && frames >= options.frames) break;
@@ -27,6 +28,7 @@ int RunHeadless(engine::Engine& engine, const Options& options, engine::Scripted
       if (script->quitTime() && engine.time.unscaledTime >= *script->quitTime()) break;
     }
     engine.Frame(kHeadlessFrameTime);
+    if (afterFrame) afterFrame();
     ++frames;
   }
   return 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Runner.h"
+#include "app/WindowMemory.h"
 #include "engine/Engine.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Letterbox.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/GL.h"
 #include "engine/render/Renderer.h"
 
 namespace app {
@@ -33,6 +35,13 @@ void Layout(engine::Engine& engine, engine::Window& window, engine::Renderer& re
   engine.screen.height = viewport.w;
   const glm::ivec2 points = window.size();
   if (points.x > 0) engine.screen.dpi = 160.0f * float(drawable.x) / float(points.x);
+}
+
+// Sleeps out what is left of a frame begun at `start` when the game asked for a frame rate.
+void HoldFrameRate(int framesPerSecond, Uint64 start, double frequency) {
+  if (framesPerSecond <= 0) return;
+  const double left = 1.0 / framesPerSecond - double(SDL_GetPerformanceCounter() - start) / frequency;
+  if (left > 0.001) SDL_Delay(Uint32(left * 1000.0));
 }
 
 int RunRealTime(engine::Engine& engine, const Options& options, engine::ScriptedInput* script, engine::Window& window,
@@ -60,9 +69,14 @@ int RunRealTime(engine::Engine& engine, const Options& options, engine::Scripted
     }
     engine.Frame(dt);
     ++frames;
+    if (engine.input.GetKeyDown(engine::Key::F11)) {
+      window.SetFullScreen(!window.fullScreen());
+      Layout(engine, window, renderer, input, options);
+    }
     // The back buffer is gone after the swap, and a window can close any time.
     if (lastFrame) *lastFrame = renderer.ReadPixels();
     window.Swap();
+    HoldFrameRate(engine.time.targetFrameRate, now, frequency);
   }
   return 0;
 }
@@ -73,6 +87,11 @@ namespace {
 bool Set(const char* variable) {
   const char* value = std::getenv(variable);
   return value && *value;
+}
+bool OffscreenDriver() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const std::string d = driver ? driver : "";
+  return d == "offscreen" || d == "dummy";
 }
 }  // namespace
 
@@ -89,9 +108,14 @@ int RunWindowed(engine::Engine& engine, const Options& options, engine::Scripted
   }
 #endif
   engine::SdlInput::ConfigureHints();
+  // A window someone watches opens as it was last left; runs that make
+  // pictures keep the size they were asked for.
+  Options shown = options;
+  const bool watched = !options.headless && options.screenshot.empty() && !OffscreenDriver();
   engine::WindowOptions windowOptions;
-  windowOptions.width = options.width;
-  windowOptions.height = options.height;
+  windowOptions.fullScreen = watched && WindowMemory::Recall(engine.prefs, shown);
+  windowOptions.width = shown.width;
+  windowOptions.height = shown.height;
   std::string error;
   auto window = engine::Window::Open(windowOptions, error);
   if (!window) {
@@ -100,21 +124,24 @@ int RunWindowed(engine::Engine& engine, const Options& options, engine::Scripted
   }
   auto& renderer = engine.System<engine::Renderer>();
   engine::SdlInput input;
-  Layout(engine, *window, renderer, input, options);
+  Layout(engine, *window, renderer, input, shown);
 
   const bool wantShot = !options.screenshot.empty();
   engine::Image lastFrame;
   int code;
   if (options.headless || window->offscreen()) {
     // Nobody watches: simulated time, so the pictures are the same every run.
-    code = RunHeadless(engine, options, script);
+    // Nothing shows the frames either: each is finished before the next, or
+    // the software rasteriser queues them up without end.
+    code = RunHeadless(engine, options, script, [] { glFinish(); });
     if (wantShot) lastFrame = renderer.ReadPixels();
   } else {
     // Only a window someone watches gets sound; headless runs record what would play.
     engine.System<engine::AudioSystem>().OpenDevice();
     // Likewise only a watched window hands links to the browser or mail program.
     engine.System<engine::UrlOpener>().SetLaunching(true);
-    code = RunRealTime(engine, options, script, *window, renderer, input, wantShot ? &lastFrame : nullptr);
+    code = RunRealTime(engine, shown, script, *window, renderer, input, wantShot ? &lastFrame : nullptr);
+    if (watched) WindowMemory::Remember(engine.prefs, window->windowedSize(), window->fullScreen());
   }
   if (wantShot && code == 0 && !lastFrame.SavePng(options.screenshot, error)) {
     std::fprintf(stderr, "pindrake: screenshot: %s\n", error.c_str());

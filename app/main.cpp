@@ -14,6 +14,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/scenes/GameScenes.h"
+#include "game/throw/ForcedFrameRate.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
   engine.random.Seed(options.seedGiven ? options.seed
                                        : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
   engine.device.language = options.language.empty() ? Pindrake::DeviceLanguageFromEnvironment() : options.language;
+
+  if (!options.frameRates.empty()) engine.System<Pindrake::ForcedFrameRate>().readings = options.frameRates;
 
   app::RegisterDemoScene(engine);
   app::RegisterRenderDemoScene(engine);

@@ -1,8 +1,8 @@
 // The game scene as the player sees it (lane, scoreboards and the page on
 // top) drawn offscreen at 540x960 for 600 frames from the bowler's or the
 // pin-end camera: median and slowest frame (a hitch shows as slowest far above
-// the median) and heap allocations per frame. Rasteriser threads come from
-// LP_NUM_THREADS.
+// the median) and heap allocations per frame, ours and the GL driver's apart.
+// Rasteriser threads come from LP_NUM_THREADS.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,10 +40,12 @@ void BM_GameSceneFrames(benchmark::State& state, bool pinView) {
   if (auto* bowler = e.Find("BowlerCamera")) bowler->GetComponent<engine::Camera>()->SetEnabled(!pinView);
   glFinish();
   std::vector<double> frameMs;
-  long allocations = 0;
+  frameMs.reserve(kFrames);  // so the count below is the game's alone
+  long allocations = 0, driverAllocations = 0;
+  bench::SplitDriverAllocations(true);
   for (auto _ : state) {
     frameMs.clear();
-    const long before = bench::Allocations();
+    const long before = bench::Allocations(), driverBefore = bench::DriverAllocations();
     for (int i = 0; i < kFrames; ++i) {
       const auto start = std::chrono::steady_clock::now();
       e.Frame(1.0f / 60.0f);
@@ -51,11 +53,15 @@ void BM_GameSceneFrames(benchmark::State& state, bool pinView) {
       frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     allocations += bench::Allocations() - before;
+    driverAllocations += bench::DriverAllocations() - driverBefore;
   }
+  bench::SplitDriverAllocations(false);
   std::sort(frameMs.begin(), frameMs.end());
   state.counters["median_ms"] = frameMs[frameMs.size() / 2];
   state.counters["slowest_ms"] = frameMs.back();
-  state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations() * kFrames);
+  const double frames = double(state.iterations() * kFrames);
+  state.counters["allocs_ours_per_frame"] = double(allocations - driverAllocations) / frames;
+  state.counters["allocs_driver_per_frame"] = double(driverAllocations) / frames;
   state.counters["draws"] = renderer.drawCallsLastFrame();
 }
 

@@ -59,9 +59,14 @@ GameObject* Engine::FindWithTag(const std::string& tag) const {
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
   std::vector<GameObject*> out;
+  FindGameObjectsWithTag(tag, out);
+  return out;
+}
+
+void Engine::FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out) const {
+  out.clear();
   for (auto& o : _objects)
     if (!o->_destroyPending && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
-  return out;
 }
 
 void Engine::BroadcastAll(const std::string& name, const MessageArg& arg) {

@@ -31,6 +31,8 @@ struct Device {
   // The system language by name ("English", "German", "Chinese"...), or
   // "Unknown" when the system has none.
   std::string language = "Unknown";
+  // A keyboard is at hand (the desktop); the help then lists the keys.
+  bool keyboard = true;
 };
 
 using SceneBuilder = std::function<void(Engine&)>;
@@ -63,6 +65,7 @@ class Engine {
   GameObject* Find(const std::string& name) const;  // active objects only
   GameObject* FindWithTag(const std::string& tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+  void FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out) const;  // cleared first
   template <class T> T* FindObjectOfType(bool includeInactive = false) const;
   template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   // The same into `out` (cleared first), for callers that keep one list.

@@ -81,6 +81,8 @@ class GameObject {
   // Components.
   template <class T, class... Args> T* AddComponent(Args&&... args);
   template <class T> T* GetComponent() const;
+  // The first component of type T that `accept` takes, without building a list.
+  template <class T, class F> T* FindComponent(F&& accept) const;
   template <class T> std::vector<T*> GetComponents() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
@@ -125,9 +127,13 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T> T* GameObject::GetComponent() const {
+  return FindComponent<T>([](const T&) { return true; });
+}
+
+template <class T, class F> T* GameObject::FindComponent(F&& accept) const {
   for (auto& c : _components)
     if (!c->_destroyed)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && accept(*t)) return t;
   return nullptr;
 }
 

@@ -19,6 +19,9 @@ struct Time {
   long frameCount = 0;
   float timeSinceLevelLoad = 0.0f;
   bool inFixedStep = false;
+  // Frames a second a real-time run holds itself to; 0 runs as fast as the
+  // display lets it. Simulated runs keep their own fixed frame time.
+  int targetFrameRate = 0;
 };
 
 }  // namespace engine

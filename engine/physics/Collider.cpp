@@ -120,8 +120,8 @@ void Collider::SetMargin(float margin) {
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (const GameObject* o = &gameObject(); o; o = o->parent())
-    for (auto* body : o->GetComponents<Rigidbody>())
-      if (body->isActiveAndEnabled()) return body;
+    if (auto* body = o->FindComponent<Rigidbody>([](const Rigidbody& b) { return b.isActiveAndEnabled(); }))
+      return body;
   return nullptr;
 }
 

@@ -14,8 +14,12 @@ namespace engine {
 namespace {
 
 void SortUnique(std::vector<ColliderPair>& pairs) {
-  // Stable: of repeated pairs the earliest sighting stays.
-  std::stable_sort(pairs.begin(), pairs.end(), [](const ColliderPair& x, const ColliderPair& y) { return x.KeyLess(y); });
+  // Of repeated pairs the earliest sighting stays; a plain sort on key and
+  // sighting needs no scratch memory, unlike a stable one.
+  for (size_t i = 0; i < pairs.size(); ++i) pairs[i].sighting = uint32_t(i);
+  std::sort(pairs.begin(), pairs.end(), [](const ColliderPair& x, const ColliderPair& y) {
+    return x.KeyLess(y) || (x.SameKey(y) && x.sighting < y.sighting);
+  });
   pairs.erase(std::unique(pairs.begin(), pairs.end(), [](const ColliderPair& x, const ColliderPair& y) { return x.SameKey(y); }),
               pairs.end());
 }

@@ -19,6 +19,7 @@ struct ColliderPair {
   glm::vec3 point{0.0f};
   glm::vec3 normal{0.0f};
   glm::vec3 relativeVelocity{0.0f};
+  uint32_t sighting = 0;  // place among the pairs seen in one step, for sorting
 
   bool SameKey(const ColliderPair& o) const { return first == o.first && second == o.second; }
   bool KeyLess(const ColliderPair& o) const { return first != o.first ? first < o.first : second < o.second; }

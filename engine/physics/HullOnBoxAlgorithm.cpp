@@ -91,10 +91,14 @@ bool HullOnBoxAlgorithm::OnFace(const btCollisionObjectWrapper* hullWrap, const 
   } picks[4];
   const btVector3* points = hull->getUnscaledPoints();
   const btVector3& scaling = hull->getLocalScaling();
+  // Most corners are clear of the face: their height over it alone rules them out.
+  const btVector3& row = hullToBox.getBasis()[axis];
+  const btScalar rise = hullToBox.getOrigin()[axis];
   for (int i = 0; i < hull->getNumPoints(); ++i) {
-    const btVector3 p = hullToBox(points[i] * scaling);
+    const btVector3 q = points[i] * scaling;
+    if (side * (q.dot(row) + rise) - margin - half[axis] >= reach) continue;  // clear of the face, wherever it is
+    const btVector3 p = hullToBox(q);
     const btScalar d = side * p[axis] - margin - half[axis];
-    if (d >= reach) continue;  // clear of the face, wherever it is
     if (btFabs(p[u]) > half[u] || btFabs(p[v]) > half[v]) return false;  // round an edge
     if (d < -half[axis]) return false;  // through the box
     const bool further[4] = {!picks[0].set || p[u] < picks[0].point[u], !picks[1].set || p[u] > picks[1].point[u],

@@ -59,8 +59,27 @@ void PhysicsWorld::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, flo
   _impl->Cast(ray, maxDistance, queryTriggers, true, hits);
 }
 
+bool PhysicsWorld::RaycastScenery(const Ray& ray, RaycastHit& hit, float maxDistance, bool queryTriggers) {
+  auto& hits = _impl->castHits;
+  _impl->Cast(ray, maxDistance, queryTriggers, true, hits, true);
+  if (hits.empty()) return false;
+  hit = hits.front();
+  return true;
+}
+
+uint64_t PhysicsWorld::sceneryVersion() {
+  _impl->Sync();
+  return _impl->sceneryVersion;
+}
+
 std::vector<DrawnCorrection> PhysicsWorld::DrawnCorrections(float fraction) const {
-  return _impl->DrawnCorrections(fraction);
+  std::vector<DrawnCorrection> out;
+  _impl->DrawnCorrections(fraction, out);
+  return out;
+}
+
+void PhysicsWorld::DrawnCorrections(float fraction, std::vector<DrawnCorrection>& out) const {
+  _impl->DrawnCorrections(fraction, out);
 }
 
 size_t PhysicsWorld::bodyCount() {

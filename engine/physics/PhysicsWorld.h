@@ -53,6 +53,12 @@ class PhysicsWorld : public EngineSystem {
   // The same into `hits` (cleared first): a caller asking every frame keeps
   // one list and allocates nothing.
   void RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance, bool queryTriggers);
+  // The nearest collider with no Rigidbody (the scenery) along the ray: bodies
+  // that move are looked through without being tested.
+  bool RaycastScenery(const Ray& ray, RaycastHit& hit, float maxDistance, bool queryTriggers);
+  // Changes whenever a collider with no Rigidbody comes, goes, changes or is
+  // moved: while it holds, what RaycastScenery found still stands.
+  uint64_t sceneryVersion();
 
   // Where moving bodies are drawn. Physics steps at its own rate, frames at
   // theirs: each body's object (and its children) is drawn `fraction` of the
@@ -61,6 +67,7 @@ class PhysicsWorld : public EngineSystem {
   // entry maps the object's true world transform onto the drawn one; bodies
   // drawn where they are have none. Game logic keeps reading the true poses.
   std::vector<DrawnCorrection> DrawnCorrections(float fraction) const;
+  void DrawnCorrections(float fraction, std::vector<DrawnCorrection>& out) const;  // cleared first
 
   // Bodies in the simulation, static colliders included.
   size_t bodyCount();

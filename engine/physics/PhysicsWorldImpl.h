@@ -36,6 +36,7 @@ struct PhysicsWorld::Impl {
   double maxSubstep = 1.0 / double(kDefaultSubstepRate);
   uint64_t nextSequence = 1;
   uint64_t generation = 0;  // bumps when the scene goes, so running callbacks stop
+  uint64_t sceneryVersion = 0;  // bumps when a body without a Rigidbody comes, goes or moves
   bool topologyDirty = false;
 
   // Bodies and transform sync (WorldBodies.cpp).
@@ -62,11 +63,12 @@ struct PhysicsWorld::Impl {
   // Drawn poses (WorldDrawnPoses.cpp).
   void RecordStepStart();
   void RecordStepEnd();
-  std::vector<DrawnCorrection> DrawnCorrections(float fraction) const;
+  void DrawnCorrections(float fraction, std::vector<DrawnCorrection>& out) const;
 
   // Queries (WorldQueries.cpp).
-  // Fills `out` (cleared first), nearest first.
-  void Cast(const Ray& ray, float maxDistance, bool queryTriggers, bool all, std::vector<RaycastHit>& out);
+  // Fills `out` (cleared first), nearest first; `sceneryOnly` skips bodies with a Rigidbody.
+  void Cast(const Ray& ray, float maxDistance, bool queryTriggers, bool all, std::vector<RaycastHit>& out,
+            bool sceneryOnly = false);
   std::vector<RaycastHit> castHits;  // the single ray cast's list, kept between casts
 };
 

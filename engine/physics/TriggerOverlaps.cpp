@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 namespace engine {
@@ -52,9 +53,42 @@ bool InsideBox(const Part& box, const Part& other) {
   return true;
 }
 
+// A point of the part's core (the shape inside its skin), in the world, if the
+// shape has an obvious one: the centre of a round or boxy shape, the mean of a
+// hull's corners.
+bool CorePoint(const Part& part, btVector3& out) {
+  switch (part.shape->getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+    case BOX_SHAPE_PROXYTYPE:
+    case CAPSULE_SHAPE_PROXYTYPE:
+      out = part.world.getOrigin();
+      return true;
+    case CONVEX_HULL_SHAPE_PROXYTYPE: {
+      const auto* hull = static_cast<const btConvexHullShape*>(part.shape);
+      if (hull->getNumPoints() == 0) return false;
+      btVector3 sum(0, 0, 0);
+      for (int i = 0; i < hull->getNumPoints(); ++i) sum += hull->getUnscaledPoints()[i];
+      out = part.world(sum / btScalar(hull->getNumPoints()) * hull->getLocalScaling());
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// A part with a point of its core inside a box's core meets it: GJK would only
+// say so at far greater cost.
+bool CoreInsideBox(const Part& box, const Part& other) {
+  btVector3 p;
+  if (!CorePoint(other, p)) return false;
+  const btVector3 half = static_cast<const btBoxShape*>(box.shape)->getHalfExtentsWithoutMargin();
+  const btVector3 local = box.world.invXform(p);
+  return btFabs(local.x()) < half.x() && btFabs(local.y()) < half.y() && btFabs(local.z()) < half.z();
+}
+
 bool ConvexOverlap(const Part& a, const Part& b) {
-  if (a.shape->getShapeType() == BOX_SHAPE_PROXYTYPE && InsideBox(a, b)) return true;
-  if (b.shape->getShapeType() == BOX_SHAPE_PROXYTYPE && InsideBox(b, a)) return true;
+  if (a.shape->getShapeType() == BOX_SHAPE_PROXYTYPE && (InsideBox(a, b) || CoreInsideBox(a, b))) return true;
+  if (b.shape->getShapeType() == BOX_SHAPE_PROXYTYPE && (InsideBox(b, a) || CoreInsideBox(b, a))) return true;
   const auto* ca = static_cast<const btConvexShape*>(a.shape);
   const auto* cb = static_cast<const btConvexShape*>(b.shape);
   btGjkEpaSolver2::sResults result;

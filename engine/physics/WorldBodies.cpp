@@ -29,6 +29,7 @@ PhysicsWorld::Impl::Impl(Engine& engine)
 
 void PhysicsWorld::Impl::Unlink() {
   ++generation;
+  ++sceneryVersion;
   for (auto* rb : rigidbodies) rb->LeaveWorld();
   for (auto* c : colliders) c->LeaveWorld();
   rigidbodies.clear();
@@ -61,6 +62,7 @@ std::unique_ptr<PhysicsBody> PhysicsWorld::Impl::Build(GameObject* owner, Rigidb
                                                        uint64_t sequence) {
   auto b = BuildBody(owner, rb, std::move(list), engine.log);
   b->staticSequence = sequence;
+  if (!rb) ++sceneryVersion;
   Insert(*b, true);
   return b;
 }
@@ -131,6 +133,7 @@ void PhysicsWorld::Impl::RebuildMembership() {
   }
   while (k < old.size()) retired.push_back(std::move(old[k++]));
   for (auto& b : retired) {
+    if (!b->rigidbody) ++sceneryVersion;
     SaveMotion(*b);
     Extract(*b);
   }
@@ -164,6 +167,7 @@ void PhysicsWorld::Impl::FollowTransforms() {
       continue;
     }
     b->PlaceAtOwner();
+    if (!b->rigidbody) ++sceneryVersion;
     if (b->inWorld) bullet->world.updateSingleAabb(b->body.get());
     if (b->rigidbody) b->body->activate(true);
     b->RecordVersions();

@@ -31,8 +31,8 @@ void PhysicsWorld::Impl::RecordStepEnd() {
   }
 }
 
-std::vector<DrawnCorrection> PhysicsWorld::Impl::DrawnCorrections(float fraction) const {
-  std::vector<DrawnCorrection> out;
+void PhysicsWorld::Impl::DrawnCorrections(float fraction, std::vector<DrawnCorrection>& out) const {
+  out.clear();
   const float t = glm::clamp(fraction, 0.0f, 1.0f);
   for (const auto& b : bodies) {
     if (!b->rigidbody || !b->drawnKnown || b->owner->destroyed()) continue;
@@ -45,7 +45,6 @@ std::vector<DrawnCorrection> PhysicsWorld::Impl::DrawnCorrections(float fraction
     const glm::quat rotation = glm::slerp(from.rotation, to.rotation, t);
     out.push_back({b->owner, PoseMatrix(position, rotation) * glm::inverse(PoseMatrix(to.position, to.rotation))});
   }
-  return out;
 }
 
 }  // namespace engine

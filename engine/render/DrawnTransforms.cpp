@@ -7,7 +7,7 @@ namespace engine {
 void DrawnTransforms::Gather(const Engine& engine) {
   const auto* physics = engine.FindSystem<PhysicsWorld>();
   if (physics)
-    _corrections = physics->DrawnCorrections(engine.time.fixedStepFraction);
+    physics->DrawnCorrections(engine.time.fixedStepFraction, _corrections);
   else
     _corrections.clear();
 }

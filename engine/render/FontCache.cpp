@@ -1,7 +1,5 @@
 #include "engine/render/FontCache.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Engine.h"
 #include "engine/render/TextureCache.h"
 
@@ -19,9 +17,8 @@ const FontCache::Entry& FontCache::Get(const std::string& name) {
     entry.atlas = _engine.System<TextureCache>().Load(atlas);
     entry.atlas->wrap = TextureWrap::Clamp;
     entry.atlas->filter = TextureFilter::Bilinear;
-    // The glyph shapes come from the distance field; its reach is in the descriptor.
-    const std::string path = name.rfind("FontAtlases/", 0) == 0 ? name : "FontAtlases/" + name;
-    if (auto doc = _engine.assets.LoadJson(path)) entry.distanceSpread = doc->value("distanceSpread", 0.0f);
+    // The glyph shapes come from the distance field.
+    entry.distanceSpread = entry.font->distanceSpread();
   }
   return _entries[name] = entry;
 }

@@ -72,7 +72,10 @@ void Mesh::Upload(const GpuDeviceRef& device) {
     glGenBuffers(1, &_ibo);
   }
   const size_t n = positions.size();
-  std::vector<float> data(n * kFloatsPerVertex);
+  // One staging list for every mesh, kept: meshes that change while shown
+  // (text, trails) upload without allocating.
+  static std::vector<float> data;
+  data.resize(n * kFloatsPerVertex);
   for (size_t i = 0; i < n; ++i) {
     float* v = &data[i * kFloatsPerVertex];
     const glm::vec3 nrm = i < normals.size() ? normals[i] : glm::vec3(0, 1, 0);

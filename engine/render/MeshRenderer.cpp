@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/GameObject.h"
 
@@ -26,7 +27,7 @@ std::pair<glm::vec3, float> MeshRenderer::WorldBoundingSphere() const {
 }
 
 int MeshRenderer::AddWillRenderHook(std::function<void(Camera&)> hook) {
-  _hooks.emplace_back(_nextHook, std::move(hook));
+  _hooks.emplace_back(_nextHook, std::make_shared<const std::function<void(Camera&)>>(std::move(hook)));
   return _nextHook++;
 }
 
@@ -35,9 +36,17 @@ void MeshRenderer::RemoveWillRenderHook(int handle) {
 }
 
 void MeshRenderer::RunWillRenderHooks(Camera& camera) {
-  // Copy: a hook may add or remove hooks.
-  auto hooks = _hooks;
-  for (auto& h : hooks) h.second(camera);
+  // Held for the call: a hook may add or remove hooks. A renderer has one or two.
+  constexpr size_t kHeld = 4;
+  if (_hooks.size() > kHeld) {
+    auto hooks = _hooks;
+    for (auto& h : hooks) (*h.second)(camera);
+    return;
+  }
+  std::array<std::shared_ptr<const std::function<void(Camera&)>>, kHeld> held;
+  const size_t count = _hooks.size();
+  for (size_t i = 0; i < count; ++i) held[i] = _hooks[i].second;
+  for (size_t i = 0; i < count; ++i) (*held[i])(camera);
 }
 
 }  // namespace engine

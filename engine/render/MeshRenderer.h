@@ -41,7 +41,8 @@ class MeshRenderer : public Component {
  private:
   bool _ownsMaterial = false;
   int _nextHook = 1;
-  std::vector<std::pair<int, std::function<void(Camera&)>>> _hooks;
+  // Shared, so a call can hold them while a hook adds or removes hooks.
+  std::vector<std::pair<int, std::shared_ptr<const std::function<void(Camera&)>>>> _hooks;
 };
 
 }  // namespace engine

@@ -29,7 +29,8 @@ struct Renderer::PassState {
 namespace {
 
 // Borrows a list kept by the renderer for one pass and gives it back, capacity
-// and all; a pass inside this one finds the home empty and grows its own.
+// and all; a pass nested deeper than the kept depths finds the home empty and
+// grows its own.
 template <class T> struct ListLoan {
   explicit ListLoan(std::vector<T>& home) : home(home), list(std::move(home)) { list.clear(); }
   ~ListLoan() {
@@ -57,6 +58,27 @@ bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& cent
   for (auto& p : planes)
     if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
   return true;
+}
+
+// Whether the mesh's bounds, placed by `model`, lie wholly outside one plane:
+// a flat floor's sphere reaches far above it, its box does not (a mirror's
+// near plane lies just over the floor).
+bool BoxOutside(const std::array<glm::vec4, 6>& planes, const Bounds& b, const glm::mat4& model) {
+  std::array<glm::vec3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 local(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z);
+    corners[size_t(i)] = glm::vec3(model * glm::vec4(local, 1.0f));
+  }
+  for (auto& p : planes) {
+    bool allOutside = true;
+    for (const glm::vec3& c : corners)
+      if (glm::dot(glm::vec3(p), c) + p.w >= 0.0f) {
+        allOutside = false;
+        break;
+      }
+    if (allOutside) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -107,7 +129,7 @@ void Renderer::SetScreenSamples(int samples) {
 void Renderer::SetScreenViewport(int x, int y, int width, int height) { _viewport = {x, y, width, height}; }
 
 int Renderer::AddOverlayPass(std::function<void()> pass) {
-  _overlays.emplace_back(_nextOverlay, std::move(pass));
+  _overlays.emplace_back(_nextOverlay, std::make_shared<const std::function<void()>>(std::move(pass)));
   return _nextOverlay++;
 }
 
@@ -142,7 +164,9 @@ void Renderer::Render() {
   auto cameras = std::move(_cameraList);
   _engine.FindObjectsOfType(cameras);
   std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Stable by depth without a stable sort's scratch memory: a scene has a handful of cameras.
+  for (size_t i = 1; i < cameras.size(); ++i)
+    for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
   _multisampling = _multisample.Prepare(_drawable);
   if (_multisampling) {
     glBindFramebuffer(GL_FRAMEBUFFER, _multisample.framebuffer());
@@ -161,8 +185,9 @@ void Renderer::Render() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    auto overlays = _overlays;  // a pass may add or remove passes
-    for (auto& o : overlays) o.second();
+    for (auto& o : _overlays) _overlaysRunning.push_back(o.second);
+    for (auto& pass : _overlaysRunning) (*pass)();
+    _overlaysRunning.clear();
   }
   // The counters of a frame cover its cameras and overlays.
   _drawCallsLastFrame = _drawCalls;
@@ -174,14 +199,21 @@ void Renderer::RenderCamera(Camera& camera) {
   camera.RunPreRenderHooks();
   if (!active()) return;
 
+  PassLists& kept = _passLists[std::min(_passDepth, kKeptPassDepths - 1)];
+  struct Nesting {
+    size_t& depth;
+    explicit Nesting(size_t& d) : depth(d) { ++depth; }
+    ~Nesting() { --depth; }
+  } nesting(_passDepth);
+
   // Who is in view, before the will-render hooks (which may draw other cameras).
-  ListLoan<Item> opaque(_opaqueList), transparent(_transparentList);
+  ListLoan<Item> opaque(kept.opaque), transparent(kept.transparent);
   {
     const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     const auto planes = FrustumPlanes(viewProjection);
     const glm::vec3 eye = camera.cameraPosition();
     _drawn.Gather(_engine);
-    ListLoan<MeshRenderer*> hooked(_hookedList), renderers(_rendererList);
+    ListLoan<MeshRenderer*> hooked(kept.hooked), renderers(kept.renderers);
     _engine.FindObjectsOfType(renderers.list);
     for (auto* r : renderers.list) {
       if (!r->enabled() || !r->mesh || !r->sharedMaterial || r->mesh->indices.empty()) continue;
@@ -189,8 +221,9 @@ void Renderer::RenderCamera(Camera& camera) {
       const auto [trueCentre, radius] = r->WorldBoundingSphere();
       const glm::vec3 centre = _drawn.DrawnPoint(r->gameObject(), trueCentre);
       if (!SphereVisible(planes, centre, radius)) continue;
-      const Item item{r, glm::length(centre - eye)};
-      (r->sharedMaterial->shader->transparent() ? transparent.list : opaque.list).push_back(item);
+      if (BoxOutside(planes, r->mesh->bounds(), _drawn.ModelMatrix(r->gameObject()))) continue;
+      auto& list = r->sharedMaterial->shader->transparent() ? transparent.list : opaque.list;
+      list.push_back(Item{r, glm::length(centre - eye), list.size()});
       if (r->hasWillRenderHooks()) hooked.list.push_back(r);
     }
     for (auto* r : hooked.list) r->RunWillRenderHooks(camera);
@@ -236,7 +269,7 @@ void Renderer::RenderCamera(Camera& camera) {
   pass.invertCulling = camera.invertCulling;
   const auto* settings = _engine.FindSystem<RenderSettings>();
   if (settings) pass.ambient = settings->ambientLight;
-  ListLoan<Light*> lights(_lightList);
+  ListLoan<Light*> lights(kept.lights);
   _engine.FindObjectsOfType(lights.list);
   for (auto* light : lights.list) {
     if (!light->enabled()) continue;
@@ -251,9 +284,10 @@ void Renderer::RenderCamera(Camera& camera) {
   }
 
   std::sort(opaque.list.begin(), opaque.list.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
-  std::stable_sort(transparent.list.begin(), transparent.list.end(), [](const Item& a, const Item& b) {
+  std::sort(transparent.list.begin(), transparent.list.end(), [](const Item& a, const Item& b) {
     if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
-    return a.distance > b.distance;
+    if (a.distance != b.distance) return a.distance > b.distance;
+    return a.listed < b.listed;
   });
   for (auto& item : opaque.list) Draw(item, pass);
   for (auto& item : transparent.list) Draw(item, pass);
@@ -294,6 +328,10 @@ void Renderer::ApplyShaderState(const Shader& shader, bool invertCulling) {
     case BlendMode::Additive:
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      break;
+    case BlendMode::Premultiplied:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       break;
   }
 }

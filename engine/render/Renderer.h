@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -78,6 +79,7 @@ class Renderer : public EngineSystem {
   struct Item {
     MeshRenderer* renderer;
     float distance;
+    size_t listed;  // ties keep the scene's order, without a stable sort's scratch memory
   };
   struct PassState;
 
@@ -91,19 +93,26 @@ class Renderer : public EngineSystem {
   GpuDeviceRef _device;
   std::map<const Shader*, std::pair<std::shared_ptr<const Shader>, Program>> _programs;
   std::shared_ptr<Texture> _white, _black;
-  std::vector<std::pair<int, std::function<void()>>> _overlays;
+  // Shared, so a frame runs a kept list of them while a pass adds or removes passes.
+  std::vector<std::pair<int, std::shared_ptr<const std::function<void()>>>> _overlays;
+  std::vector<std::shared_ptr<const std::function<void()>>> _overlaysRunning;
   int _nextOverlay = 1;
   glm::ivec2 _drawable{0};
   glm::ivec4 _viewport{0};
   MultisampleTarget _multisample;
   bool _multisampling = false;  // this frame's screen cameras draw into _multisample
   uint64_t _passCounter = 0;
-  // Per-frame lists kept between frames; a pass started inside another
-  // (a will-render hook drawing a camera) borrows fresh ones.
+  // Per-frame lists kept between frames, one set per nesting depth: a will-render
+  // hook drawing a camera (the mirror) runs a pass inside a pass.
+  struct PassLists {
+    std::vector<MeshRenderer*> renderers, hooked;
+    std::vector<Light*> lights;
+    std::vector<Item> opaque, transparent;
+  };
+  static constexpr size_t kKeptPassDepths = 3;
   std::vector<Camera*> _cameraList;
-  std::vector<MeshRenderer*> _rendererList, _hookedList;
-  std::vector<Light*> _lightList;
-  std::vector<Item> _opaqueList, _transparentList;
+  std::array<PassLists, kKeptPassDepths> _passLists;
+  size_t _passDepth = 0;
   int _drawCalls = 0, _drawCallsLastFrame = 0, _cameras = 0, _camerasLastFrame = 0;
 };
 

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-enum class BlendMode { Opaque, Alpha, Additive };
+// Premultiplied: the program's colour is added and the alpha says how much of
+// what lies behind it is kept (1 - alpha), for layers that both tint and glow.
+enum class BlendMode { Opaque, Alpha, Additive, Premultiplied };
 enum class CullMode { Back, Off };
 
 // A GPU program described on the CPU: GLSL ES 3.00 sources, fixed-function

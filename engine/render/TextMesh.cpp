@@ -48,8 +48,13 @@ void TextMesh::SetFontSize(float size) {
 }
 
 void TextMesh::SetColor(const glm::vec4& colour) {
+  if (colour == _color) return;
   _color = colour;
-  Changed();
+  if (!awakeCalled()) return;
+  // The layout stands: only the text's own quads (after any shadow's) change colour.
+  const size_t first = _shadow ? size_t(_glyphs) * 4 : 0;
+  for (size_t i = first; i < _mesh->colours.size(); ++i) _mesh->colours[i] = colour;
+  _mesh->MarkChanged();
 }
 
 void TextMesh::SetOutline(const glm::vec4& colour, float width) {

@@ -27,25 +27,45 @@ std::shared_ptr<Texture> Texture::Solid(const glm::vec4& colour) {
   return t;
 }
 
-std::shared_ptr<Texture> Texture::Decode(const std::vector<unsigned char>& bytes, std::string& error) {
+std::shared_ptr<Texture> Texture::Decode(std::vector<unsigned char> bytes, std::string& error) {
   int w = 0, h = 0, channels = 0;
-  unsigned char* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
-  if (!data) {
+  if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels) || w < 1 || h < 1) {
     const char* reason = stbi_failure_reason();
     error = reason ? reason : "unreadable image";
     return nullptr;
   }
-  std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
-  const size_t row = size_t(w) * 4;
-  for (int y = 0; y < h; ++y) std::memcpy(&rgba[size_t(h - 1 - y) * row], data + size_t(y) * row, row);
+  auto texture = std::shared_ptr<Texture>(new Texture(w, h, true));
+  texture->_encoded = std::move(bytes);
+  return texture;
+}
+
+void Texture::Unpack() const {
+  std::vector<unsigned char> bytes;
+  bytes.swap(_encoded);
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
+  const size_t row = size_t(_width) * 4;
+  if (!data || w != _width || h != _height) {
+    if (data) stbi_image_free(data);
+    _pixels.resize(row * size_t(_height));
+    for (size_t i = 0; i < _pixels.size(); i += 4) std::memcpy(&_pixels[i], &kBrokenColour, 4);
+    return;
+  }
+  _pixels.resize(row * size_t(h));
+  for (int y = 0; y < h; ++y) std::memcpy(&_pixels[size_t(h - 1 - y) * row], data + size_t(y) * row, row);
   stbi_image_free(data);
-  return std::make_shared<Texture>(w, h, std::move(rgba));
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+  if (!_encoded.empty()) Unpack();
+  return _pixels;
 }
 
 glm::u8vec4 Texture::Pixel(int x, int y) const {
-  if (_pixels.empty() || x < 0 || y < 0 || x >= _width || y >= _height) return glm::u8vec4(0);
+  const std::vector<uint8_t>& px = pixels();
+  if (px.empty() || x < 0 || y < 0 || x >= _width || y >= _height) return glm::u8vec4(0);
   const size_t i = (size_t(y) * size_t(_width) + size_t(x)) * 4;
-  return {_pixels[i], _pixels[i + 1], _pixels[i + 2], _pixels[i + 3]};
+  return {px[i], px[i + 1], px[i + 2], px[i + 3]};
 }
 
 void Texture::ApplySampling() {
@@ -62,6 +82,7 @@ void Texture::ApplySampling() {
 void Texture::ReleaseGpu() {
   if (IsAlive(_device) && _texture) glDeleteTextures(1, &_texture);
   _texture = 0;
+  _mipsBuilt = false;
   _device.reset();
 }
 
@@ -69,21 +90,31 @@ unsigned Texture::GpuHandle(const GpuDeviceRef& device) {
   if (!IsAlive(device)) return 0;
   if (_device != device) ReleaseGpu();
   if (!_texture) {
+    if (!_encoded.empty()) Unpack();
     if (_pixels.empty()) _pixels.assign(size_t(_width) * size_t(_height) * 4, 255);
     _device = device;
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
-    if (_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    BuildMipmapsIfSampled();
     ApplySampling();
     // The GPU holds the picture now.
     std::vector<uint8_t>().swap(_pixels);
     return _texture;
   }
   glBindTexture(GL_TEXTURE_2D, _texture);
+  BuildMipmapsIfSampled();
   ApplySampling();
   return _texture;
+}
+
+// Smaller copies only for a texture sampled through them: a font drawn
+// bilinear never needs the third more memory they take.
+void Texture::BuildMipmapsIfSampled() {
+  if (!_mipmaps || _mipsBuilt || filter != TextureFilter::Trilinear) return;
+  glGenerateMipmap(GL_TEXTURE_2D);
+  _mipsBuilt = true;
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)

@@ -13,7 +13,9 @@ enum class TextureWrap { Repeat, Clamp };
 enum class TextureFilter { Point, Bilinear, Trilinear };
 
 // An RGBA8 picture. Pixels stay on the CPU until the first draw that samples
-// it; rows run bottom-up, as GL reads them.
+// it; rows run bottom-up, as GL reads them. A decoded file keeps only its
+// compressed bytes until its pixels are first wanted, so pictures that are never
+// drawn (a headless run) are never unpacked.
 class Texture {
  public:
   Texture(int width, int height, std::vector<uint8_t> rgba, bool mipmaps = true);
@@ -23,9 +25,12 @@ class Texture {
 
   // A 1x1 texture of one colour (fallbacks, untextured materials).
   static std::shared_ptr<Texture> Solid(const glm::vec4& colour);
-  // Decodes a PNG (or any format the image reader knows); top-down files are
-  // flipped so row 0 is the bottom. Returns nullptr and sets `error` on failure.
-  static std::shared_ptr<Texture> Decode(const std::vector<unsigned char>& fileBytes, std::string& error);
+  // A PNG (or any format the image reader knows) from its file bytes; top-down
+  // files are flipped so row 0 is the bottom. Only the header is read here:
+  // returns nullptr and sets `error` when it is not a picture. Data that turns
+  // out broken when unpacked shows as kBrokenColour.
+  static std::shared_ptr<Texture> Decode(std::vector<unsigned char> fileBytes, std::string& error);
+  static constexpr glm::u8vec4 kBrokenColour{255, 0, 255, 255};
 
   std::string name;
   TextureWrap wrap = TextureWrap::Repeat;
@@ -35,8 +40,9 @@ class Texture {
   int height() const { return _height; }
   bool mipmaps() const { return _mipmaps; }
   // CPU pixels, bottom row first (empty once uploaded, or for render targets).
-  const std::vector<uint8_t>& pixels() const { return _pixels; }
+  const std::vector<uint8_t>& pixels() const;
   glm::u8vec4 Pixel(int x, int y) const;
+  bool unpacked() const { return _encoded.empty(); }
 
   // Renderer side: the GL texture name, uploading first if needed.
   virtual unsigned GpuHandle(const GpuDeviceRef& device);
@@ -44,13 +50,17 @@ class Texture {
  protected:
   Texture(int width, int height, bool mipmaps);
   void ApplySampling();
+  void BuildMipmapsIfSampled();  // with the texture bound
   void ReleaseGpu();
 
   int _width, _height;
   bool _mipmaps;
-  std::vector<uint8_t> _pixels;
+  void Unpack() const;
+  mutable std::vector<uint8_t> _pixels;
+  mutable std::vector<unsigned char> _encoded;  // the file, until unpacked
   GpuDeviceRef _device;
   unsigned _texture = 0;
+  bool _mipsBuilt = false;
 };
 
 // A texture a camera draws into, with an optional depth buffer (16 or 24 bits).

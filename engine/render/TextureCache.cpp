@@ -7,17 +7,18 @@
 
 namespace engine {
 
-std::shared_ptr<Texture> TextureCache::Load(const std::string& assetPath) {
-  if (auto it = _textures.find(assetPath); it != _textures.end()) return it->second;
+std::shared_ptr<Texture> TextureCache::Load(std::string_view path) {
+  if (auto it = _textures.find(path); it != _textures.end()) return it->second;
+  const std::string assetPath(path);
   std::shared_ptr<Texture> texture;
   const auto file = _engine.assets.Resolve(assetPath, {".png", ".jpg"});
   if (!file) {
     _engine.log.Error("Texture \"" + assetPath + "\" not found");
   } else {
     std::ifstream in(*file, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
     std::string error;
-    texture = Texture::Decode(bytes, error);
+    texture = Texture::Decode(std::move(bytes), error);
     if (!texture) _engine.log.Error("Texture \"" + assetPath + "\" cannot be read: " + error);
   }
   if (!texture) texture = Texture::Solid(kMissingColour);

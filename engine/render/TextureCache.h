@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/EngineSystem.h"
 #include "engine/render/Texture.h"
@@ -17,8 +18,8 @@ class TextureCache : public EngineSystem {
  public:
   explicit TextureCache(Engine& engine) : _engine(engine) {}
 
-  std::shared_ptr<Texture> Load(const std::string& assetPath);
-  bool IsCached(const std::string& assetPath) const { return _textures.count(assetPath) > 0; }
+  std::shared_ptr<Texture> Load(std::string_view assetPath);
+  bool IsCached(std::string_view assetPath) const { return _textures.find(assetPath) != _textures.end(); }
   // Drops textures that only the cache still holds; returns how many went.
   int UnloadUnused();
 
@@ -26,7 +27,7 @@ class TextureCache : public EngineSystem {
 
  private:
   Engine& _engine;
-  std::map<std::string, std::shared_ptr<Texture>> _textures;
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;  // found by any string
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -8,9 +8,10 @@
 namespace engine::ui {
 
 // What the 2D stage shows this frame, as textured quads in stage points
-// (origin at the screen centre, y up), back to front.
+// (origin at the screen centre, y up), back to front. A list holds for the
+// frame it was made in: its picture names belong to the nodes that drew it.
 struct Quad {
-  std::string texture;  // asset path of the picture ("" draws plain colour)
+  std::string_view texture;  // asset path of the picture ("" draws plain colour)
   glm::vec2 corners[4];  // bottom-left, bottom-right, top-right, top-left
   glm::vec2 uvMin{0.0f}, uvMax{1.0f};  // texture rectangle, v down from the top
   glm::vec4 colour{1.0f};

@@ -8,15 +8,26 @@ Label::Label(std::shared_ptr<BitmapFont> font, std::string text) : _font(std::mo
 
 glm::vec2 Label::contentSize() const {
   if (!_font) return {0.0f, 0.0f};
-  return _font->Measure(_text) / _font->resourceScale();
+  return LaidOut().bounds / _font->resourceScale();
 }
 
 glm::vec2 Label::contentCentre() const { return (glm::vec2(0.5f) - anchor) * contentSize(); }
 
+const Label::Layout& Label::LaidOut() const {
+  if (!_layout.done || _layout.alignment != alignment || _layout.text != _text) {
+    _layout.glyphs = _font->Layout(_text, alignment, _layout.bounds);
+    _layout.text = _text;
+    _layout.alignment = alignment;
+    _layout.done = true;
+  }
+  return _layout;
+}
+
 void Label::Draw(DrawList& list) const {
   if (!_font || _text.empty()) return;
-  glm::vec2 bounds;
-  const auto glyphs = _font->Layout(_text, alignment, bounds);
+  const Layout& laid = LaidOut();
+  const glm::vec2& bounds = laid.bounds;
+  const auto& glyphs = laid.glyphs;
   const float toPoints = 1.0f / _font->resourceScale();
   const glm::vec2 size = bounds * toPoints;
   // Block's top-left relative to the origin; the first baseline sits one ascent below it.

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/text/BitmapFont.h"
 #include "engine/ui/Node.h"
@@ -26,8 +27,19 @@ class Label : public Node {
   void Draw(DrawList& list) const override;
 
  private:
+  // The glyphs laid out for `text` at `alignment`, kept until either changes.
+  struct Layout {
+    std::string text;
+    float alignment = 0.0f;
+    bool done = false;
+    glm::vec2 bounds{0.0f};
+    std::vector<BitmapFont::Placed> glyphs;
+  };
+  const Layout& LaidOut() const;
+
   std::shared_ptr<BitmapFont> _font;
   std::string _text;
+  mutable Layout _layout;
 };
 
 }  // namespace engine::ui

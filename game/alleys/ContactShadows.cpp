@@ -64,25 +64,39 @@ engine::GameObject& ContactShadows::ShadowAt(size_t index) {
     auto* r = o->AddComponent<engine::MeshRenderer>(engine::MakePlane(1.0f, 1.0f), look);
     r->sortingOrder = kSortingOrder;
     _shadows.push_back(o);
+    _placed.emplace_back();
   }
   return *_shadows[index];
 }
 
 void ContactShadows::LateUpdate() {
   _lightSlant = glm::vec3(0.0f);
-  for (auto* light : engine().FindObjectsOfType<engine::Light>()) {
-    if (!light->enabled()) continue;
+  // Every light, kept while no component comes or goes; which of them is on is asked each frame.
+  if (_lightsVersion != engine().structureVersion()) {
+    engine().FindObjectsOfType(_lights, true);
+    _lightsVersion = engine().structureVersion();
+  }
+  for (auto* light : _lights) {
+    if (!light->isActiveAndEnabled()) continue;
     const glm::vec3 d = light->direction();
     if (d.y < -0.2f) _lightSlant = glm::vec3(d.x, 0.0f, d.z) / -d.y * kSlant;
     break;
   }
+  const uint64_t scenery = engine().System<engine::PhysicsWorld>().sceneryVersion();
+  const uint64_t holder = gameObject().transformVersion();
   size_t used = 0;
-  for (const Caster& caster : casters)
-    for (auto* body : engine().FindGameObjectsWithTag(caster.tag)) {
-      auto& shadow = ShadowAt(used++);
+  for (const Caster& caster : casters) {
+    engine().FindGameObjectsWithTag(caster.tag, _bodies);
+    for (auto* body : _bodies) {
+      const size_t index = used++;
+      auto& shadow = ShadowAt(index);
       shadow.SetActive(true);
+      const Placed now{body, &caster, body->position(), body->rotation(), _lightSlant, strength, scenery, holder};
+      if (_placed[index] == now) continue;
+      _placed[index] = now;
       Place(shadow, *body, caster);
     }
+  }
   for (size_t i = used; i < _shadows.size(); ++i) _shadows[i]->SetActive(false);
 }
 
@@ -98,12 +112,7 @@ void ContactShadows::Place(engine::GameObject& shadow, const engine::GameObject&
   engine::Ray down{(a + b) * 0.5f, {0.0f, -1.0f, 0.0f}};
   const float reach = (down.origin.y - lowest) + kReach;
   const engine::RaycastHit* surface = nullptr;
-  engine().System<engine::PhysicsWorld>().RaycastAll(down, _hits, reach, false);
-  for (const auto& hit : _hits)
-    if (!hit.rigidbody) {
-      surface = &hit;
-      break;
-    }
+  if (engine().System<engine::PhysicsWorld>().RaycastScenery(down, _hit, reach, false)) surface = &_hit;
   const float gap = surface ? lowest - surface->point.y : kReach;
   // Fades out over about two body radii of lift, and spreads as it does.
   const float fade = 1.0f - std::clamp(gap / (2.5f * caster.radius), 0.0f, 1.0f);

@@ -1,15 +1,18 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/Component.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 class GameObject;
+class Light;
 class Material;
 class Shader;
 }  // namespace engine
@@ -41,9 +44,26 @@ class ContactShadows : public engine::Component {
   engine::GameObject& ShadowAt(size_t index);
   void Place(engine::GameObject& shadow, const engine::GameObject& body, const Caster& caster);
 
+  // What a shadow was last placed for: while all of it holds, the shadow stands.
+  struct Placed {
+    const engine::GameObject* body = nullptr;
+    const Caster* caster = nullptr;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 slant{0.0f};
+    float strength = 0.0f;
+    uint64_t scenery = 0;
+    uint64_t holder = 0;  // this object's transform version: the shadows are its children
+    bool operator==(const Placed&) const = default;
+  };
+
   glm::vec3 _lightSlant{0.0f};                // horizontal footprint offset per unit of height
   std::vector<engine::GameObject*> _shadows;  // children of this object, so they go with it
-  std::vector<engine::RaycastHit> _hits;       // kept between frames
+  std::vector<Placed> _placed;                // one a shadow
+  std::vector<engine::Light*> _lights;        // lists kept between frames
+  uint64_t _lightsVersion = ~uint64_t(0);
+  std::vector<engine::GameObject*> _bodies;
+  engine::RaycastHit _hit;
 };
 
 }  // namespace Pindrake

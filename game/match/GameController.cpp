@@ -1,5 +1,7 @@
 #include "game/match/GameController.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "game/match/FrameMessage.h"
 #include "game/match/GameState.h"
@@ -68,12 +70,20 @@ void GameController::FinishedBowl() {
 
 engine::Routine GameController::FinishedBowlAtEndOfFrame() {
   co_await engine::EndOfFrame();
-  const int count = pinManager ? pinManager->ScanPinsForScore() : 0;
+  auto* cleanup = pinCleanup ? pinCleanup->GetComponent<PinCleanup>() : nullptr;
+  const int scanned = pinManager ? pinManager->ScanPinsForScore() : 0;
+  // The scorer and the clean-up must agree on the ball: both get the count
+  // bounded by the pins that stood.
+  const int standing = cleanup ? cleanup->pinsStanding() : FrameSlots::kAllPins;
+  const int count = std::clamp(scanned, 0, standing);
+  if (count != scanned)
+    engine().log.Warning("GameController: " + std::to_string(scanned) + " pins reported with " +
+                         std::to_string(standing) + " standing; counted " + std::to_string(count));
   if (!ComputerIsBowling()) SetPageVisible(true);
   if (auto* calculator = scoreBoardHandler ? scoreBoardHandler->GetComponent<ScoreBoardCalculator>() : nullptr)
     calculator->FinishedBowl(count, currentPlayerNumber);
   if (pinManager) pinManager->Reset();
-  if (auto* cleanup = pinCleanup ? pinCleanup->GetComponent<PinCleanup>() : nullptr) cleanup->FinishedBowl(count);
+  if (cleanup) cleanup->FinishedBowl(count);
 }
 
 ScoreBoardData* GameController::scoreBoardData() const {

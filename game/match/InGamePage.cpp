@@ -4,6 +4,7 @@
 
 #include "engine/ui/Stage.h"
 
+#include "game/match/CoachHints.h"
 #include "game/match/GameState.h"
 #include "game/match/KnockedPins.h"
 #include "game/match/MessageNames.h"
@@ -21,6 +22,7 @@ void InGamePage::Start() {
   pauseButton = AddChild(std::move(button));
 
   pinIndicator = Add<Pindrake::PinIndicator>(root());
+  coachHints = Add<CoachHints>(root());
   if (const KnockedPins* knocked = KnockedPins::Of(engine()))
     for (size_t i = 0; i < knocked->pins().size(); ++i)
       if (knocked->pins().test(i)) pinIndicator->DisablePinIdicatorNumber(static_cast<int>(i));

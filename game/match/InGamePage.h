@@ -4,9 +4,11 @@
 
 namespace Pindrake {
 
+class CoachHints;
 class PinIndicator;
 
-// The page during play: the pause button and the pin indicator.
+// The page during play: the pause button, the pin indicator and, on the first
+// games, the tips.
 class InGamePage : public ZorPage {
  public:
   explicit InGamePage(MenuMain& root) : ZorPage(root) { name = "InGamePage"; }
@@ -19,6 +21,7 @@ class InGamePage : public ZorPage {
 
   engine::ui::Button* pauseButton = nullptr;
   Pindrake::PinIndicator* pinIndicator = nullptr;
+  CoachHints* coachHints = nullptr;
 
  private:
   void Pause();

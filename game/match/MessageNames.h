@@ -25,12 +25,14 @@ struct MessageNames {
   static constexpr const char* activateAITurn = "ActivateAITurn";
   static constexpr const char* aiTakeTurn = "AITakeTurn";
   static constexpr const char* disable = "Disable";
+  // To itself, repeated while the lane's reflection fades: AlleyPerformance.
+  static constexpr const char* disableReflection = "DisableReflection";
 
   // The names some component type of the game receives.
-  static constexpr std::array<const char*, 13> received = {
-      onPauseGame,        onResumeGame, setPageVisible, enablePinIndicators, disablePinIndicatorNumber,
-      resetBall,          setScreen,    endingPath,     endingDirection,     splineExitVelocity,
-      activateAITurn,     aiTakeTurn,   disable};
+  static constexpr std::array<const char*, 14> received = {
+      onPauseGame,    onResumeGame, setPageVisible, enablePinIndicators, disablePinIndicatorNumber,
+      resetBall,      setScreen,    endingPath,     endingDirection,     splineExitVelocity,
+      activateAITurn, aiTakeTurn,   disable,        disableReflection};
 };
 
 }  // namespace Pindrake

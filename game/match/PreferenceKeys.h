@@ -60,6 +60,9 @@ struct PreferenceKeys {
   // Rating (bools).
   static constexpr const char* neverRate = "NeverRate";
   static constexpr const char* gameRated = "GameRated";
+
+  // The first-game tips: int, one bit per tip done (CoachProgress); all bits once skipped.
+  static constexpr const char* coachStepsDone = "CoachStepsDone";
 };
 
 // One game's results per bowler, read by the game-over pages:

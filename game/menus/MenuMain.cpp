@@ -145,6 +145,7 @@ void MenuMain::CreatePage(std::unique_ptr<ZorPage> pageToCreate, ZorPageType pag
   _currentPage = page;
   _currentPageAlive = page->aliveToken();
   _currentPageType = pageType;
+  if (pageType == ZorPageType::InGamePage || pageType == ZorPageType::Practice) _playPage = pageType;
   _stage->AddChild(std::move(pageToCreate));
   if (IsGameOverlay(pageType)) {
     page->Start();
@@ -199,8 +200,14 @@ bool MenuMain::IsCurrentPageVisible() const {
   return page && page->visible;
 }
 
+bool MenuMain::InTransition() const {
+  const ZorPage* page = currentPage();
+  return page && tweens().IsTweening(*page, engine::ui::TweenProperty::Position);
+}
+
 void MenuMain::CheckBackButton(bool backPressed) {
-  if (!backPressed) return;
+  // A second press while a page slides would act on the page already leaving.
+  if (!backPressed || InTransition()) return;
   if (_currentPageType == ZorPageType::TitlePage) {
     engine().Quit();
     return;
@@ -210,7 +217,9 @@ void MenuMain::CheckBackButton(bool backPressed) {
 
 void MenuMain::GoBack() {
   _audio->PlaySound("Menu/back_22k");
-  GoToPage(_backRecord.PopBackRecord());
+  // Over a game an empty stack leads back to play, never to the title page.
+  const bool overGame = IsGameOverlay(_initalPageType) && _backRecord.backRecordOrder.empty();
+  GoToPage(overGame ? _playPage : _backRecord.PopBackRecord());
 }
 
 engine::ui::UISystem& MenuMain::ui() const { return engine().System<engine::ui::UISystem>(); }

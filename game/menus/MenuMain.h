@@ -59,6 +59,8 @@ class MenuMain : public engine::Component, public CurrentPageHost {
   void SetPageVisible(bool isVisible) override;
   bool IsCurrentPageVisible() const override;
   void CheckBackButton(bool backPressed);
+  // A page is sliding in or out.
+  bool InTransition() const;
   // The usual back move: the back sound, then the page popped off the back stack.
   void GoBack();
 
@@ -101,6 +103,7 @@ class MenuMain : public engine::Component, public CurrentPageHost {
   ZorPageType _initalPageType;
   PageBuilder _buildPage;
   ZorPageType _currentPageType = ZorPageType::None;
+  ZorPageType _playPage = ZorPageType::InGamePage;  // the last page a game was played on
   ZorPage* _currentPage = nullptr;
   std::weak_ptr<bool> _currentPageAlive;
   engine::ui::Stage* _stage = nullptr;

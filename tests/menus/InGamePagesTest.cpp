@@ -100,6 +100,41 @@ TEST(PausePage, PausesAndResumesToTheInGamePage) {
   EXPECT_NE(m.PageAs<InGamePage>()->pauseButton, nullptr);
 }
 
+namespace {
+void IntoPause(MenuScenes& m) {
+  IntoPlay(m);
+  m.Tap(*m.PageAs<InGamePage>()->pauseButton);
+  m.Settle();
+  ASSERT_EQ(m.page(), ZorPageType::InGamePausePage);
+}
+}  // namespace
+
+TEST(PausePage, BackKeysWhileThePageSlidesOutNeverLeaveTheGame) {
+  // Presses two frames apart, all while the pause page is still leaving.
+  for (int presses : {2, 3}) {
+    SCOPED_TRACE(std::to_string(presses) + " presses");
+    MenuScenes m;
+    IntoPause(m);
+    m.t->log.Clear();
+    for (int i = 0; i < presses; ++i) m.PressKey(engine::Key::Escape);
+    m.Settle();
+    EXPECT_EQ(m.page(), ZorPageType::InGamePage);
+    EXPECT_FALSE(m.t->log.Contains("GoToPage TitlePage"));
+    EXPECT_FALSE(m.t->quitRequested());
+    EXPECT_FALSE(IsGamePaused(*m.t));
+  }
+}
+
+TEST(PausePage, OverAGameAnEmptyBackStackLeadsBackToPlay) {
+  MenuScenes m;
+  IntoPause(m);
+  m.root().backRecord().Clear();
+  m.PressKey(engine::Key::Escape);
+  m.Settle();
+  EXPECT_EQ(m.page(), ZorPageType::InGamePage);
+  EXPECT_FALSE(IsGamePaused(*m.t));
+}
+
 TEST(PausePage, SettingsInfoAndAlleyBallOpenTheirPagesAndComeBack) {
   MenuScenes m;
   IntoPlay(m);

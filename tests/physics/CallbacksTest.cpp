@@ -107,6 +107,26 @@ TEST(Callbacks, TriggerEnterAndExitFireOnceEachForABallPassingThrough) {
   }
 }
 
+TEST(Callbacks, PinsStandingInATriggerThatStopsAboveTheFloorAreInItOnlyWhereTheyReachIt) {
+  // The trigger's floor lies half a unit above the deck, as at the pit.
+  struct Case {
+    const char* name;
+    float z;  // the trigger runs from -20 to 20
+    bool inside;
+  };
+  const Case cases[] = {{"deep inside", 0.0f, true}, {"half in over the side", 21.0f, true}, {"beside it", 30.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine t;
+    MakeFloor(*t);
+    GameObject* zone = MakeBox(*t, "Zone", {0.0f, 15.5f, 0.0f}, {60.0f, 30.0f, 40.0f});
+    zone->GetComponent<Collider>()->SetIsTrigger(true);
+    auto* heard = MakePin(*t, {0.0f, 0.0f, c.z})->AddComponent<Recorder>();
+    t.Frames(5);
+    EXPECT_EQ(heard->Count("Enter Zone"), c.inside ? 1 : 0);
+  }
+}
+
 TEST(Callbacks, ATriggerSwitchedOffMidOverlapSaysNothingMore) {
   TestEngine t;
   GameObject* zone = MakeBox(*t, "Zone", {0.0f, 0.0f, 0.0f}, {50.0f, 50.0f, 50.0f});

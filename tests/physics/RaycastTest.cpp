@@ -56,6 +56,14 @@ TEST(Raycast, ARayFromTheCameraThroughAScreenPointHitsWhatIsUnderIt) {
     EXPECT_LT(glm::dot(hit.normal, ray.direction), 0.0f) << "the normal faces the ray";
   }
 
+  // The scenery alone: straight through the ball to the floor behind it.
+  RaycastHit scenery;
+  const Ray atBall = ScreenRay(eye, lookAt, 60.0f, screen, {270.0f, 480.0f});
+  ASSERT_TRUE(t->System<PhysicsWorld>().RaycastScenery(atBall, scenery, 1000.0f, false));
+  EXPECT_EQ(scenery.gameObject->name(), "Floor");
+  EXPECT_EQ(scenery.rigidbody, nullptr);
+  EXPECT_GT(scenery.distance, glm::length(lookAt - eye));
+
   // Aim at the crate's near face, from the side.
   RaycastHit hit;
   ASSERT_TRUE(t->System<PhysicsWorld>().Raycast({{100.0f, 5.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}}, hit));
@@ -63,6 +71,26 @@ TEST(Raycast, ARayFromTheCameraThroughAScreenPointHitsWhatIsUnderIt) {
   EXPECT_NEAR(hit.point.x, 35.0f, 0.05f);
   EXPECT_NEAR(hit.distance, 65.0f, 0.05f);
   EXPECT_NEAR(hit.normal.x, 1.0f, 1e-3f);
+
+  // The scenery's own ray test of boxes meets them where the general one does
+  // (to its tolerance), head on and at a slant, inside its reach or not at all.
+  struct Slant {
+    Ray ray;
+    float reach;
+  };
+  const Slant slants[] = {{{{100.0f, 5.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}}, 1000.0f},
+                          {{{60.0f, 20.0f, 2.0f}, glm::normalize(glm::vec3(-1.0f, -0.3f, -0.1f))}, 1000.0f},
+                          {{{0.0f, 50.0f, 30.0f}, {0.0f, -1.0f, 0.0f}}, 1000.0f},
+                          {{{0.0f, 50.0f, 30.0f}, {0.0f, -1.0f, 0.0f}}, 20.0f}};
+  for (const Slant& s : slants) {
+    RaycastHit general, scenery;
+    const bool any = t->System<PhysicsWorld>().Raycast(s.ray, general, s.reach);
+    ASSERT_EQ(t->System<PhysicsWorld>().RaycastScenery(s.ray, scenery, s.reach, false), any);
+    if (!any) continue;
+    EXPECT_EQ(scenery.collider, general.collider);
+    EXPECT_NEAR(scenery.distance, general.distance, 0.01f);
+    EXPECT_GT(glm::dot(scenery.normal, general.normal), 0.9999f);
+  }
 }
 
 TEST(Raycast, RaycastAllReturnsEveryColliderNearestFirst) {

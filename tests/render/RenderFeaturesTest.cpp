@@ -242,3 +242,28 @@ TEST(RenderFeatures, FogAndOverlaysAreAppliedLast) {
   EXPECT_TRUE(Near(img.Pixel(3, 3), {1, 1, 0}));
   EXPECT_TRUE(Near(img.Pixel(32, 20), {0.5f, 0.75f, 1.0f}, 20)) << "the fogged box beside the overlay";
 }
+
+TEST(RenderFeatures, ATextureDrawnSmallShowsItsColourWhicheverWayItIsSampledFirst) {
+  // Mipmaps are built only once sampling asks for them: a texture first drawn
+  // bilinear and then trilinear must not turn up incomplete (black).
+  for (TextureFilter first : {TextureFilter::Bilinear, TextureFilter::Trilinear}) {
+    SCOPED_TRACE(first == TextureFilter::Bilinear ? "bilinear first" : "trilinear first");
+    render_test::GlTestScene scene(64, 64);
+    REQUIRE_GL(scene);
+    auto& e = *scene;
+    std::vector<uint8_t> orange;
+    for (int i = 0; i < 256 * 256; ++i) orange.insert(orange.end(), {255, 128, 0, 255});
+    auto texture = std::make_shared<Texture>(256, 256, orange);
+    texture->filter = first;
+    auto look = Flat({1, 1, 1, 1});
+    look->mainTexture = texture;
+    auto* quad = e.CreateObject("Quad");
+    quad->SetPosition({0, 0, 20});
+    quad->AddComponent<MeshRenderer>(MakeQuad(4, 4), look);  // a few pixels wide: far smaller than the texture
+    AddCamera(e, {0, 0, 0}, {0, 0, 20});
+    for (TextureFilter now : {first, TextureFilter::Trilinear, TextureFilter::Bilinear}) {
+      texture->filter = now;
+      EXPECT_TRUE(Near(scene.Frame().Pixel(32, 32), {1.0f, 0.5f, 0.0f}));
+    }
+  }
+}

@@ -130,5 +130,16 @@ TEST(TextMesh, DrawsTintedGlyphsWithAShadow) {
   EXPECT_GT(shadow.b, 200) << "the shadow peeks out below right";
   EXPECT_LT(shadow.r, 60);
   EXPECT_EQ(at({-9, 9, 0}), glm::u8vec4(0, 0, 0, 255)) << "background beyond the glyph";
+
+  // A new colour recolours the text, not its shadow.
+  text->SetColor({0, 1, 0, 1});
+  const Image again = scene.Frame();
+  auto nowAt = [&](glm::vec3 world) {
+    const glm::vec3 s = camera->WorldToScreenPoint(world + label->position());
+    return again.Pixel(int(s.x), int(s.y));
+  };
+  EXPECT_GT(nowAt({0, 0, 0}).g, 200);
+  EXPECT_LT(nowAt({0, 0, 0}).r, 60);
+  EXPECT_GT(nowAt({5.5f, -4.5f, 0}).b, 200) << "the shadow keeps its own colour";
   std::filesystem::remove_all(root);
 }

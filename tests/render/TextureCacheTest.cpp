@@ -4,6 +4,9 @@
 #include <stb_image_write.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/render/TextureCache.h"
 #include "support/TestEngine.h"
@@ -23,6 +26,7 @@ TEST(TextureCache, LoadsPngsBottomRowFirstAndSharesThem) {
   auto texture = cache.Load("TestPictures/checker");
   ASSERT_EQ(texture->width(), 2);
   ASSERT_EQ(texture->height(), 2);
+  EXPECT_FALSE(texture->unpacked()) << "a picture nobody looked at stays packed";
   EXPECT_EQ(texture->Pixel(0, 1), glm::u8vec4(255, 0, 0, 255)) << "top left";
   EXPECT_EQ(texture->Pixel(0, 0), glm::u8vec4(0, 0, 255, 255)) << "bottom left";
   EXPECT_EQ(cache.Load("TestPictures/checker"), texture);
@@ -34,6 +38,24 @@ TEST(TextureCache, LoadsPngsBottomRowFirstAndSharesThem) {
   EXPECT_EQ(cache.UnloadUnused(), 1);
   EXPECT_TRUE(cache.IsCached("TestPictures/checker"));
   EXPECT_FALSE(cache.IsCached("BallSkins/missing"));
+  std::filesystem::remove_all(root);
+}
+
+TEST(TextureCache, APictureWhoseDataBreaksOffShowsTheBrokenColourAtItsOwnSize) {
+  testing_support::TestEngine t;
+  const auto root = testing_support::MakeTempDir("pindrake-tex");
+  std::vector<uint8_t> px(16 * 8 * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t(i * 37);
+  ASSERT_TRUE(stbi_write_png((root / "whole.png").c_str(), 16, 8, 4, px.data(), 16 * 4));
+  std::ifstream in(root / "whole.png", std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  { std::ofstream(root / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2); }
+  t->assets.AddRoot(root);
+  auto texture = t->System<TextureCache>().Load("cut");
+  ASSERT_EQ(texture->width(), 16);
+  ASSERT_EQ(texture->height(), 8);
+  EXPECT_EQ(texture->Pixel(3, 5), Texture::kBrokenColour);
+  EXPECT_EQ(texture->pixels().size(), px.size());
   std::filesystem::remove_all(root);
 }
 

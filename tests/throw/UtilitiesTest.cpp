@@ -98,8 +98,6 @@ TEST(Utilities, ShuffleKeepsTheElementsAndReordersThem) {
     engine::Random random(7);
     Utilities::Shuffle(list, random);
     EXPECT_EQ(list, std::vector<int>(n, 42));
-    Utilities::Shuffle(list);
-    EXPECT_EQ(list, std::vector<int>(n, 42));
   }
 
   std::vector<int> sorted(20);
