@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShelfPacker.h"
 
 namespace engine {
@@ -14,6 +15,12 @@ namespace engine {
 namespace {
 
 constexpr float kUvSlack = 1e-3f;
+
+// Packing decodes every picture it takes: wasted on a run that draws nothing.
+bool Draws(const Engine& engine) {
+  const auto* renderer = engine.FindSystem<Renderer>();
+  return renderer && renderer->active();
+}
 
 bool PixelsOnHand(const Texture& t) { return t.pixels().size() == size_t(t.width()) * size_t(t.height()) * 4; }
 
@@ -85,7 +92,7 @@ void TexturePacker::Unpack() {
 void TexturePacker::Pack() {
   Unpack();
   const auto shader = Shader::Find(shaderType);
-  if (!shader) return;
+  if (!shader || !Draws(engine())) return;
   auto candidates = Candidates();
   // One place per picture, however many meshes share it; where room runs
   // out, the pictures of more meshes go first.

@@ -18,7 +18,8 @@ class MeshRenderer;
 // dresses them later still can: a changed picture is packed again.
 // Takes meshes whose shader is named `shaderType`, whose coordinates stay
 // inside their picture (a repeating picture cannot be packed) and whose
-// picture fits; nothing when fewer than two qualify.
+// picture fits; nothing when fewer than two qualify, or when nothing is drawn
+// (a headless run).
 class TexturePacker : public Component {
  public:
   std::shared_ptr<Texture> packedTexture;

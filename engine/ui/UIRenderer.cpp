@@ -91,8 +91,18 @@ void UIRenderer::Flush(unsigned texture, bool text, size_t first, size_t count) 
   glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
 }
 
+void UIRenderer::Hold(std::shared_ptr<Texture> texture, float now) {
+  for (Held& h : _held)
+    if (h.texture == texture) {
+      h.lastDrawn = now;
+      return;
+    }
+  _held.push_back({std::move(texture), now});
+}
+
 void UIRenderer::Draw(const DrawList& list, float widthPoints, float heightPoints) {
-  if (list.quads.empty()) _shown.clear();
+  const float now = _engine.time.unscaledTime;
+  std::erase_if(_held, [&](const Held& h) { return now - h.lastDrawn > kHoldSeconds; });
   if (!_program || list.quads.empty() || widthPoints <= 0.0f || heightPoints <= 0.0f) return;
   auto& cache = _engine.System<TextureCache>();
   static const auto white = Texture::Solid({1, 1, 1, 1});
@@ -123,12 +133,10 @@ void UIRenderer::Draw(const DrawList& list, float widthPoints, float heightPoint
     const Quad& q = list.quads[start];
     auto texture = q.texture.empty() ? white : cache.Load(q.texture);
     Flush(texture->GpuHandle(_device), q.text, start * 6, (i - start) * 6);
-    if (_showing.empty() || _showing.back() != texture) _showing.push_back(std::move(texture));
+    Hold(std::move(texture), now);
     start = i;
   }
   glBindVertexArray(0);
-  _shown.swap(_showing);
-  _showing.clear();
 }
 
 }  // namespace engine::ui

@@ -33,9 +33,17 @@ class UIRenderer {
   void Flush(unsigned texture, bool text, size_t first, size_t count);
   Engine& _engine;
   GpuDeviceRef _device;
-  // The pictures of the last frame drawn: held here, so that the cache never
-  // drops one that is on screen and decodes it again the next frame.
-  std::vector<std::shared_ptr<Texture>> _shown, _showing;
+  // The pictures drawn in the last kHoldSeconds: held here, so that the cache
+  // never drops one that is on screen, nor one of a page hidden for a moment
+  // (the in-game page while the ball rolls), and decodes it again when the
+  // page comes back.
+  static constexpr float kHoldSeconds = 15.0f;
+  struct Held {
+    std::shared_ptr<Texture> texture;
+    float lastDrawn = 0.0f;  // unscaled seconds
+  };
+  void Hold(std::shared_ptr<Texture> texture, float now);
+  std::vector<Held> _held;
   std::vector<Vertex> _vertices;  // kept between frames
   unsigned _program = 0, _vbo = 0, _vao = 0;
   int _uTexture = -1, _uTextMode = -1;

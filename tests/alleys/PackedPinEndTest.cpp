@@ -1,5 +1,6 @@
 // The pin end's dressing drawn through one packed texture follows the alley
-// theme: a new theme's pictures are packed again.
+// theme: a new theme's pictures are packed again. A run that draws nothing
+// packs nothing.
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.h"
@@ -8,10 +9,13 @@
 #include "game/alleys/PinEndDressing.h"
 #include "game/match/PreferenceKeys.h"
 #include "game/scenes/LaneBuilder.h"
+#include "render/GlTestScene.h"
 #include "support/TestEngine.h"
 
 TEST(PackedPinEnd, TheDressingIsPackedAndPackedAgainForANewTheme) {
-  testing_support::TestEngine t;
+  render_test::GlTestScene scene;
+  REQUIRE_GL(scene);
+  testing_support::TestEngine& t = scene.t;
   Pindrake::LaneObjects lane;
   t->RegisterScene("lane", [&lane](engine::Engine& e) { lane = Pindrake::BuildLane(e); });
   t->LoadSceneImmediately("lane");
@@ -34,4 +38,16 @@ TEST(PackedPinEnd, TheDressingIsPackedAndPackedAgainForANewTheme) {
   EXPECT_EQ(packer->packedMeshCount(), count);
   EXPECT_FALSE(curtain->enabled());
   EXPECT_EQ(curtain->sharedMaterial->mainTexture->name.find("Snow"), 0u) << curtain->sharedMaterial->mainTexture->name;
+}
+
+TEST(PackedPinEnd, AHeadlessRunLeavesEveryPieceToItself) {
+  testing_support::TestEngine t;
+  Pindrake::LaneObjects lane;
+  t->RegisterScene("lane", [&lane](engine::Engine& e) { lane = Pindrake::BuildLane(e); });
+  t->LoadSceneImmediately("lane");
+  t.Frames(2);
+  auto* packer = lane.alley->GetComponent<engine::TexturePacker>();
+  ASSERT_TRUE(packer);
+  EXPECT_EQ(packer->packedMeshCount(), 0u);
+  EXPECT_TRUE(t->Find("AlleyCurtainFace")->GetComponent<engine::MeshRenderer>()->enabled());
 }

@@ -92,13 +92,17 @@ TEST(UIRender, AtlasPicturesKeepTheirTopAtTheTop) {
   EXPECT_LT(bottom.r, 60);
 
   // A picture on screen is held by whoever draws it, so a clean-up of unused
-  // textures leaves it; once off screen it may go.
+  // textures leaves it; so is one hidden for a few seconds (a page put away
+  // while the ball rolls); long off screen, it may go.
   auto& cache = scene->System<TextureCache>();
   cache.UnloadUnused();
   EXPECT_TRUE(cache.IsCached("TestPictures/strip"));
   sprite->visible = false;
-  scene.Frame();
+  scene.t.Frames(1, 8.0f);
   cache.UnloadUnused();
-  EXPECT_FALSE(cache.IsCached("TestPictures/strip"));
+  EXPECT_TRUE(cache.IsCached("TestPictures/strip")) << "hidden for 8 s";
+  scene.t.Frames(1, 8.0f);
+  cache.UnloadUnused();
+  EXPECT_FALSE(cache.IsCached("TestPictures/strip")) << "hidden for 16 s";
   std::filesystem::remove_all(root);
 }
