@@ -1,8 +1,9 @@
 // Frame time of the game's lane drawn offscreen at 540x960 (Mesa's llvmpipe
 // here), from the bowler's and the pin-end camera, with the depth cues
 // (multisampling, contact shadows, the smooth pin mesh) on and off one at a
-// time: one whole engine frame, physics included, plus glFinish. And the
-// alley and ball selection page with its 82 tiles, for comparison.
+// time, and the edge filter in place of multisampling: one whole engine frame,
+// physics included, plus glFinish. And the alley and ball selection page with
+// its 82 tiles, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -24,8 +25,12 @@
 
 namespace {
 
+using Smoothing = engine::Renderer::Smoothing;
+
 struct Setup {
-  bool pinView, multisample, shadows, smoothPins;
+  bool pinView;
+  Smoothing smoothing;
+  bool shadows, smoothPins;
 };
 
 // An offscreen GL window and an engine drawing into it at its size.
@@ -33,13 +38,13 @@ struct Offscreen {
   std::unique_ptr<engine::Window> window;
   std::unique_ptr<engine::Engine> e;
 
-  bool Open(benchmark::State& state, bool multisample) {
+  bool Open(benchmark::State& state, Smoothing smoothing) {
     window = bench::OpenOffscreenWindow(state);
     if (!window) return false;
     e = std::make_unique<engine::Engine>();
     e->assets.UseDefaultRoots();
     e->prefs.SetInt("numberOfPlayers", 1);
-    bench::DrawInto(*e, *window).SetScreenSamples(multisample ? 4 : 0);
+    bench::DrawInto(*e, *window).SetScreenSmoothing(smoothing);
     return true;
   }
 
@@ -53,13 +58,14 @@ struct Offscreen {
     auto& renderer = e->System<engine::Renderer>();
     state.counters["draws"] = renderer.drawCallsLastFrame();
     state.counters["samples"] = renderer.screenSamples();
+    state.counters["edge_filter"] = renderer.screenSmoothing() == Smoothing::EdgeFilter;
     e.reset();  // the engine goes before its GL context
   }
 };
 
 void BM_GameFrame(benchmark::State& state, Setup setup) {
   Offscreen o;
-  if (!o.Open(state, setup.multisample)) return;
+  if (!o.Open(state, setup.smoothing)) return;
   auto& e = *o.e;
   Pindrake::LaneObjects lane;
   e.RegisterScene("main", [&lane](engine::Engine& engine) {
@@ -81,7 +87,7 @@ void BM_GameFrame(benchmark::State& state, Setup setup) {
 // gliding back and forth the whole time (arrow-key moves queued each frame).
 void BM_SelectionFrame(benchmark::State& state) {
   Offscreen o;
-  if (!o.Open(state, true)) return;
+  if (!o.Open(state, Smoothing::Multisample)) return;
   auto& e = *o.e;
   Pindrake::BowlingBallCoverFlow* balls = nullptr;
   e.RegisterScene("selection", [&balls](engine::Engine& engine) {
@@ -110,13 +116,16 @@ void BM_SelectionFrame(benchmark::State& state) {
 
 #define GAME_FRAME(name, ...) \
   BENCHMARK_CAPTURE(BM_GameFrame, name, Setup{__VA_ARGS__})->Unit(benchmark::kMillisecond)->UseRealTime()
-GAME_FRAME(bowler_plain, false, false, false, false);
-GAME_FRAME(bowler_all, false, true, true, true);
-GAME_FRAME(pins_plain, true, false, false, false);
-GAME_FRAME(pins_multisample, true, true, false, false);
-GAME_FRAME(pins_shadows, true, false, true, false);
-GAME_FRAME(pins_smooth_pins, true, false, false, true);
-GAME_FRAME(pins_all, true, true, true, true);
+GAME_FRAME(bowler_plain, false, Smoothing::Off, false, false);
+GAME_FRAME(bowler_all, false, Smoothing::Multisample, true, true);
+GAME_FRAME(bowler_all_edge_filter, false, Smoothing::EdgeFilter, true, true);
+GAME_FRAME(pins_plain, true, Smoothing::Off, false, false);
+GAME_FRAME(pins_multisample, true, Smoothing::Multisample, false, false);
+GAME_FRAME(pins_edge_filter, true, Smoothing::EdgeFilter, false, false);
+GAME_FRAME(pins_shadows, true, Smoothing::Off, true, false);
+GAME_FRAME(pins_smooth_pins, true, Smoothing::Off, false, true);
+GAME_FRAME(pins_all, true, Smoothing::Multisample, true, true);
+GAME_FRAME(pins_all_edge_filter, true, Smoothing::EdgeFilter, true, true);
 BENCHMARK(BM_SelectionFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

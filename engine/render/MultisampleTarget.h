@@ -22,6 +22,7 @@ class MultisampleTarget {
     _failed = false;
   }
   int samples() const { return _samples; }
+  int wanted() const { return _wanted; }
 
   // Makes sure the framebuffer exists at this size; false when it cannot
   // (no samples wanted, the window is multisampled itself, or GL refused).

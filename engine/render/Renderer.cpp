@@ -28,6 +28,13 @@ struct Renderer::PassState {
 
 namespace {
 
+// Rasterisers on the CPU, where each extra sample costs nearly a whole pixel.
+bool IsSoftwareRasteriser(const std::string& name) {
+  for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+    if (name.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 // Borrows a list kept by the renderer for one pass and gives it back, capacity
 // and all; a pass nested deeper than the kept depths finds the home empty and
 // grows its own.
@@ -101,8 +108,10 @@ Renderer::Renderer(Engine& engine) : _engine(engine) {
   _device = std::make_shared<GpuDevice>();
   _white = Texture::Solid(glm::vec4(1.0f));
   _black = Texture::Solid(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
-  engine.log.Info(std::string("Renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-                  reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (IsSoftwareRasteriser(name)) _smoothing = Smoothing::EdgeFilter;
+  engine.log.Info("Renderer: " + name + ", " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+                  (_smoothing == Smoothing::EdgeFilter ? "; edges smoothed by a filter" : "; edges multisampled"));
 }
 
 Renderer::~Renderer() { ReleaseGpu(); }
@@ -113,6 +122,7 @@ void Renderer::ReleaseGpu() {
     if (entry.second.id) glDeleteProgram(entry.second.id);
   _programs.clear();
   _multisample.Release();
+  _edgeFilter.Release();
   _white.reset();
   _black.reset();
   _device->alive = false;
@@ -121,9 +131,16 @@ void Renderer::ReleaseGpu() {
 
 void Renderer::SetDrawableSize(int width, int height) { _drawable = {width, height}; }
 
+void Renderer::SetScreenSmoothing(Smoothing smoothing) {
+  if (active()) _multisample.Release();
+  if (smoothing == Smoothing::Multisample && _multisample.wanted() <= 1) _multisample.SetSamples(4);
+  _smoothing = smoothing;
+}
+
 void Renderer::SetScreenSamples(int samples) {
   if (active()) _multisample.Release();
   _multisample.SetSamples(samples);
+  _smoothing = samples > 1 ? Smoothing::Multisample : Smoothing::Off;
 }
 
 void Renderer::SetScreenViewport(int x, int y, int width, int height) { _viewport = {x, y, width, height}; }
@@ -167,15 +184,23 @@ void Renderer::Render() {
   // Stable by depth without a stable sort's scratch memory: a scene has a handful of cameras.
   for (size_t i = 1; i < cameras.size(); ++i)
     for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
-  _multisampling = _multisample.Prepare(_drawable);
-  if (_multisampling) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _multisample.framebuffer());
+  _screenFramebuffer = 0;
+  if (_smoothing == Smoothing::Multisample && _multisample.Prepare(_drawable)) {
+    _screenFramebuffer = _multisample.framebuffer();
+  } else if (_smoothing == Smoothing::EdgeFilter) {
+    std::string error;
+    if (_edgeFilter.Prepare(_drawable, error)) _screenFramebuffer = _edgeFilter.framebuffer();
+    else if (!error.empty()) _engine.log.Error("Renderer: " + error + "; edges are drawn as they fall");
+  }
+  if (_screenFramebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (auto* camera : cameras) RenderCamera(*camera);
   _cameraList = std::move(cameras);
-  if (_multisampling) _multisample.Resolve(_viewport);
-  _multisampling = false;
+  if (_screenFramebuffer == _multisample.framebuffer() && _screenFramebuffer) _multisample.Resolve(_viewport);
+  else if (_screenFramebuffer) _edgeFilter.Resolve(_viewport);
+  _screenFramebuffer = 0;
 
   if (!_overlays.empty()) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -241,7 +266,7 @@ void Renderer::RenderCamera(Camera& camera) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, _multisampling ? _multisample.framebuffer() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
     vp.x += _viewport.x;
     vp.y += _viewport.y;
   }
@@ -298,7 +323,7 @@ void Renderer::RenderCamera(Camera& camera) {
   glFrontFace(GL_CW);
   if (camera.targetTexture) {
     camera.targetTexture->FinishedDrawing();
-    glBindFramebuffer(GL_FRAMEBUFFER, _multisampling ? _multisample.framebuffer() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/DrawnTransforms.h"
 #include "engine/render/GpuDevice.h"
 #include "engine/render/Image.h"
+#include "engine/render/EdgeFilterTarget.h"
 #include "engine/render/MultisampleTarget.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -60,8 +61,14 @@ class Renderer : public EngineSystem {
   // Frees every GPU object it made and stops drawing; call before the context goes.
   void ReleaseGpu();
 
-  // Samples per pixel for the cameras that draw to the screen (4 by default;
-  // 0 or 1 draws straight into the window, for a window that smooths its own).
+  // How the cameras that draw to the screen smooth their edges: 4 samples a
+  // pixel where the GPU does that cheaply, the edge filter on a software
+  // rasteriser (where multisampling doubles the frame), or not at all.
+  enum class Smoothing { Multisample, EdgeFilter, Off };
+  void SetScreenSmoothing(Smoothing smoothing);
+  Smoothing screenSmoothing() const { return _smoothing; }
+  // Multisampling with this many samples a pixel; 0 or 1 draws straight into
+  // the window, for a window that smooths its own.
   void SetScreenSamples(int samples);
   int screenSamples() const { return _multisample.samples(); }
 
@@ -99,8 +106,10 @@ class Renderer : public EngineSystem {
   int _nextOverlay = 1;
   glm::ivec2 _drawable{0};
   glm::ivec4 _viewport{0};
+  Smoothing _smoothing = Smoothing::Multisample;
   MultisampleTarget _multisample;
-  bool _multisampling = false;  // this frame's screen cameras draw into _multisample
+  EdgeFilterTarget _edgeFilter;
+  unsigned _screenFramebuffer = 0;  // where this frame's screen cameras draw (0: the window)
   uint64_t _passCounter = 0;
   // Per-frame lists kept between frames, one set per nesting depth: a will-render
   // hook drawing a camera (the mirror) runs a pass inside a pass.

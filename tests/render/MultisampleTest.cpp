@@ -1,9 +1,14 @@
-// Screen cameras smooth their edges offscreen too, where the window framebuffer has no samples.
+// Screen cameras smooth their edges offscreen too, where the window framebuffer
+// has no samples: by multisampling, or on a software rasteriser by a filter
+// over the finished picture.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include <string>
+
 #include "engine/render/Camera.h"
+#include "engine/render/GL.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,12 +18,15 @@ using namespace engine;
 
 namespace {
 
-// Grey levels along one row crossing a white quad tilted on black.
-std::set<int> EdgeLevels(int samples) {
+using Smoothing = Renderer::Smoothing;
+
+// Grey levels over the rows crossing a white quad tilted on black.
+std::set<int> EdgeLevels(Smoothing smoothing, int samples = 4) {
   render_test::GlTestScene scene(96, 96);
   if (!scene.ok()) return {};
   auto& e = *scene;
-  scene.renderer->SetScreenSamples(samples);
+  if (smoothing == Smoothing::Multisample) scene.renderer->SetScreenSamples(samples);
+  else scene.renderer->SetScreenSmoothing(smoothing);
   auto* cam = e.CreateObject("Camera");
   cam->SetPosition({0, 0, -10});
   cam->LookAt({0, 0, 0});
@@ -37,10 +45,26 @@ std::set<int> EdgeLevels(int samples) {
 }  // namespace
 
 TEST(Multisample, TiltedEdgesGetInBetweenShadesOnlyWithSamples) {
-  const auto smooth = EdgeLevels(4);
-  const auto hard = EdgeLevels(0);
+  const auto smooth = EdgeLevels(Smoothing::Multisample, 4);
+  const auto hard = EdgeLevels(Smoothing::Multisample, 0);
   // Black, white and the coverage steps of four samples in between.
   EXPECT_GE(smooth.size(), 4u);
   EXPECT_TRUE(smooth.count(0) && smooth.count(255));
   EXPECT_EQ(hard, (std::set<int>{0, 255}));
+}
+
+TEST(EdgeFilter, SoftensTiltedEdgesAndLeavesFlatAreasAsTheyWere) {
+  const auto filtered = EdgeLevels(Smoothing::EdgeFilter);
+  if (filtered.empty()) GTEST_SKIP() << "no OpenGL ES context";
+  EXPECT_GE(filtered.size(), 4u) << "in-between shades on the edge";
+  EXPECT_TRUE(filtered.count(0) && filtered.count(255)) << "black and white away from it";
+  EXPECT_EQ(EdgeLevels(Smoothing::Off), (std::set<int>{0, 255}));
+}
+
+TEST(EdgeFilter, IsWhatASoftwareRasteriserSmoothsWith) {
+  render_test::GlTestScene scene(32, 32);
+  REQUIRE_GL(scene);
+  const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+  EXPECT_EQ(scene.renderer->screenSmoothing(), software ? Smoothing::EdgeFilter : Smoothing::Multisample) << name;
 }
