@@ -12,15 +12,24 @@
 #include "render/GlTestScene.h"
 #include "support/TestEngine.h"
 
+namespace {
+
+// The lane built and run two frames; its packer, which has had its Start.
+engine::TexturePacker* PackerOfLane(testing_support::TestEngine& t, Pindrake::LaneObjects& lane) {
+  t->RegisterScene("lane", [&lane](engine::Engine& e) { lane = Pindrake::BuildLane(e); });
+  t->LoadSceneImmediately("lane");
+  t.Frames(2);
+  return lane.alley->GetComponent<engine::TexturePacker>();
+}
+
+}  // namespace
+
 TEST(PackedPinEnd, TheDressingIsPackedAndPackedAgainForANewTheme) {
   render_test::GlTestScene scene;
   REQUIRE_GL(scene);
   testing_support::TestEngine& t = scene.t;
   Pindrake::LaneObjects lane;
-  t->RegisterScene("lane", [&lane](engine::Engine& e) { lane = Pindrake::BuildLane(e); });
-  t->LoadSceneImmediately("lane");
-  t.Frames(2);
-  auto* packer = lane.alley->GetComponent<engine::TexturePacker>();
+  auto* packer = PackerOfLane(t, lane);
   ASSERT_TRUE(packer);
   auto* curtain = t->Find("AlleyCurtainFace")->GetComponent<engine::MeshRenderer>();
   // Curtain, both kickbacks and the pit floor; the back panel finds no room.
@@ -43,10 +52,7 @@ TEST(PackedPinEnd, TheDressingIsPackedAndPackedAgainForANewTheme) {
 TEST(PackedPinEnd, AHeadlessRunLeavesEveryPieceToItself) {
   testing_support::TestEngine t;
   Pindrake::LaneObjects lane;
-  t->RegisterScene("lane", [&lane](engine::Engine& e) { lane = Pindrake::BuildLane(e); });
-  t->LoadSceneImmediately("lane");
-  t.Frames(2);
-  auto* packer = lane.alley->GetComponent<engine::TexturePacker>();
+  auto* packer = PackerOfLane(t, lane);
   ASSERT_TRUE(packer);
   EXPECT_EQ(packer->packedMeshCount(), 0u);
   EXPECT_TRUE(t->Find("AlleyCurtainFace")->GetComponent<engine::MeshRenderer>()->enabled());
