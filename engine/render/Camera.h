@@ -38,6 +38,9 @@ class Camera : public Component {
   uint32_t cullingMask = 0xffffffffu;            // bit n draws layer n
   ViewportRect rect;
   bool invertCulling = false;  // mirrored views flip the winding
+  // Draws the renderers' low-detail meshes where they have one: a small
+  // picture such as a reflection cannot show the rest.
+  bool lowDetail = false;
 
   // First enabled camera tagged "MainCamera", else the first enabled camera.
   static Camera* Main(const Engine& engine);

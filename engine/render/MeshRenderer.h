@@ -21,6 +21,9 @@ class MeshRenderer : public Component {
       : mesh(std::move(mesh)), sharedMaterial(std::move(material)) {}
 
   std::shared_ptr<Mesh> mesh;
+  // What cameras that want little detail draw instead (the same shape, fewer
+  // vertices); culling always goes by `mesh`.
+  std::shared_ptr<Mesh> lowDetailMesh;
   std::shared_ptr<Material> sharedMaterial;
   // Transparent objects draw in this order first, then back to front.
   int sortingOrder = 0;

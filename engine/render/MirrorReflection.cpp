@@ -130,6 +130,7 @@ void MirrorReflection::CreateMirrorObjects(Camera& currentCamera, Camera*& refle
   object->SetRotation(gameObject().rotation());
   reflectionCamera = object->AddComponent<Camera>();
   reflectionCamera->SetEnabled(false);  // draws only when asked
+  reflectionCamera->lowDetail = true;   // a small, soft picture
   m_ReflectionCameras[&currentCamera] = reflectionCamera;
 }
 

@@ -24,6 +24,7 @@ struct Renderer::PassState {
   glm::vec3 lightDirection{0, 1, 0}, lightColor{0.0f}, ambient{0.35f};
   glm::vec3 fogColor{0.5f}, fog{0.0f};
   bool invertCulling = false;
+  bool lowDetail = false;
 };
 
 namespace {
@@ -292,6 +293,7 @@ void Renderer::RenderCamera(Camera& camera) {
   pass.projection = camera.projectionMatrix();
   pass.cameraPosition = camera.cameraPosition();
   pass.invertCulling = camera.invertCulling;
+  pass.lowDetail = camera.lowDetail;
   const auto* settings = _engine.FindSystem<RenderSettings>();
   if (settings) pass.ambient = settings->ambientLight;
   ListLoan<Light*> lights(kept.lights);
@@ -431,7 +433,7 @@ void Renderer::Draw(const Item& item, PassState& pass) {
   if (int loc = program->Location("u_normalMatrix"); loc >= 0)
     glUniformMatrix3fv(loc, 1, GL_FALSE, glm::value_ptr(normalMatrix));
   BindMaterial(*program, material);
-  r.mesh->Draw(_device);
+  (pass.lowDetail && r.lowDetailMesh ? r.lowDetailMesh : r.mesh)->Draw(_device);
   ++_drawCalls;
 }
 

@@ -14,6 +14,7 @@ namespace {
 // wide, and the flats between 32 steps stay under a sixth of a pixel deep.
 // The faceting a player sees is in the outline along the height.
 constexpr int kPinSegments = 32;
+constexpr int kLowDetailPinSegments = 16;
 // Points on the crown, from the head's widest circle to the top.
 constexpr int kCrownSteps = 10;
 
@@ -69,6 +70,12 @@ std::vector<glm::vec2> SmoothPinProfile(int perSpan) {
 std::shared_ptr<engine::Mesh> MakePinMesh() {
   auto mesh = engine::MakeLathe(SmoothPinProfile(), kPinSegments);
   mesh->name = "Pin";
+  return mesh;
+}
+
+std::shared_ptr<engine::Mesh> MakeLowDetailPinMesh() {
+  auto mesh = engine::MakeLathe(PinProfile(), kLowDetailPinSegments);
+  mesh->name = "PinLowDetail";
   return mesh;
 }
 

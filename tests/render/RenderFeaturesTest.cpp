@@ -267,3 +267,19 @@ TEST(RenderFeatures, ATextureDrawnSmallShowsItsColourWhicheverWayItIsSampledFirs
     }
   }
 }
+
+TEST(RenderFeatures, ALowDetailCameraDrawsTheLowDetailMeshAndTheOthersTheFullOne) {
+  render_test::GlTestScene scene(64, 64);
+  REQUIRE_GL(scene);
+  auto& e = *scene;
+  // The full mesh fills the view; the low-detail one is a small box in the middle.
+  auto* box = AddBox(e, {0, 0, 10}, Flat({1, 0, 0, 1}), 16.0f);
+  box->GetComponent<MeshRenderer>()->lowDetailMesh = MakeBox(glm::vec3(2.0f));
+  auto* camera = AddCamera(e, {0, 0, -10}, {0, 0, 10});
+  Image image = scene.Frame();
+  EXPECT_TRUE(Near(image.Pixel(2, 2), {1, 0, 0})) << "the full mesh reaches the corner";
+  camera->lowDetail = true;
+  image = scene.Frame();
+  EXPECT_TRUE(Near(image.Pixel(32, 32), {1, 0, 0})) << "the small mesh in the middle";
+  EXPECT_TRUE(Near(image.Pixel(2, 2), {0, 0, 0})) << "the background around it";
+}
