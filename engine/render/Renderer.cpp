@@ -185,22 +185,26 @@ void Renderer::Render() {
   // Stable by depth without a stable sort's scratch memory: a scene has a handful of cameras.
   for (size_t i = 1; i < cameras.size(); ++i)
     for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
-  _screenFramebuffer = 0;
+  // Which target this frame's screen cameras draw into; Off when neither can be made.
+  Smoothing smoothedBy = Smoothing::Off;
   if (_smoothing == Smoothing::Multisample && _multisample.Prepare(_drawable)) {
-    _screenFramebuffer = _multisample.framebuffer();
+    smoothedBy = Smoothing::Multisample;
   } else if (_smoothing == Smoothing::EdgeFilter) {
     std::string error;
-    if (_edgeFilter.Prepare(_drawable, error)) _screenFramebuffer = _edgeFilter.framebuffer();
+    if (_edgeFilter.Prepare(_drawable, error)) smoothedBy = Smoothing::EdgeFilter;
     else if (!error.empty()) _engine.log.Error("Renderer: " + error + "; edges are drawn as they fall");
   }
+  _screenFramebuffer = smoothedBy == Smoothing::Multisample ? _multisample.framebuffer()
+                       : smoothedBy == Smoothing::EdgeFilter ? _edgeFilter.framebuffer()
+                                                             : 0;
   if (_screenFramebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (auto* camera : cameras) RenderCamera(*camera);
   _cameraList = std::move(cameras);
-  if (_screenFramebuffer == _multisample.framebuffer() && _screenFramebuffer) _multisample.Resolve(_viewport);
-  else if (_screenFramebuffer) _edgeFilter.Resolve(_viewport);
+  if (smoothedBy == Smoothing::Multisample) _multisample.Resolve(_viewport);
+  if (smoothedBy == Smoothing::EdgeFilter) _edgeFilter.Resolve(_viewport);
   _screenFramebuffer = 0;
 
   if (!_overlays.empty()) {
