@@ -1,36 +1,22 @@
 #include "engine/physics/ConvexHull.h"
 
+#include <cstring>
+#include <mutex>
+#include <string_view>
+
 #include <LinearMath/btConvexHullComputer.h>
 
 namespace engine {
 
 namespace {
 
-bool Compute(btConvexHullComputer& hull, const std::vector<glm::vec3>& points) {
-  if (points.empty()) return false;
-  hull.compute(&points[0].x, int(sizeof(glm::vec3)), int(points.size()), 0.0f, 0.0f);
-  return hull.vertices.size() > 0;
-}
+struct Hull {
+  std::vector<glm::vec3> corners;
+  ShapeMass mass;
+};
 
-}  // namespace
-
-std::vector<glm::vec3> HullCorners(const std::vector<glm::vec3>& points) {
-  btConvexHullComputer hull;
-  if (!Compute(hull, points)) return {};
-  std::vector<glm::vec3> out;
-  out.reserve(size_t(hull.vertices.size()));
-  for (int i = 0; i < hull.vertices.size(); ++i) {
-    const btVector3& v = hull.vertices[i];
-    out.emplace_back(v.x(), v.y(), v.z());
-  }
-  return out;
-}
-
-ShapeMass HullMass(const std::vector<glm::vec3>& points) {
+ShapeMass MassOf(const btConvexHullComputer& hull) {
   ShapeMass out;
-  btConvexHullComputer hull;
-  if (!Compute(hull, points)) return out;
-
   // Integrate over tetrahedra fanned from a reference point inside the hull.
   glm::dvec3 ref(0.0);
   for (int i = 0; i < hull.vertices.size(); ++i) ref += glm::dvec3(hull.vertices[i].x(), hull.vertices[i].y(), hull.vertices[i].z());
@@ -76,5 +62,60 @@ ShapeMass HullMass(const std::vector<glm::vec3>& points) {
   out.inertia = glm::mat3(inertia);
   return out;
 }
+
+Hull Compute(const std::vector<glm::vec3>& points) {
+  Hull out;
+  if (points.empty()) return out;
+  btConvexHullComputer hull;
+  hull.compute(&points[0].x, int(sizeof(glm::vec3)), int(points.size()), 0.0f, 0.0f);
+  if (hull.vertices.size() == 0) return out;
+  out.corners.reserve(size_t(hull.vertices.size()));
+  for (int i = 0; i < hull.vertices.size(); ++i) {
+    const btVector3& v = hull.vertices[i];
+    out.corners.emplace_back(v.x(), v.y(), v.z());
+  }
+  out.mass = MassOf(hull);
+  return out;
+}
+
+// A body's shape and its mass both need the hull of the same points, and a
+// body built again where it stood asks once more: each hull is computed
+// once. Keyed on the points' exact bits, so a remembered hull is the one a
+// fresh computation would give.
+class HullMemo {
+ public:
+  Hull Get(const std::vector<glm::vec3>& points) {
+    const std::string_view bytes(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(glm::vec3));
+    const size_t key = std::hash<std::string_view>{}(bytes);
+    std::lock_guard lock(_mutex);
+    for (const Entry& e : _entries)
+      if (e.key == key && e.points.size() == points.size() && std::memcmp(e.points.data(), points.data(), bytes.size()) == 0)
+        return e.hull;
+    if (_entries.size() >= kCapacity) _entries.clear();  // a scene's shapes are few; a new scene starts over
+    _entries.push_back({key, points, Compute(points)});
+    return _entries.back().hull;
+  }
+
+ private:
+  static constexpr size_t kCapacity = 32;
+  struct Entry {
+    size_t key;
+    std::vector<glm::vec3> points;
+    Hull hull;
+  };
+  std::mutex _mutex;
+  std::vector<Entry> _entries;
+};
+
+HullMemo& Memo() {
+  static HullMemo memo;
+  return memo;
+}
+
+}  // namespace
+
+std::vector<glm::vec3> HullCorners(const std::vector<glm::vec3>& points) { return Memo().Get(points).corners; }
+
+ShapeMass HullMass(const std::vector<glm::vec3>& points) { return Memo().Get(points).mass; }
 
 }  // namespace engine
