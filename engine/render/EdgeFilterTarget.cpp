@@ -16,39 +16,33 @@ void main() {
 
 // Luma edges from the four neighbours: a flat pixel is copied; one on an edge
 // is blended towards the neighbour across the edge, the more the more it stands
-// out from its neighbourhood. Read as texels but for that one blended read, so
-// a software rasteriser pays for few filtered reads.
+// out from its neighbourhood. Only whole texels are read and the blend is done
+// here: on a software rasteriser a filtered read costs several of them.
 const char* kFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D uColour;
-uniform vec2 uTexel;
 out vec4 fragColour;
 
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
 // Texels beyond the picture's border are undefined: the border repeats.
-float LumaAt(ivec2 p, ivec2 d) {
-  return Luma(texelFetch(uColour, clamp(p + d, ivec2(0), textureSize(uColour, 0) - 1), 0).rgb);
-}
+vec3 At(ivec2 p, ivec2 d) { return texelFetch(uColour, clamp(p + d, ivec2(0), textureSize(uColour, 0) - 1), 0).rgb; }
 
 void main() {
   ivec2 p = ivec2(gl_FragCoord.xy);
   vec3 centre = texelFetch(uColour, p, 0).rgb;
+  vec3 north = At(p, ivec2(0, 1)), south = At(p, ivec2(0, -1));
+  vec3 east = At(p, ivec2(1, 0)), west = At(p, ivec2(-1, 0));
   float m = Luma(centre);
-  float n = LumaAt(p, ivec2(0, 1));
-  float s = LumaAt(p, ivec2(0, -1));
-  float e = LumaAt(p, ivec2(1, 0));
-  float w = LumaAt(p, ivec2(-1, 0));
+  float n = Luma(north), s = Luma(south), e = Luma(east), w = Luma(west);
   float lo = min(m, min(min(n, s), min(e, w)));
   float hi = max(m, max(max(n, s), max(e, w)));
   float range = hi - lo;
   float stands = clamp(abs((n + s + e + w) * 0.25 - m) / max(range, 1e-4), 0.0, 1.0);
   float blend = range < max(0.04, hi * 0.12) ? 0.0 : smoothstep(0.0, 1.0, stands) * 0.5;
   bool horizontal = abs(n + s - 2.0 * m) >= abs(e + w - 2.0 * m);
-  vec2 across = horizontal ? vec2(0.0, abs(n - m) >= abs(s - m) ? 1.0 : -1.0)
-                           : vec2(abs(e - m) >= abs(w - m) ? 1.0 : -1.0, 0.0);
-  vec2 uv = (gl_FragCoord.xy + across * blend) * uTexel;
-  fragColour = vec4(textureLod(uColour, uv, 0.0).rgb, 1.0);
+  vec3 across = horizontal ? (abs(n - m) >= abs(s - m) ? north : south) : (abs(e - m) >= abs(w - m) ? east : west);
+  fragColour = vec4(mix(centre, across, blend), 1.0);
 }
 )";
 
@@ -67,7 +61,6 @@ bool EdgeFilterTarget::Prepare(glm::ivec2 size, std::string& error) {
       return false;
     }
     _uColour = glGetUniformLocation(_program, "uColour");
-    _uTexel = glGetUniformLocation(_program, "uTexel");
     glGenVertexArrays(1, &_vao);
   }
   if (_fbo && size == _size) return true;
@@ -119,7 +112,6 @@ void EdgeFilterTarget::Resolve(const glm::ivec4& rect) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _colour);
   glUniform1i(_uColour, 0);
-  glUniform2f(_uTexel, 1.0f / float(_size.x), 1.0f / float(_size.y));
   glBindVertexArray(_vao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

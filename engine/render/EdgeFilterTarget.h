@@ -31,7 +31,7 @@ class EdgeFilterTarget {
   glm::ivec2 _size{0};
   unsigned _fbo = 0, _colour = 0, _depth = 0;
   unsigned _program = 0, _vao = 0;
-  int _uColour = -1, _uTexel = -1;
+  int _uColour = -1;
   bool _failed = false;
 };
 
