@@ -17,8 +17,9 @@ const FontCache::Entry& FontCache::Get(const std::string& name) {
     entry.atlas = _engine.System<TextureCache>().Load(atlas);
     entry.atlas->wrap = TextureWrap::Clamp;
     entry.atlas->filter = TextureFilter::Bilinear;
-    // The glyph shapes come from the distance field.
+    // The glyph shapes come from the distance field, and then nothing else of the atlas is read.
     entry.distanceSpread = entry.font->distanceSpread();
+    if (entry.distanceSpread > 0.0f) entry.atlas->channels = TextureChannels::AlphaOnly;
   }
   return _entries[name] = entry;
 }

@@ -96,7 +96,10 @@ unsigned Texture::GpuHandle(const GpuDeviceRef& device) {
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
+    if (channels == TextureChannels::AlphaOnly)
+      UploadAlpha();
+    else
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
     BuildMipmapsIfSampled();
     ApplySampling();
     // The GPU holds the picture now.
@@ -107,6 +110,16 @@ unsigned Texture::GpuHandle(const GpuDeviceRef& device) {
   BuildMipmapsIfSampled();
   ApplySampling();
   return _texture;
+}
+
+void Texture::UploadAlpha() {
+  std::vector<uint8_t> alpha(size_t(_width) * size_t(_height));
+  for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = _pixels[i * 4 + 3];
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _width, _height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
 // Smaller copies only for a texture sampled through them: a font drawn

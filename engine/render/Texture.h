@@ -11,6 +11,10 @@ namespace engine {
 
 enum class TextureWrap { Repeat, Clamp };
 enum class TextureFilter { Point, Bilinear, Trilinear };
+// What the GPU keeps of the picture. `AlphaOnly` keeps one byte a pixel and
+// samples as white with the picture's alpha: a distance-field font needs no
+// more, in a quarter of the memory.
+enum class TextureChannels { Rgba, AlphaOnly };
 
 // An RGBA8 picture. Pixels stay on the CPU until the first draw that samples
 // it; rows run bottom-up, as GL reads them. A decoded file keeps only its
@@ -35,6 +39,7 @@ class Texture {
   std::string name;
   TextureWrap wrap = TextureWrap::Repeat;
   TextureFilter filter = TextureFilter::Trilinear;
+  TextureChannels channels = TextureChannels::Rgba;  // read at upload
 
   int width() const { return _width; }
   int height() const { return _height; }
@@ -51,6 +56,7 @@ class Texture {
   Texture(int width, int height, bool mipmaps);
   void ApplySampling();
   void BuildMipmapsIfSampled();  // with the texture bound
+  void UploadAlpha();            // with the texture bound and the pixels unpacked
   void ReleaseGpu();
 
   int _width, _height;

@@ -283,3 +283,24 @@ TEST(RenderFeatures, ALowDetailCameraDrawsTheLowDetailMeshAndTheOthersTheFullOne
   EXPECT_TRUE(Near(image.Pixel(32, 32), {1, 0, 0})) << "the small mesh in the middle";
   EXPECT_TRUE(Near(image.Pixel(2, 2), {0, 0, 0})) << "the background around it";
 }
+
+TEST(RenderFeatures, AnAlphaOnlyTextureSamplesAsWhiteWithThePicturesAlpha) {
+  // Red at half cover: kept as one channel it reads white at half cover,
+  // so over black it draws mid grey, not dark red.
+  render_test::GlTestScene scene(64, 64);
+  REQUIRE_GL(scene);
+  auto& e = *scene;
+  std::vector<uint8_t> pixels;
+  for (int i = 0; i < 8 * 8; ++i) pixels.insert(pixels.end(), {255, 0, 0, 128});
+  auto texture = std::make_shared<Texture>(8, 8, pixels, false);
+  texture->filter = TextureFilter::Bilinear;
+  texture->channels = TextureChannels::AlphaOnly;
+  auto look = std::make_shared<Material>(Shader::UnlitTransparent());
+  look->mainTexture = texture;
+  auto* quad = e.CreateObject("Quad");
+  quad->SetPosition({0, 0, 20});
+  quad->AddComponent<MeshRenderer>(MakeQuad(40, 40), look);
+  AddCamera(e, {0, 0, 0}, {0, 0, 20});
+  const glm::u8vec4 drawn = scene.Frame().Pixel(32, 32);
+  EXPECT_TRUE(Near(drawn, {0.5f, 0.5f, 0.5f})) << int(drawn.r) << " " << int(drawn.g) << " " << int(drawn.b);
+}
