@@ -25,7 +25,10 @@ class MeshRenderer : public Component {
   // vertices); culling always goes by `mesh`.
   std::shared_ptr<Mesh> lowDetailMesh;
   std::shared_ptr<Material> sharedMaterial;
-  // Transparent objects draw in this order first, then back to front.
+  // Objects draw in this order first; then opaque ones front to back by
+  // their centres, transparent ones back to front. A huge opaque backdrop
+  // whose centre lies near the camera is given a later order, so that what
+  // stands in front of it is drawn first and hides it from the rasteriser.
   int sortingOrder = 0;
 
   // A copy of the shared material owned by this renderer alone (made on first call).

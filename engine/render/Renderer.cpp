@@ -314,7 +314,10 @@ void Renderer::RenderCamera(Camera& camera) {
     pass.fog = {1.0f, settings->fogStartDistance, settings->fogEndDistance};
   }
 
-  std::sort(opaque.list.begin(), opaque.list.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+  std::sort(opaque.list.begin(), opaque.list.end(), [](const Item& a, const Item& b) {
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return a.distance < b.distance;
+  });
   std::sort(transparent.list.begin(), transparent.list.end(), [](const Item& a, const Item& b) {
     if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
     if (a.distance != b.distance) return a.distance > b.distance;

@@ -52,6 +52,10 @@ using namespace lane;
 constexpr const char* kBackgroundTag = "AlleyBackground";
 constexpr const char* kBackgroundTopTag = "AlleyBackgroundTop";
 constexpr const char* kBackgroundBottomTag = "AlleyBackgroundBottom";
+// The ground and the walls round the alley are drawn after the alley itself:
+// the ground's centre lies under the pin deck, so from the pin end it would
+// come first and be shaded all over where the lane then covers it.
+constexpr int kBackdropSortingOrder = 1;
 constexpr const char* kGutterTag = "AlleyGutter";
 constexpr const char* kUnderTag = "AlleyUnder";
 
@@ -227,6 +231,7 @@ void BuildScenery(engine::Engine& e, LaneObjects& out) {
                        engine::MakePlane(groundSize, groundSize),
                        MakeMaterial(engine::Shader::Lit(), glm::vec4(1.0f), glm::vec2(groundSize / kGroundRepeat)),
                        {0.0f, kGroundY, kDeckEndZ});
+  ground->GetComponent<engine::MeshRenderer>()->sortingOrder = kBackdropSortingOrder;
   // A pin that flies off the alley lands here rather than falling for ever.
   Solid(ground, {groundSize, kSolidThickness, groundSize}, 0.6f, 0.1f, {0.0f, -kSolidThickness * 0.5f, 0.0f});
   const float wall = 2.0f * kBackdropDistance;
@@ -241,6 +246,7 @@ void BuildScenery(engine::Engine& e, LaneObjects& out) {
     auto* o = Piece(e, out.alley, s.name, kBackgroundTopTag, engine::MakeQuad(wall, kBackdropHeight), backdropLook,
                     s.position);
     o->SetEulerAngles({0.0f, s.yaw, 0.0f});
+    o->GetComponent<engine::MeshRenderer>()->sortingOrder = kBackdropSortingOrder;
   }
 }
 

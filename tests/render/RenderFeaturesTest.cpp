@@ -304,3 +304,26 @@ TEST(RenderFeatures, AnAlphaOnlyTextureSamplesAsWhiteWithThePicturesAlpha) {
   const glm::u8vec4 drawn = scene.Frame().Pixel(32, 32);
   EXPECT_TRUE(Near(drawn, {0.5f, 0.5f, 0.5f})) << int(drawn.r) << " " << int(drawn.g) << " " << int(drawn.b);
 }
+
+TEST(RenderFeatures, OpaqueObjectsDrawInTheirSortingOrderBeforeTheirDistance) {
+  // Two opaque quads in one plane: a tied depth goes to the later draw.
+  render_test::GlTestScene scene(32, 32);
+  REQUIRE_GL(scene);
+  auto& e = *scene;
+  auto quad = [&](const glm::vec4& colour) {
+    auto* o = e.CreateObject("Quad");
+    o->SetPosition({0, 0, 20});
+    return o->AddComponent<MeshRenderer>(MakeQuad(40, 40), Flat(colour));
+  };
+  auto* red = quad({1, 0, 0, 1});
+  auto* green = quad({0, 1, 0, 1});
+  AddCamera(e, {0, 0, 0}, {0, 0, 20});
+  const glm::u8vec4 tied = scene.Frame().Pixel(16, 16);
+  MeshRenderer* shown = Near(tied, {1, 0, 0}) ? red : green;
+  MeshRenderer* hidden = shown == red ? green : red;
+  hidden->sortingOrder = 1;
+  EXPECT_NE(scene.Frame().Pixel(16, 16), tied) << "a later sorting order draws later, over the other";
+  hidden->sortingOrder = 0;
+  shown->sortingOrder = 1;
+  EXPECT_EQ(scene.Frame().Pixel(16, 16), tied);
+}
