@@ -22,7 +22,8 @@ class MeshRenderer : public Component {
 
   std::shared_ptr<Mesh> mesh;
   // What cameras that want little detail draw instead (the same shape, fewer
-  // vertices); culling always goes by `mesh`.
+  // vertices), and what every camera draws while the object looks small on
+  // its screen; culling always goes by `mesh`.
   std::shared_ptr<Mesh> lowDetailMesh;
   std::shared_ptr<Material> sharedMaterial;
   // Objects draw in this order first; then opaque ones front to back by

@@ -25,6 +25,7 @@ struct Renderer::PassState {
   glm::vec3 fogColor{0.5f}, fog{0.0f};
   bool invertCulling = false;
   bool lowDetail = false;
+  float pixelsPerRadian = 0.0f;  // screen pixels a unit of size covers a unit away (or anywhere, orthographic)
 };
 
 namespace {
@@ -35,6 +36,11 @@ bool IsSoftwareRasteriser(const std::string& name) {
     if (name.find(soft) != std::string::npos) return true;
   return false;
 }
+
+// Seen this small, a mesh's low-detail stand-in looks the same: its corners
+// stray from the smooth outline by well under a pixel, and the rasteriser
+// shades its far fewer vertices on the drawing thread.
+constexpr float kLowDetailBelowPixels = 24.0f;  // bounding sphere's radius on screen
 
 // Borrows a list kept by the renderer for one pass and gives it back, capacity
 // and all; a pass nested deeper than the kept depths finds the home empty and
@@ -253,7 +259,7 @@ void Renderer::RenderCamera(Camera& camera) {
       if (!SphereVisible(planes, centre, radius)) continue;
       if (BoxOutside(planes, r->mesh->bounds(), _drawn.ModelMatrix(r->gameObject()))) continue;
       auto& list = r->sharedMaterial->shader->transparent() ? transparent.list : opaque.list;
-      list.push_back(Item{r, glm::length(centre - eye), list.size()});
+      list.push_back(Item{r, glm::length(centre - eye), radius, list.size()});
       if (r->hasWillRenderHooks()) hooked.list.push_back(r);
     }
     for (auto* r : hooked.list) r->RunWillRenderHooks(camera);
@@ -298,6 +304,7 @@ void Renderer::RenderCamera(Camera& camera) {
   pass.cameraPosition = camera.cameraPosition();
   pass.invertCulling = camera.invertCulling;
   pass.lowDetail = camera.lowDetail;
+  pass.pixelsPerRadian = pass.projection[1][1] * float(vp.w) * 0.5f;
   const auto* settings = _engine.FindSystem<RenderSettings>();
   if (settings) pass.ambient = settings->ambientLight;
   ListLoan<Light*> lights(kept.lights);
@@ -440,7 +447,10 @@ void Renderer::Draw(const Item& item, PassState& pass) {
   if (int loc = program->Location("u_normalMatrix"); loc >= 0)
     glUniformMatrix3fv(loc, 1, GL_FALSE, glm::value_ptr(normalMatrix));
   BindMaterial(*program, material);
-  (pass.lowDetail && r.lowDetailMesh ? r.lowDetailMesh : r.mesh)->Draw(_device);
+  // An orthographic view keeps sizes whatever the distance.
+  const float depth = pass.projection[3][3] == 1.0f ? 1.0f : std::max(item.distance, 1e-4f);
+  const bool seenSmall = item.radius * pass.pixelsPerRadian < kLowDetailBelowPixels * depth;
+  (r.lowDetailMesh && (pass.lowDetail || seenSmall) ? r.lowDetailMesh : r.mesh)->Draw(_device);
   ++_drawCalls;
 }
 

@@ -86,6 +86,7 @@ class Renderer : public EngineSystem {
   struct Item {
     MeshRenderer* renderer;
     float distance;
+    float radius;   // of its bounding sphere
     size_t listed;  // ties keep the scene's order, without a stable sort's scratch memory
   };
   struct PassState;

@@ -327,3 +327,30 @@ TEST(RenderFeatures, OpaqueObjectsDrawInTheirSortingOrderBeforeTheirDistance) {
   shown->sortingOrder = 1;
   EXPECT_EQ(scene.Frame().Pixel(16, 16), tied);
 }
+
+TEST(RenderFeatures, AnObjectSeenSmallDrawsItsLowDetailMeshAndSeenCloseItsFullOne) {
+  // The full mesh is a wide bar, the low-detail one a tall bar: which of
+  // them shows tells which was drawn.
+  render_test::GlTestScene scene(128, 128);
+  REQUIRE_GL(scene);
+  auto& e = *scene;
+  auto* bar = AddBox(e, {0, 0, 5}, Flat({1, 0, 0, 1}), 1.0f);
+  auto* renderer = bar->GetComponent<MeshRenderer>();
+  renderer->mesh = MakeBox({4.0f, 1.0f, 1.0f});
+  renderer->lowDetailMesh = MakeBox({1.0f, 4.0f, 1.0f});
+  auto* camera = AddCamera(e, {0, 0, 0}, {0, 0, 5});
+  // Its bounding sphere spans some 47 screen pixels at 5 units, 17 at 14.
+  for (float distance : {5.0f, 14.0f}) {
+    SCOPED_TRACE(distance);
+    bar->SetPosition({0, 0, distance});
+    const Image image = scene.Frame();
+    const glm::vec3 centre = camera->WorldToScreenPoint(bar->position());
+    const glm::vec3 side = camera->WorldToScreenPoint(bar->position() + glm::vec3(1.4f, 0, 0));
+    const glm::vec3 above = camera->WorldToScreenPoint(bar->position() + glm::vec3(0, 1.4f, 0));
+    const bool wide = Near(image.Pixel(int(side.x), int(side.y)), {1, 0, 0});
+    const bool tall = Near(image.Pixel(int(above.x), int(above.y)), {1, 0, 0});
+    EXPECT_TRUE(Near(image.Pixel(int(centre.x), int(centre.y)), {1, 0, 0}));
+    EXPECT_EQ(wide, distance < 10.0f) << "close by, the full mesh";
+    EXPECT_EQ(tall, distance > 10.0f) << "far off, the low-detail one";
+  }
+}
