@@ -85,13 +85,14 @@ Hull Compute(const std::vector<glm::vec3>& points) {
 class HullMemo {
  public:
   Hull Get(const std::vector<glm::vec3>& points) {
+    if (points.empty()) return {};
     const std::string_view bytes(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(glm::vec3));
     const size_t key = std::hash<std::string_view>{}(bytes);
     std::lock_guard lock(_mutex);
     for (const Entry& e : _entries)
       if (e.key == key && e.points.size() == points.size() && std::memcmp(e.points.data(), points.data(), bytes.size()) == 0)
         return e.hull;
-    if (_entries.size() >= kCapacity) _entries.clear();  // a scene's shapes are few; a new scene starts over
+    if (_entries.size() >= kCapacity) _entries.clear();  // few are asked for again; a full memo starts over
     _entries.push_back({key, points, Compute(points)});
     return _entries.back().hull;
   }
