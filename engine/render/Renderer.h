@@ -13,9 +13,9 @@
 
 #include "engine/EngineSystem.h"
 #include "engine/render/DrawnTransforms.h"
+#include "engine/render/EdgeFilterTarget.h"
 #include "engine/render/GpuDevice.h"
 #include "engine/render/Image.h"
-#include "engine/render/EdgeFilterTarget.h"
 #include "engine/render/MultisampleTarget.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"

@@ -254,7 +254,7 @@ void BuildPins(engine::Engine& e, LaneObjects& out, const LaneOptions& options) 
   out.pinCollection = e.CreateObject("PinCollection");
   out.pinCollection->SetTag(Tags::pinCollection);
   auto pinMesh = MakePinMesh();
-  auto reflectedPinMesh = MakeLowDetailPinMesh();
+  auto lowDetailPinMesh = MakeLowDetailPinMesh();
   auto pinLook = std::make_shared<engine::Material>(engine::Shader::Shiny());
   pinLook->mainTexture = e.System<engine::TextureCache>().Load("Pins/pin");
   const auto spots = PinSpots({0.0f, 0.0f, kHeadPinZ});
@@ -263,7 +263,7 @@ void BuildPins(engine::Engine& e, LaneObjects& out, const LaneOptions& options) 
     // Two digits, so that name order is pin order.
     const std::string name = (i + 1 < 10 ? "Pin0" : "Pin") + std::to_string(i + 1);
     auto* pin = Piece(e, nullptr, name, Tags::pin, pinMesh, pinLook, spots[i]);
-    pin->GetComponent<engine::MeshRenderer>()->lowDetailMesh = reflectedPinMesh;
+    pin->GetComponent<engine::MeshRenderer>()->lowDetailMesh = lowDetailPinMesh;
     auto* body = pin->AddComponent<engine::Rigidbody>();
     body->SetMass(kPinMass);
     body->SetCenterOfMass({0.0f, kPinCentreOfMassHeight, 0.0f});

@@ -21,7 +21,7 @@ std::vector<glm::vec2> SmoothPinProfile(int perSpan = 3);
 // The lathe mesh drawn for every pin.
 std::shared_ptr<engine::Mesh> MakePinMesh();
 // The same pin from the measured stations alone, half as many sides: what the
-// lane's small reflection draws.
+// lane's small reflection draws, and every camera that sees the pin small.
 std::shared_ptr<engine::Mesh> MakeLowDetailPinMesh();
 
 }  // namespace Pindrake
