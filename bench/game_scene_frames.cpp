@@ -2,6 +2,9 @@
 // top) drawn offscreen at 540x960 for 600 frames from the bowler's or the
 // pin-end camera: median and slowest frame (a hitch shows as slowest far above
 // the median) and heap allocations per frame, ours and the GL driver's apart.
+// "play" is the game in play with the in-game page up (pause button and pin
+// indicator), the way every ball is bowled; "help" is the scene's first
+// moment, paused under the help page and its full-screen dimmer.
 // Rasteriser threads come from LP_NUM_THREADS.
 #include <benchmark/benchmark.h>
 
@@ -17,13 +20,34 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GL.h"
 #include "engine/render/Renderer.h"
+#include "game/match/CoachProgress.h"
+#include "game/match/GameState.h"
+#include "game/match/InGameHelpPage.h"
+#include "game/menus/MenuMain.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
 
 constexpr int kFrames = 600;
 
-void BM_GameSceneFrames(benchmark::State& state, bool pinView) {
+enum class Page { Help, Play };
+
+// Closes the help page and plays on until the welcome message has gone and
+// the in-game page is up, the tips of a first game already seen.
+bool ReachPlay(engine::Engine& e) {
+  auto* root = Pindrake::MenuMain::instance(e);
+  if (!root) return false;
+  if (auto* help = dynamic_cast<Pindrake::InGameHelpPage*>(root->currentPage())) help->ExitHelp();
+  for (int i = 0; i < 60 * 20; ++i) {
+    if (root->currentPageType() == Pindrake::ZorPageType::InGamePage && root->IsCurrentPageVisible() &&
+        !Pindrake::IsGamePaused(e))
+      return true;
+    e.Frame(1.0f / 60.0f);
+  }
+  return false;
+}
+
+void BM_GameSceneFrames(benchmark::State& state, bool pinView, Page page) {
   auto window = bench::OpenOffscreenWindow(state);
   if (!window) return;
   const auto prefsDir = std::filesystem::temp_directory_path() / "pindrake-bench-game-scene";
@@ -32,10 +56,15 @@ void BM_GameSceneFrames(benchmark::State& state, bool pinView) {
   e.assets.UseDefaultRoots();
   e.prefs.Open(prefsDir);
   e.random.Seed(3);
+  if (page == Page::Play) Pindrake::CoachProgress::SkipAll(e.prefs);
   auto& renderer = bench::DrawInto(e, *window);
   Pindrake::RegisterGameScenes(e);
   e.LoadSceneImmediately("main");
   for (int i = 0; i < 3; ++i) e.Frame(1.0f / 60.0f);
+  if (page == Page::Play && !ReachPlay(e)) {
+    state.SkipWithError("the in-game page never came up");
+    return;
+  }
   if (auto* pins = e.Find("PinCamera")) pins->GetComponent<engine::Camera>()->SetEnabled(pinView);
   if (auto* bowler = e.Find("BowlerCamera")) bowler->GetComponent<engine::Camera>()->SetEnabled(!pinView);
   glFinish();
@@ -65,8 +94,14 @@ void BM_GameSceneFrames(benchmark::State& state, bool pinView) {
   state.counters["draws"] = renderer.drawCallsLastFrame();
 }
 
-BENCHMARK_CAPTURE(BM_GameSceneFrames, bowler, false)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(BM_GameSceneFrames, pins, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GameSceneFrames, play_bowler, false, Page::Play)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GameSceneFrames, play_pins, true, Page::Play)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GameSceneFrames, help_bowler, false, Page::Help)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GameSceneFrames, help_pins, true, Page::Help)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 
