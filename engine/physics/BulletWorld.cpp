@@ -22,6 +22,13 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   return a->dynamic || b->dynamic;
 }
 
+btDefaultCollisionConstructionInfo BulletWorld::PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kManifoldPoolSize;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPoolSize;
+  return info;
+}
+
 BulletWorld::BulletWorld(float restitutionThreshold) {
   hullOnBox.general = configuration.getCollisionAlgorithmCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
   boxUnderHull.general =

@@ -29,8 +29,15 @@ struct BulletWorld {
   // `restitutionThreshold`: slower meetings than this (units per second) do not bounce.
   explicit BulletWorld(float restitutionThreshold);
 
+  // Bullet's default pools hold 4,096 contact manifolds and as many pair
+  // algorithms, 3.6 MB of them; a lane never has more than a few dozen of
+  // either at once, and past the pools Bullet takes memory from the heap.
+  static constexpr int kManifoldPoolSize = 256;
+  static constexpr int kAlgorithmPoolSize = 512;
+  static btDefaultCollisionConstructionInfo PoolSizes();
+
   HullOnBoxAlgorithm::CreateFunc hullOnBox, boxUnderHull;  // outlive the dispatcher that uses them
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

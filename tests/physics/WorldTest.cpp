@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "engine/physics/BulletWorld.h"
 #include "game/throw/PinGeometry.h"
 #include "physics/PhysicsScene.h"
 #include "support/TestEngine.h"
@@ -137,4 +139,26 @@ TEST(World, LoadingASceneEmptiesTheWorld) {
   RaycastHit hit;
   EXPECT_FALSE(world.Raycast({{0.0f, 100.0f, -50.0f}, {0.0f, -1.0f, 0.0f}}, hit));
   t.Frames(3);
+}
+
+// More resting contacts than Bullet's pools hold: the rest come from the heap
+// and hold as well as the pooled ones.
+TEST(World, MoreContactsThanThePoolsHoldStillHold) {
+  constexpr int kBalls = BulletWorld::kAlgorithmPoolSize + 88;
+  static_assert(kBalls > BulletWorld::kManifoldPoolSize);
+  constexpr int kPerRow = 25;
+  const float spacing = Pindrake::kBallRadius * 3.0f;
+  TestEngine t;
+  t->RegisterScene("crowd", [&](Engine& e) {
+    MakeFloor(e, 0.0f, {spacing * (kPerRow + 2), 20.0f, spacing * (kBalls / kPerRow + 3)});
+    for (int i = 0; i < kBalls; ++i)
+      MakeBall(e, {spacing * (float(i % kPerRow) - kPerRow * 0.5f), Pindrake::kBallRadius + 0.5f,
+                   spacing * (float(i / kPerRow) - float(kBalls / kPerRow) * 0.5f)});
+  });
+  ASSERT_TRUE(t->LoadSceneImmediately("crowd"));
+  t.Frames(30);
+  int resting = 0;
+  for (auto* body : t->FindObjectsOfType<Rigidbody>())
+    if (std::abs(body->position().y - Pindrake::kBallRadius) < 0.2f) ++resting;
+  EXPECT_EQ(resting, kBalls) << "some balls sank through the floor";
 }
