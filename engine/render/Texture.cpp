@@ -95,6 +95,9 @@ unsigned Texture::GpuHandle(const GpuDeviceRef& device) {
     _device = device;
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
+    // Before the pixels: the driver sizes the storage by the filter it finds,
+    // and GL's default filter would have it keep room for mipmaps never made.
+    ApplySampling();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (channels == TextureChannels::AlphaOnly)
       UploadAlpha();
@@ -161,8 +164,8 @@ void RenderTexture::Create(const GpuDeviceRef& device) {
   _device = device;
   glGenTextures(1, &_texture);
   glBindTexture(GL_TEXTURE_2D, _texture);
+  ApplySampling();  // first, as for a picture: one level is all it needs
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  ApplySampling();
   glGenFramebuffers(1, &_fbo);
   glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
