@@ -3,8 +3,10 @@
 // pin-end camera: median and slowest frame (a hitch shows as slowest far above
 // the median) and heap allocations per frame, ours and the GL driver's apart.
 // "play" is the game in play with the in-game page up (pause button and pin
-// indicator), the way every ball is bowled; "help" is the scene's first
-// moment, paused under the help page and its full-screen dimmer.
+// indicator), the way every ball is bowled; "guarded" the same once the
+// frame-rate guard has faded the lane's reflection out, as it does on a
+// machine that draws fewer than 29 frames a second; "help" is the scene's
+// first moment, paused under the help page and its full-screen dimmer.
 // Rasteriser threads come from LP_NUM_THREADS.
 #include <benchmark/benchmark.h>
 
@@ -19,18 +21,21 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GL.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "game/match/CoachProgress.h"
 #include "game/match/GameState.h"
 #include "game/match/InGameHelpPage.h"
+#include "game/match/Tags.h"
 #include "game/menus/MenuMain.h"
 #include "game/scenes/GameScenes.h"
+#include "game/throw/AlleyPerformance.h"
 
 namespace {
 
 constexpr int kFrames = 600;
 
-enum class Page { Help, Play };
+enum class Page { Help, Play, Guarded };
 
 // Closes the help page and plays on until the welcome message has gone and
 // the in-game page is up, the tips of a first game already seen.
@@ -56,14 +61,24 @@ void BM_GameSceneFrames(benchmark::State& state, bool pinView, Page page) {
   e.assets.UseDefaultRoots();
   e.prefs.Open(prefsDir);
   e.random.Seed(3);
-  if (page == Page::Play) Pindrake::CoachProgress::SkipAll(e.prefs);
+  if (page != Page::Help) Pindrake::CoachProgress::SkipAll(e.prefs);
   auto& renderer = bench::DrawInto(e, *window);
   Pindrake::RegisterGameScenes(e);
   e.LoadSceneImmediately("main");
   for (int i = 0; i < 3; ++i) e.Frame(1.0f / 60.0f);
-  if (page == Page::Play && !ReachPlay(e)) {
+  if (page != Page::Help && !ReachPlay(e)) {
     state.SkipWithError("the in-game page never came up");
     return;
+  }
+  if (page == Page::Guarded) {
+    auto* guard = e.FindObjectOfType<Pindrake::AlleyPerformance>();
+    auto* floor = e.FindWithTag(Pindrake::Tags::alleyFloor);
+    auto* polish = floor ? floor->GetComponent<engine::MeshRenderer>() : nullptr;
+    for (int step = 0; guard && polish && polish->enabled() && step < 1000; ++step) guard->DisableReflection();
+    if (!polish || polish->enabled()) {
+      state.SkipWithError("the frame-rate guard left the reflection on");
+      return;
+    }
   }
   if (auto* pins = e.Find("PinCamera")) pins->GetComponent<engine::Camera>()->SetEnabled(pinView);
   if (auto* bowler = e.Find("BowlerCamera")) bowler->GetComponent<engine::Camera>()->SetEnabled(!pinView);
@@ -97,6 +112,10 @@ void BM_GameSceneFrames(benchmark::State& state, bool pinView, Page page) {
 BENCHMARK_CAPTURE(BM_GameSceneFrames, play_bowler, false, Page::Play)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(BM_GameSceneFrames, play_pins, true, Page::Play)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GameSceneFrames, guarded_bowler, false, Page::Guarded)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GameSceneFrames, guarded_pins, true, Page::Guarded)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(BM_GameSceneFrames, help_bowler, false, Page::Help)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
