@@ -23,6 +23,7 @@
 #include "engine/render/GL.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UISystem.h"
 #include "game/match/CoachProgress.h"
 #include "game/match/GameState.h"
 #include "game/match/InGameHelpPage.h"
@@ -107,6 +108,7 @@ void BM_GameSceneFrames(benchmark::State& state, bool pinView, Page page) {
   state.counters["allocs_ours_per_frame"] = double(allocations - driverAllocations) / frames;
   state.counters["allocs_driver_per_frame"] = double(driverAllocations) / frames;
   state.counters["draws"] = renderer.drawCallsLastFrame();
+  state.counters["page_draws"] = e.System<engine::ui::UISystem>().overlayDrawsLastFrame();
 }
 
 BENCHMARK_CAPTURE(BM_GameSceneFrames, play_bowler, false, Page::Play)

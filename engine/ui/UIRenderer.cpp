@@ -89,6 +89,7 @@ void UIRenderer::Flush(unsigned texture, bool text, size_t first, size_t count) 
   glBindTexture(GL_TEXTURE_2D, texture);
   glUniform1i(_uTextMode, text ? 1 : 0);
   glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
+  ++_draws;
 }
 
 void UIRenderer::Hold(std::shared_ptr<Texture> texture, float now) {
@@ -100,17 +101,62 @@ void UIRenderer::Hold(std::shared_ptr<Texture> texture, float now) {
   _held.push_back({std::move(texture), now});
 }
 
+size_t UIRenderer::Batch(const DrawList& list) {
+  const size_t n = list.quads.size();
+  _bounds.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const Quad& q = list.quads[i];
+    glm::vec4 b(q.corners[0], q.corners[0]);
+    for (const glm::vec2& c : q.corners) b = {glm::min(glm::vec2(b), c), glm::max(glm::vec2(b.z, b.w), c)};
+    _bounds[i] = b;
+  }
+  auto overlap = [&](size_t a, size_t b) {
+    const glm::vec4 &p = _bounds[a], &q = _bounds[b];
+    return p.x < q.z && q.x < p.z && p.y < q.w && q.y < p.w;
+  };
+  _batchOf.resize(n);
+  _batchKeys.clear();
+  for (size_t i = 0; i < n; ++i) {
+    const Quad& q = list.quads[i];
+    // After every earlier quad it covers; then into the last batch of its kind, if that is no earlier.
+    size_t after = 0;
+    for (size_t j = 0; j < i; ++j)
+      if (_batchOf[j] >= after && overlap(i, j)) after = _batchOf[j];
+    size_t batch = _batchKeys.size();
+    for (size_t b = _batchKeys.size(); b-- > after;)
+      if (_batchKeys[b].texture == q.texture && _batchKeys[b].text == q.text) {
+        batch = b;
+        break;
+      }
+    if (batch == _batchKeys.size()) _batchKeys.push_back({q.texture, q.text});
+    _batchOf[i] = batch;
+  }
+  // The quads batch by batch, by counting.
+  _batchStart.assign(_batchKeys.size() + 1, 0);
+  for (size_t i = 0; i < n; ++i) ++_batchStart[_batchOf[i] + 1];
+  for (size_t b = 1; b < _batchStart.size(); ++b) _batchStart[b] += _batchStart[b - 1];
+  _order.resize(n);
+  for (size_t i = 0; i < n; ++i) _order[_batchStart[_batchOf[i]]++] = i;
+  // Each start moved to its batch's end: shift back.
+  for (size_t b = _batchStart.size() - 1; b > 0; --b) _batchStart[b] = _batchStart[b - 1];
+  _batchStart[0] = 0;
+  return _batchKeys.size();
+}
+
 void UIRenderer::Draw(const DrawList& list, float widthPoints, float heightPoints) {
   const float now = _engine.time.unscaledTime;
   std::erase_if(_held, [&](const Held& h) { return now - h.lastDrawn > kHoldSeconds; });
+  _draws = 0;
   if (!_program || list.quads.empty() || widthPoints <= 0.0f || heightPoints <= 0.0f) return;
+  const size_t batches = Batch(list);
   auto& cache = _engine.System<TextureCache>();
   static const auto white = Texture::Solid({1, 1, 1, 1});
   auto& vertices = _vertices;
   vertices.clear();
   vertices.reserve(list.quads.size() * 6);
   const float sx = 2.0f / widthPoints, sy = 2.0f / heightPoints;
-  for (const Quad& q : list.quads) {
+  for (size_t index : _order) {
+    const Quad& q = list.quads[index];
     // Quads measure v down from the picture's top; textures keep the bottom row at v = 0.
     const glm::vec2 uv[4] = {{q.uvMin.x, 1.0f - q.uvMax.y}, {q.uvMax.x, 1.0f - q.uvMax.y},
                              {q.uvMax.x, 1.0f - q.uvMin.y}, {q.uvMin.x, 1.0f - q.uvMin.y}};
@@ -124,17 +170,11 @@ void UIRenderer::Draw(const DrawList& list, float widthPoints, float heightPoint
   glBindVertexArray(_vao);
   glBindBuffer(GL_ARRAY_BUFFER, _vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
-  // Consecutive quads of one picture and kind go in one draw.
-  size_t start = 0;
-  for (size_t i = 1; i <= list.quads.size(); ++i) {
-    const bool split = i == list.quads.size() || list.quads[i].texture != list.quads[start].texture ||
-                       list.quads[i].text != list.quads[start].text;
-    if (!split) continue;
-    const Quad& q = list.quads[start];
-    auto texture = q.texture.empty() ? white : cache.Load(q.texture);
-    Flush(texture->GpuHandle(_device), q.text, start * 6, (i - start) * 6);
+  for (size_t b = 0; b < batches; ++b) {
+    const BatchKey& key = _batchKeys[b];
+    auto texture = key.texture.empty() ? white : cache.Load(key.texture);
+    Flush(texture->GpuHandle(_device), key.text, _batchStart[b] * 6, (_batchStart[b + 1] - _batchStart[b]) * 6);
     Hold(std::move(texture), now);
-    start = i;
   }
   glBindVertexArray(0);
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
+#include <string_view>
 #include <vector>
+
+#include <glm/vec4.hpp>
 
 #include "engine/render/GpuDevice.h"
 #include "engine/ui/DrawList.h"
@@ -12,8 +15,11 @@ class Texture;
 
 namespace engine::ui {
 
-// Draws the stage's quads with OpenGL ES over the 3D picture: one batch per
-// run of quads sharing a picture, pictures from the texture cache.
+// Draws the stage's quads with OpenGL ES over the 3D picture, pictures from
+// the texture cache. Quads of one picture go in one draw wherever the order
+// allows it: a quad may be drawn earlier than listed past quads it does not
+// overlap, so the picture is the same as drawing them one by one (a pin
+// indicator's ten circles and ten numbers are two draws, not twenty).
 class UIRenderer {
  public:
   UIRenderer(Engine& engine, GpuDeviceRef device);
@@ -23,6 +29,7 @@ class UIRenderer {
 
   void Draw(const DrawList& list, float widthPoints, float heightPoints);
   bool ok() const { return _program != 0; }
+  int drawsLastFrame() const { return _draws; }
 
  private:
   struct Vertex {
@@ -31,6 +38,9 @@ class UIRenderer {
     float or_, og, ob, oa;
   };
   void Flush(unsigned texture, bool text, size_t first, size_t count);
+  // Fills _batchOf (a batch per quad, batches in drawing order) and _order
+  // (the quads batch by batch, in list order within each); returns the batch count.
+  size_t Batch(const DrawList& list);
   Engine& _engine;
   GpuDeviceRef _device;
   // The pictures drawn in the last kHoldSeconds: held here, so that the cache
@@ -44,7 +54,16 @@ class UIRenderer {
   };
   void Hold(std::shared_ptr<Texture> texture, float now);
   std::vector<Held> _held;
-  std::vector<Vertex> _vertices;  // kept between frames
+  // Kept between frames, so a steady page allocates nothing.
+  std::vector<Vertex> _vertices;
+  std::vector<size_t> _batchOf, _order, _batchStart;
+  struct BatchKey {
+    std::string_view texture;
+    bool text;
+  };
+  std::vector<BatchKey> _batchKeys;
+  std::vector<glm::vec4> _bounds;  // each quad's box: min x, min y, max x, max y
+  int _draws = 0;
   unsigned _program = 0, _vbo = 0, _vao = 0;
   int _uTexture = -1, _uTextMode = -1;
 };

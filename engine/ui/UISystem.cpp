@@ -49,6 +49,8 @@ void UISystem::SceneUnloading() {
   _stage->SetScreen(_engine.screen.width, _engine.screen.height, _levels, _minimumPoints);
 }
 
+int UISystem::overlayDrawsLastFrame() const { return _uiRenderer ? _uiRenderer->drawsLastFrame() : 0; }
+
 const DrawList& UISystem::drawList() {
   _drawList.Clear();
   _stage->BuildDrawList(_drawList);

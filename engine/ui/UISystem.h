@@ -34,6 +34,8 @@ class UISystem : public EngineSystem {
   void SceneUnloading() override;
   // Everything the stage shows this frame, for the 2D overlay renderer.
   const DrawList& drawList();
+  // The GL draws the overlay took last frame.
+  int overlayDrawsLastFrame() const;
 
   // Whether the stage takes touches. A scene may switch it off; every new
   // scene starts with it on.

@@ -106,3 +106,59 @@ TEST(UIRender, AtlasPicturesKeepTheirTopAtTheTop) {
   EXPECT_FALSE(cache.IsCached("TestPictures/strip")) << "hidden for 16 s";
   std::filesystem::remove_all(root);
 }
+
+// Quads of one picture listed apart share a draw; one that covers a quad of
+// another picture stays above it however the draws are grouped.
+TEST(UIRender, QuadsOfOnePictureShareADrawUnlessAnOverlapOrdersThem) {
+  render_test::GlTestScene scene;
+  REQUIRE_GL(scene);
+  scene->CreateObject("Camera")->AddComponent<Camera>();
+  const auto root = testing_support::MakeTempDir("pindrake-ui-batch");
+  std::filesystem::create_directories(root / "TestPictures");
+  const std::vector<uint8_t> red = {255, 0, 0, 255};
+  ASSERT_TRUE(stbi_write_png((root / "TestPictures/red.png").c_str(), 1, 1, 4, red.data(), 4));
+  scene->assets.AddRoot(root);
+  AtlasElement picture;
+  picture.texture = "TestPictures/red";
+  picture.pixelSize = {1, 1};
+  picture.atlasSize = {1, 1};
+  auto& stage = scene->System<UISystem>().stage();
+  auto addPicture = [&](glm::vec2 at) {
+    auto* s = stage.Add<Sprite>(picture, 1.0f);
+    s->size = {30, 30};
+    s->SetPosition(at.x, at.y);
+  };
+  auto addPlain = [&](glm::vec2 at, glm::vec4 colour) {
+    auto* s = stage.Add<Sprite>();
+    s->size = {30, 30};
+    s->colour = colour;
+    s->SetPosition(at.x, at.y);
+  };
+  // A row that alternates picture and plain colour, nothing overlapping.
+  for (int i = 0; i < 6; ++i) {
+    const glm::vec2 at(-100.0f + 40.0f * float(i), 150.0f);
+    if (i % 2 == 0) addPicture(at);
+    else addPlain(at, {0, 0, 1, 1});
+  }
+  Image image = scene.Frame();
+  EXPECT_EQ(scene->System<UISystem>().overlayDrawsLastFrame(), 2);
+  for (int i = 0; i < 6; ++i) {
+    const auto c = image.Pixel(270 + 2 * (-100 + 40 * i), 480 + 300);
+    EXPECT_EQ(c.r > 200, i % 2 == 0) << "quad " << i;
+    EXPECT_EQ(c.b > 200, i % 2 == 1) << "quad " << i;
+  }
+
+  // Below it a stack: picture, green over it, another picture over the green.
+  addPicture({0, -100});
+  addPlain({10, -100}, {0, 1, 0, 1});
+  addPicture({20, -100});
+  image = scene.Frame();
+  EXPECT_EQ(scene->System<UISystem>().overlayDrawsLastFrame(), 3) << "the stack's top picture needs a draw of its own";
+  const auto top = image.Pixel(270 + 2 * 20, 480 - 200);  // under all three
+  EXPECT_GT(top.r, 200);
+  EXPECT_LT(top.g, 60);
+  const auto middle = image.Pixel(270 + 2 * 2, 480 - 200);  // under the first two only
+  EXPECT_GT(middle.g, 200);
+  EXPECT_LT(middle.r, 60);
+  std::filesystem::remove_all(root);
+}
