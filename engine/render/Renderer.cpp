@@ -177,14 +177,6 @@ void Renderer::Render() {
   if (!active()) return;
   _drawCalls = _cameras = 0;
 
-  // Bars outside the letterbox stay black.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, _drawable.x, _drawable.y);
-  glClearColor(0, 0, 0, 1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
   auto cameras = std::move(_cameraList);
   _engine.FindObjectsOfType(cameras);
   std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
@@ -203,6 +195,18 @@ void Renderer::Render() {
   _screenFramebuffer = smoothedBy == Smoothing::Multisample ? _multisample.framebuffer()
                        : smoothedBy == Smoothing::EdgeFilter ? _edgeFilter.framebuffer()
                                                              : 0;
+  // Bars outside the letterbox stay black. A smoothed picture that fills the
+  // whole screen is copied over every pixel of it: clearing first would only
+  // cost a software rasteriser a pass over the screen.
+  const bool filled = _screenFramebuffer && _viewport == glm::ivec4(0, 0, _drawable.x, _drawable.y);
+  if (!filled) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, _drawable.x, _drawable.y);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   if (_screenFramebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -354,3 +354,29 @@ TEST(RenderFeatures, AnObjectSeenSmallDrawsItsLowDetailMeshAndSeenCloseItsFullOn
     EXPECT_EQ(tall, distance > 10.0f) << "far off, the low-detail one";
   }
 }
+
+// A full-screen smoothed picture is copied over the whole window; once the
+// picture is letterboxed, the bars beside it go back to black.
+TEST(RenderFeatures, BarsBesideALetterboxedPictureAreBlackHoweverEdgesAreSmoothed) {
+  for (const Renderer::Smoothing smoothing :
+       {Renderer::Smoothing::EdgeFilter, Renderer::Smoothing::Multisample, Renderer::Smoothing::Off}) {
+    render_test::GlTestScene scene(64, 96);
+    REQUIRE_GL(scene);
+    scene.renderer->SetScreenSmoothing(smoothing);
+    AddCamera(*scene, {0, 0, -10}, {0, 0, 0}, {1, 0, 0, 1});
+    auto windowPixel = [](int x, int y) {
+      glm::u8vec4 c;
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &c);
+      return c;
+    };
+    scene.Frame();
+    ASSERT_TRUE(Near(windowPixel(4, 48), {1, 0, 0})) << "the whole window is picture";
+    scene.renderer->SetScreenViewport(16, 0, 32, 96);  // as the window's layout sets it
+    scene->screen.width = 32;
+    scene.Frame();
+    EXPECT_TRUE(Near(windowPixel(4, 48), {0, 0, 0}, 0)) << "left bar, smoothing " << int(smoothing);
+    EXPECT_TRUE(Near(windowPixel(60, 48), {0, 0, 0}, 0)) << "right bar, smoothing " << int(smoothing);
+    EXPECT_TRUE(Near(windowPixel(32, 48), {1, 0, 0})) << "the picture, smoothing " << int(smoothing);
+  }
+}
