@@ -1,5 +1,6 @@
 #include "engine/ui/UIRenderer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -115,13 +116,22 @@ size_t UIRenderer::Batch(const DrawList& list) {
     return p.x < q.z && q.x < p.z && p.y < q.w && q.y < p.w;
   };
   _batchOf.resize(n);
+  _highestBatch.resize(n);
   _batchKeys.clear();
   for (size_t i = 0; i < n; ++i) {
     const Quad& q = list.quads[i];
-    // After every earlier quad it covers; then into the last batch of its kind, if that is no earlier.
-    size_t after = 0;
-    for (size_t j = 0; j < i; ++j)
-      if (_batchOf[j] >= after && overlap(i, j)) after = _batchOf[j];
+    // After every earlier quad it covers. The look back stops where no earlier
+    // quad sits in a later batch than found so far, and after kLookBack quads,
+    // past which every quad is taken to overlap: a long run of one kind (a long
+    // label) costs a step a quad.
+    size_t after = 0, j = i;
+    const size_t stop = i > kLookBack ? i - kLookBack : 0;
+    while (j > stop && _highestBatch[j - 1] > after) {
+      --j;
+      if (_batchOf[j] > after && overlap(i, j)) after = _batchOf[j];
+    }
+    if (j == stop && stop > 0) after = std::max(after, _highestBatch[stop - 1]);
+    // Then into the last batch of its kind that is no earlier, or a new one.
     size_t batch = _batchKeys.size();
     for (size_t b = _batchKeys.size(); b-- > after;)
       if (_batchKeys[b].texture == q.texture && _batchKeys[b].text == q.text) {
@@ -130,6 +140,7 @@ size_t UIRenderer::Batch(const DrawList& list) {
       }
     if (batch == _batchKeys.size()) _batchKeys.push_back({q.texture, q.text});
     _batchOf[i] = batch;
+    _highestBatch[i] = i ? std::max(_highestBatch[i - 1], batch) : batch;
   }
   // The quads batch by batch, by counting.
   _batchStart.assign(_batchKeys.size() + 1, 0);

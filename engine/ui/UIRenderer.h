@@ -38,8 +38,9 @@ class UIRenderer {
     float or_, og, ob, oa;
   };
   void Flush(unsigned texture, bool text, size_t first, size_t count);
-  // Fills _batchOf (a batch per quad, batches in drawing order) and _order
-  // (the quads batch by batch, in list order within each); returns the batch count.
+  // Fills _batchOf (a batch per quad, batches in drawing order; _highestBatch
+  // the latest of them up to each quad) and _order (the quads batch by batch,
+  // in list order within each); returns the batch count.
   size_t Batch(const DrawList& list);
   Engine& _engine;
   GpuDeviceRef _device;
@@ -56,7 +57,8 @@ class UIRenderer {
   std::vector<Held> _held;
   // Kept between frames, so a steady page allocates nothing.
   std::vector<Vertex> _vertices;
-  std::vector<size_t> _batchOf, _order, _batchStart;
+  static constexpr size_t kLookBack = 256;
+  std::vector<size_t> _batchOf, _highestBatch, _order, _batchStart;
   struct BatchKey {
     std::string_view texture;
     bool text;

@@ -160,5 +160,21 @@ TEST(UIRender, QuadsOfOnePictureShareADrawUnlessAnOverlapOrdersThem) {
   const auto middle = image.Pixel(270 + 2 * 2, 480 - 200);  // under the first two only
   EXPECT_GT(middle.g, 200);
   EXPECT_LT(middle.r, 60);
+
+  // The same over a long way: a picture, blue over it, hundreds of small quads
+  // elsewhere, and the picture again, which must end on top.
+  addPicture({100, -150});
+  addPlain({100, -150}, {0, 0, 1, 1});
+  for (int i = 0; i < 400; ++i) {
+    auto* s = stage.Add<Sprite>();
+    s->size = {2, 2};
+    s->colour = {1, 1, 1, 1};
+    s->SetPosition(-120.0f + float(i % 20) * 3.0f, -220.0f + float(i / 20) * 3.0f);
+  }
+  addPicture({100, -150});
+  image = scene.Frame();
+  const auto far = image.Pixel(270 + 2 * 100, 480 - 300);
+  EXPECT_GT(far.r, 200) << "the last picture lies under the blue";
+  EXPECT_LT(far.b, 60);
   std::filesystem::remove_all(root);
 }
