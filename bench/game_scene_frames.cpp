@@ -83,6 +83,8 @@ void BM_GameSceneFrames(benchmark::State& state, bool pinView, Page page) {
   }
   if (auto* pins = e.Find("PinCamera")) pins->GetComponent<engine::Camera>()->SetEnabled(pinView);
   if (auto* bowler = e.Find("BowlerCamera")) bowler->GetComponent<engine::Camera>()->SetEnabled(!pinView);
+  // A camera's first frame makes its mirror's reflection camera: not a steady frame.
+  for (int i = 0; i < 3; ++i) e.Frame(1.0f / 60.0f);
   glFinish();
   std::vector<double> frameMs;
   frameMs.reserve(kFrames);  // so the count below is the game's alone
