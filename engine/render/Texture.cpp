@@ -104,7 +104,6 @@ unsigned Texture::GpuHandle(const GpuDeviceRef& device) {
     else
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
     BuildMipmapsIfSampled();
-    ApplySampling();
     // The GPU holds the picture now.
     std::vector<uint8_t>().swap(_pixels);
     return _texture;

@@ -128,9 +128,9 @@ TEST(UIRender, QuadsOfOnePictureShareADrawUnlessAnOverlapOrdersThem) {
     s->size = {30, 30};
     s->SetPosition(at.x, at.y);
   };
-  auto addPlain = [&](glm::vec2 at, glm::vec4 colour) {
+  auto addPlain = [&](glm::vec2 at, glm::vec4 colour, float size = 30.0f) {
     auto* s = stage.Add<Sprite>();
-    s->size = {30, 30};
+    s->size = {size, size};
     s->colour = colour;
     s->SetPosition(at.x, at.y);
   };
@@ -165,12 +165,8 @@ TEST(UIRender, QuadsOfOnePictureShareADrawUnlessAnOverlapOrdersThem) {
   // elsewhere, and the picture again, which must end on top.
   addPicture({100, -150});
   addPlain({100, -150}, {0, 0, 1, 1});
-  for (int i = 0; i < 400; ++i) {
-    auto* s = stage.Add<Sprite>();
-    s->size = {2, 2};
-    s->colour = {1, 1, 1, 1};
-    s->SetPosition(-120.0f + float(i % 20) * 3.0f, -220.0f + float(i / 20) * 3.0f);
-  }
+  for (int i = 0; i < 400; ++i)
+    addPlain({-120.0f + float(i % 20) * 3.0f, -220.0f + float(i / 20) * 3.0f}, {1, 1, 1, 1}, 2.0f);
   addPicture({100, -150});
   image = scene.Frame();
   const auto far = image.Pixel(270 + 2 * 100, 480 - 300);
