@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/WorldScale.h"
-#include "game/match/MessageNames.h"
+#include "game/common/MessageNames.h"
 
 namespace Pindrake {
 

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "game/alleys/AlleyBallSelectItems.h"
-#include "game/match/PreferenceKeys.h"
-#include "game/match/SaveDataTags.h"
+#include "game/common/PreferenceKeys.h"
+#include "game/common/SaveDataTags.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/MenuMain.h"
 

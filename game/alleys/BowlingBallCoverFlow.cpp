@@ -1,6 +1,6 @@
 #include "game/alleys/BowlingBallCoverFlow.h"
 
-#include "game/match/PreferenceKeys.h"
+#include "game/common/PreferenceKeys.h"
 
 namespace Pindrake {
 

@@ -6,10 +6,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "game/alleys/ItemID.h"
-#include "game/match/Tags.h"
+#include "game/common/Tags.h"
+#include "game/common/Utilities.h"
 #include "game/throw/Audio.h"
 #include "game/throw/AudioAccess.h"
-#include "game/throw/Utilities.h"
 
 namespace Pindrake {
 

@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
-#include "game/match/CoverFlowSteps.h"
+#include "game/common/CoverFlowSteps.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureCache.h"
-#include "game/match/PreferenceKeys.h"
+#include "game/common/PreferenceKeys.h"
 
 namespace Pindrake {
 

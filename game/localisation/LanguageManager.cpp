@@ -5,8 +5,8 @@
 #include <pugixml.hpp>
 
 #include "engine/Engine.h"
+#include "game/common/PreferenceKeys.h"
 #include "game/localisation/LanguageTable.h"
-#include "game/match/PreferenceKeys.h"
 
 namespace Pindrake {
 

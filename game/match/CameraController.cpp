@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
-#include "game/match/Tags.h"
+#include "game/common/Tags.h"
 #include "game/throw/ThrowLinks.h"
 
 namespace Pindrake {

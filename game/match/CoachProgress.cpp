@@ -1,7 +1,7 @@
 #include "game/match/CoachProgress.h"
 
 #include "engine/Prefs.h"
-#include "game/match/PreferenceKeys.h"
+#include "game/common/PreferenceKeys.h"
 
 namespace Pindrake {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "game/common/Tags.h"
 #include "game/match/GameState.h"
-#include "game/match/Tags.h"
 #include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/ThrowLinks.h"
 

@@ -1,8 +1,8 @@
 #include "game/match/CreateScoreBoardTexts.h"
 
 #include "engine/Engine.h"
+#include "game/common/SaveDataTags.h"
 #include "game/match/FrameSlots.h"
-#include "game/match/SaveDataTags.h"
 #include "game/match/ScoreBoardLayout.h"
 #include "game/match/ScoreBoardText.h"
 

@@ -3,20 +3,20 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "game/common/MessageNames.h"
+#include "game/common/SaveDataTags.h"
+#include "game/common/Tags.h"
 #include "game/match/FrameMessage.h"
 #include "game/match/GameState.h"
-#include "game/match/SaveDataTags.h"
-#include "game/match/Tags.h"
 #include "game/match/MessageAnimation.h"
 #include "game/match/PinCleanup.h"
 #include "game/match/SaveStatistics.h"
 #include "game/match/ScoreBoardCalculator.h"
 #include "game/match/ScoreBoardData.h"
-#include "game/throw/AudioAccess.h"
-#include "game/throw/PinManager.h"
-#include "game/match/MessageNames.h"
 #include "game/opponents/AIController.h"
 #include "game/opponents/SurvivalResult.h"
+#include "game/throw/AudioAccess.h"
+#include "game/throw/PinManager.h"
 
 namespace Pindrake {
 

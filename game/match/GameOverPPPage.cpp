@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "game/match/PreferenceKeys.h"
-#include "game/match/SaveDataTags.h"
+#include "game/common/PreferenceKeys.h"
+#include "game/common/SaveDataTags.h"
 #include "game/menus/Analytics.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"

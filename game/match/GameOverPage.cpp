@@ -1,7 +1,7 @@
 #include "game/match/GameOverPage.h"
 
 #include "engine/Engine.h"
-#include "game/match/SaveDataTags.h"
+#include "game/common/SaveDataTags.h"
 #include "game/menus/Analytics.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"

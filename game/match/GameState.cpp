@@ -1,7 +1,7 @@
 #include "game/match/GameState.h"
 
 #include "engine/Engine.h"
-#include "game/match/MessageNames.h"
+#include "game/common/MessageNames.h"
 
 namespace Pindrake {
 

@@ -1,10 +1,10 @@
 #include "game/match/InGameHelpPage.h"
 
 #include "engine/Engine.h"
+#include "game/common/SaveDataTags.h"
 #include "game/match/Activation.h"
 #include "game/match/GameController.h"
 #include "game/match/GameState.h"
-#include "game/match/SaveDataTags.h"
 #include "game/menus/Analytics.h"
 #include "game/menus/HelpPanel.h"
 #include "game/menus/MenuMain.h"

@@ -4,10 +4,10 @@
 
 #include "engine/ui/Stage.h"
 
+#include "game/common/MessageNames.h"
 #include "game/match/CoachHints.h"
 #include "game/match/GameState.h"
 #include "game/match/KnockedPins.h"
-#include "game/match/MessageNames.h"
 #include "game/match/PinIndicator.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"

@@ -3,7 +3,7 @@
 #include <any>
 
 #include "engine/Engine.h"
-#include "game/match/MessageNames.h"
+#include "game/common/MessageNames.h"
 
 namespace Pindrake {
 

@@ -1,7 +1,7 @@
 #include "game/match/LookAtCamera.h"
 
 #include "engine/Engine.h"
-#include "game/match/Tags.h"
+#include "game/common/Tags.h"
 
 namespace Pindrake {
 

@@ -1,9 +1,9 @@
 #include "game/match/PinCleanup.h"
 
 #include "engine/Engine.h"
+#include "game/common/SaveDataTags.h"
+#include "game/common/Tags.h"
 #include "game/match/GameController.h"
-#include "game/match/SaveDataTags.h"
-#include "game/match/Tags.h"
 #include "game/match/ScoreBoardData.h"
 
 namespace Pindrake {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/common/PreferenceKeys.h"
+#include "game/common/Tags.h"
 #include "game/match/GameMeasures.h"
-#include "game/match/PreferenceKeys.h"
 #include "game/match/ScoreBoardData.h"
 #include "game/match/StatCounter.h"
-#include "game/match/Tags.h"
 
 namespace Pindrake {
 

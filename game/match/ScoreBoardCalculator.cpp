@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "engine/Engine.h"
+#include "game/common/Tags.h"
 #include "game/match/FrameClosedListener.h"
 #include "game/match/ScoreBoardData.h"
 #include "game/match/ScoreBoardUpdate.h"
-#include "game/match/Tags.h"
 
 namespace Pindrake {
 

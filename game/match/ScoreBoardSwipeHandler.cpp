@@ -8,34 +8,17 @@
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "game/common/JSONKeys.h"
+#include "game/common/MessageNames.h"
+#include "game/common/PreferenceKeys.h"
+#include "game/common/Resource.h"
+#include "game/common/SaveDataTags.h"
+#include "game/common/Tags.h"
+#include "game/common/Utilities.h"
 #include "game/match/GameController.h"
 #include "game/match/GameState.h"
-#include "game/match/JSONKeys.h"
-#include "game/match/MessageNames.h"
-#include "game/match/PreferenceKeys.h"
-#include "game/match/Resource.h"
-#include "game/match/SaveDataTags.h"
-#include "game/match/Tags.h"
-#include "game/throw/Utilities.h"
 
 namespace Pindrake {
-
-glm::vec3 SlerpVectors(const glm::vec3& a, const glm::vec3& b, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  const float la = glm::length(a), lb = glm::length(b);
-  if (la < 1e-6f || lb < 1e-6f) return a + (b - a) * t;
-  const glm::vec3 da = a / la, db = b / lb;
-  const float cosAngle = std::clamp(glm::dot(da, db), -1.0f, 1.0f);
-  const float angle = std::acos(cosAngle);
-  glm::vec3 dir;
-  if (angle < 1e-4f) {
-    dir = glm::normalize(da + (db - da) * t);
-  } else {
-    const float s = std::sin(angle);
-    dir = da * (std::sin((1.0f - t) * angle) / s) + db * (std::sin(t * angle) / s);
-  }
-  return dir * (la + (lb - la) * t);
-}
 
 void ScoreBoardSwipeHandler::Awake() {
   Receive(MessageNames::setScreen, [this] { SetScreen(); });

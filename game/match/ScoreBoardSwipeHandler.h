@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
-#include "game/match/CoverFlowSteps.h"
+#include "game/common/CoverFlowSteps.h"
 
 namespace engine {
 class GameObject;
@@ -85,8 +85,5 @@ class CoverPanel : public engine::Component {
   void Start() override { moveLogo = false; }
   void Update() override;
 };
-
-// Spherical interpolation of two position vectors: the direction turns, the length blends.
-glm::vec3 SlerpVectors(const glm::vec3& a, const glm::vec3& b, float t);
 
 }  // namespace Pindrake

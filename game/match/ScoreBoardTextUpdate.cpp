@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "game/match/SaveDataTags.h"
+#include "game/common/SaveDataTags.h"
+#include "game/common/Tags.h"
 #include "game/match/ScoreBoardData.h"
 #include "game/match/ScoreBoardText.h"
-#include "game/match/Tags.h"
 
 namespace Pindrake {
 

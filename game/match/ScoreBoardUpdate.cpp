@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
-#include "game/match/PreferenceKeys.h"
+#include "game/common/PreferenceKeys.h"
 #include "game/match/ScoreBoardData.h"
 #include "game/match/ScoreBoardTextDisplay.h"
 

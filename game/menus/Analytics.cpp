@@ -1,7 +1,7 @@
 #include "game/menus/Analytics.h"
 
 #include "engine/Engine.h"
-#include "game/match/SaveDataTags.h"
+#include "game/common/SaveDataTags.h"
 
 namespace Pindrake {
 

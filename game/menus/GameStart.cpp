@@ -1,7 +1,7 @@
 #include "game/menus/GameStart.h"
 
 #include "engine/Engine.h"
-#include "game/match/SaveDataTags.h"
+#include "game/common/SaveDataTags.h"
 #include "game/menus/MenuMain.h"
 #include "game/throw/Audio.h"
 

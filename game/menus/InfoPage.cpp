@@ -1,7 +1,7 @@
 #include "game/menus/InfoPage.h"
 
 #include "engine/Engine.h"
-#include "game/match/PreferenceKeys.h"
+#include "game/common/PreferenceKeys.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/Links.h"
 #include "game/menus/MenuMain.h"

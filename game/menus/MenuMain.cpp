@@ -4,17 +4,17 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UISystem.h"
+#include "game/common/MessageNames.h"
+#include "game/common/SaveDataTags.h"
+#include "game/common/UtilitiesSurvival.h"
 #include "game/localisation/Localisation.h"
 #include "game/match/GameState.h"
-#include "game/match/MessageNames.h"
-#include "game/match/SaveDataTags.h"
 #include "game/menus/Analytics.h"
 #include "game/menus/MenuFonts.h"
 #include "game/menus/MenuResolutionLevels.h"
 #include "game/menus/ZorPage.h"
 #include "game/throw/Audio.h"
 #include "game/throw/AudioAccess.h"
-#include "game/throw/UtilitiesSurvival.h"
 
 namespace Pindrake {
 

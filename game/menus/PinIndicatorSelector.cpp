@@ -6,12 +6,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Stage.h"
 #include "engine/ui/Tween.h"
+#include "game/common/Tags.h"
+#include "game/common/Utilities.h"
 #include "game/match/GameState.h"
-#include "game/match/Tags.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
 #include "game/throw/Audio.h"
-#include "game/throw/Utilities.h"
 
 namespace Pindrake {
 

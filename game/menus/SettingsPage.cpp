@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "game/match/SaveDataTags.h"
+#include "game/common/SaveDataTags.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"

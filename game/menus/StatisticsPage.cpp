@@ -1,8 +1,8 @@
 #include "game/menus/StatisticsPage.h"
 
 #include "engine/Engine.h"
+#include "game/common/PreferenceKeys.h"
 #include "game/localisation/Localisation.h"
-#include "game/match/PreferenceKeys.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"

@@ -7,16 +7,16 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Tween.h"
-#include "game/match/JSONKeys.h"
-#include "game/match/SaveDataTags.h"
-#include "game/match/Tags.h"
+#include "game/common/JSONKeys.h"
+#include "game/common/SaveDataTags.h"
+#include "game/common/Tags.h"
 #include "game/opponents/AIShot.h"
 #include "game/opponents/PlayerProfile.h"
+#include "game/opponents/SurvivalPosition.h"
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallController.h"
 #include "game/throw/BowlingBallSplineController.h"
 #include "game/throw/SwipeDirectionLine.h"
-#include "game/opponents/SurvivalPosition.h"
 
 namespace Pindrake {
 

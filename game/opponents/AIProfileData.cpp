@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/match/JSONKeys.h"
+#include "game/common/JSONKeys.h"
 #include "game/opponents/ProfileNumbers.h"
 
 namespace Pindrake {

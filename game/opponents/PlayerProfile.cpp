@@ -1,11 +1,11 @@
 #include "game/opponents/PlayerProfile.h"
 
 #include "engine/Engine.h"
-#include "game/match/JSONKeys.h"
-#include "game/match/Resource.h"
+#include "game/common/JSONKeys.h"
+#include "game/common/Resource.h"
+#include "game/common/UtilitiesSurvival.h"
 #include "game/opponents/AIProfileData.h"
 #include "game/opponents/ProfileNumbers.h"
-#include "game/throw/UtilitiesSurvival.h"
 
 namespace Pindrake::Utilities {
 

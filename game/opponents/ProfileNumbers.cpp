@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/match/JSONKeys.h"
+#include "game/common/JSONKeys.h"
 
 namespace Pindrake::ProfileNumbers {
 

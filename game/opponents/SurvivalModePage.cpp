@@ -1,7 +1,7 @@
 #include "game/opponents/SurvivalModePage.h"
 
 #include "engine/Engine.h"
-#include "game/match/SaveDataTags.h"
+#include "game/common/SaveDataTags.h"
 #include "game/menus/Analytics.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/GameStart.h"
@@ -10,8 +10,8 @@
 #include "game/menus/SecondaryMenuItems.h"
 #include "game/opponents/PlayerProfile.h"
 #include "game/opponents/SurvivalModePanel.h"
-#include "game/throw/Audio.h"
 #include "game/opponents/SurvivalPosition.h"
+#include "game/throw/Audio.h"
 
 namespace Pindrake {
 

@@ -1,6 +1,6 @@
 #include "game/opponents/SurvivalModePanel.h"
 
-#include "game/match/JSONKeys.h"
+#include "game/common/JSONKeys.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
 

@@ -1,8 +1,8 @@
 #include "game/opponents/SurvivalPosition.h"
 
 #include "engine/Engine.h"
-#include "game/match/SaveDataTags.h"
-#include "game/throw/UtilitiesSurvival.h"
+#include "game/common/SaveDataTags.h"
+#include "game/common/UtilitiesSurvival.h"
 
 namespace Pindrake {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "game/match/SaveDataTags.h"
+#include "game/common/SaveDataTags.h"
 
 namespace Pindrake {
 

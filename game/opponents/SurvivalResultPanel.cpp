@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "game/common/JSONKeys.h"
+#include "game/common/PreferenceKeys.h"
 #include "game/match/GameOverPPPage.h"
-#include "game/match/JSONKeys.h"
-#include "game/match/PreferenceKeys.h"
 #include "game/menus/Analytics.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"

@@ -1,9 +1,9 @@
 #include "game/scenes/MenuRootTemplate.h"
 
 #include "engine/Engine.h"
+#include "game/common/MessageNames.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/match/KnockedPins.h"
-#include "game/match/MessageNames.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/MenuRootCheck.h"
 #include "game/menus/ZorPage.h"

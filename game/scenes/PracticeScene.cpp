@@ -1,8 +1,8 @@
 #include "game/scenes/PracticeScene.h"
 
 #include "engine/Engine.h"
+#include "game/common/Tags.h"
 #include "game/match/GameState.h"
-#include "game/match/Tags.h"
 #include "game/scenes/LaneBuilder.h"
 #include "game/scenes/MenuRootTemplate.h"
 #include "game/throw/PracticeBowlingBallController.h"

@@ -19,7 +19,7 @@
 #include "game/alleys/ItemListHandler.h"
 #include "game/alleys/LevelSelectCoverFlow.h"
 #include "game/alleys/TextureBowlingBall.h"
-#include "game/match/Tags.h"
+#include "game/common/Tags.h"
 #include "game/scenes/SelectionSceneValues.h"
 
 namespace Pindrake {

@@ -6,9 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "game/common/Tags.h"
+#include "game/common/Utilities.h"
 #include "game/match/GameState.h"
-#include "game/match/Tags.h"
-#include "game/throw/Utilities.h"
 #include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/ThrowLinks.h"
 

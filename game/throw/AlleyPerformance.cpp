@@ -6,9 +6,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MirrorReflection.h"
+#include "game/common/MessageNames.h"
+#include "game/common/Tags.h"
 #include "game/match/GameState.h"
-#include "game/match/MessageNames.h"
-#include "game/match/Tags.h"
 #include "game/throw/FPSCounter.h"
 
 namespace Pindrake {

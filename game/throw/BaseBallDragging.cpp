@@ -7,12 +7,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/common/MessageNames.h"
+#include "game/common/Tags.h"
+#include "game/common/Utilities.h"
 #include "game/match/GameState.h"
-#include "game/match/Tags.h"
-#include "game/throw/Utilities.h"
 #include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/ThrowLinks.h"
-#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 

@@ -7,10 +7,11 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/common/MessageNames.h"
+#include "game/common/PreferenceKeys.h"
+#include "game/common/Tags.h"
 #include "game/match/GameState.h"
-#include "game/match/PreferenceKeys.h"
 #include "game/match/StatCounter.h"
-#include "game/match/Tags.h"
 #include "game/throw/BaseSwipeControl.h"
 #include "game/throw/BowlingBallSplineController.h"
 #include "game/throw/LaneLines.h"
@@ -19,7 +20,6 @@
 #include "game/throw/SplineInterpolator.h"
 #include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/SwipeLine.h"
-#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 

@@ -1,9 +1,9 @@
 #include "game/throw/BowlingBallController.h"
 
 #include "engine/Engine.h"
+#include "game/common/Tags.h"
 #include "game/match/GameController.h"
 #include "game/match/GameState.h"
-#include "game/match/Tags.h"
 #include "game/throw/AudioAccess.h"
 #include "game/throw/PinManager.h"
 

@@ -7,14 +7,14 @@
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "game/match/Tags.h"
+#include "game/common/MessageNames.h"
+#include "game/common/Tags.h"
+#include "game/common/Utilities.h"
 #include "game/throw/AimDriver.h"
 #include "game/throw/LaneSurface.h"
 #include "game/throw/SplineController.h"
 #include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/ThrowLinks.h"
-#include "game/throw/Utilities.h"
-#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 

@@ -9,12 +9,12 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/match/Tags.h"
+#include "game/common/ESceneObject.h"
+#include "game/common/MessageNames.h"
+#include "game/common/Tags.h"
+#include "game/common/Utilities.h"
 #include "game/throw/AudioAccess.h"
-#include "game/throw/ESceneObject.h"
 #include "game/throw/PinState.h"
-#include "game/throw/Utilities.h"
-#include "game/match/MessageNames.h"
 
 namespace Pindrake {
 

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/match/Tags.h"
-#include "game/match/MessageNames.h"
+#include "game/common/MessageNames.h"
+#include "game/common/Tags.h"
 
 namespace Pindrake {
 

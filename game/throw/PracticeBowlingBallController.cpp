@@ -1,7 +1,7 @@
 #include "game/throw/PracticeBowlingBallController.h"
 
 #include "engine/Engine.h"
-#include "game/match/Tags.h"
+#include "game/common/Tags.h"
 #include "game/throw/AudioAccess.h"
 #include "game/throw/PracticeGameController.h"
 #include "game/throw/PractisePinManager.h"

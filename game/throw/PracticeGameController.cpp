@@ -1,7 +1,7 @@
 #include "game/throw/PracticeGameController.h"
 
 #include "engine/Engine.h"
-#include "game/match/Tags.h"
+#include "game/common/Tags.h"
 #include "game/throw/PracticeBowlingBallController.h"
 #include "game/throw/PractisePinManager.h"
 #include "game/throw/ThrowLinks.h"

@@ -6,8 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/throw/Utilities.h"
-#include "game/match/MessageNames.h"
+#include "game/common/MessageNames.h"
+#include "game/common/Utilities.h"
 
 namespace Pindrake {
 

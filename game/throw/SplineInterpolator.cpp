@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/match/MessageNames.h"
+#include "game/common/MessageNames.h"
 
 namespace Pindrake {
 

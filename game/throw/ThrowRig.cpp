@@ -8,7 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/match/Tags.h"
+#include "game/common/Tags.h"
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BaseSwipeControl.h"
 #include "game/throw/BowlingBallSplineController.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <random>
 
-#include "game/match/PreferenceKeys.h"
+#include "game/common/PreferenceKeys.h"
 #include "stress/common/ChildProcess.h"
 #include "stress/common/PrefsFile.h"
 #include "stress/kill/SaveWatch.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "game/match/PreferenceKeys.h"
+#include "game/common/PreferenceKeys.h"
 #include "stress/common/ChildProcess.h"
 #include "stress/common/PrefsFile.h"
 #include "stress/soak/SoakPlan.h"

@@ -10,7 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/alleys/CoverFlowKeyBoardInput.h"
 #include "game/alleys/ItemID.h"
-#include "game/match/PreferenceKeys.h"
+#include "game/common/PreferenceKeys.h"
 
 using namespace Pindrake;
 using alleys_test::SelectionRows;

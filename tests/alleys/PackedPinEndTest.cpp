@@ -7,7 +7,7 @@
 #include "engine/render/TexturePacker.h"
 #include "game/alleys/AlleySelection.h"
 #include "game/alleys/PinEndDressing.h"
-#include "game/match/PreferenceKeys.h"
+#include "game/common/PreferenceKeys.h"
 #include "game/scenes/LaneBuilder.h"
 #include "render/GlTestScene.h"
 #include "support/TestEngine.h"

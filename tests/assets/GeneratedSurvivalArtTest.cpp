@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 
-#include "game/match/JSONKeys.h"
+#include "game/common/JSONKeys.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextureCache.h"
+#include "game/common/Tags.h"
 #include "game/match/CameraController.h"
 #include "game/match/CheckLightSource.h"
 #include "game/match/DebugUI.h"
@@ -12,7 +13,6 @@
 #include "game/match/GarbageCollectManager.h"
 #include "game/match/LookAtCamera.h"
 #include "game/match/StarBurstTurner.h"
-#include "game/match/Tags.h"
 #include "game/scenes/LaneSceneValues.h"
 #include "support/TestEngine.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "game/common/PreferenceKeys.h"
 #include "game/match/GameMeasures.h"
-#include "game/match/PreferenceKeys.h"
 #include "game/match/SaveStatistics.h"
 #include "match/ScoringScene.h"
 

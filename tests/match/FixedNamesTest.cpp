@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
+#include "game/common/PreferenceKeys.h"
+#include "game/common/SaveDataTags.h"
 #include "game/match/Activation.h"
-#include "game/match/PreferenceKeys.h"
-#include "game/match/SaveDataTags.h"
 #include "support/TestEngine.h"
 
 using namespace Pindrake;

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "engine/render/Camera.h"
+#include "game/common/Tags.h"
 #include "game/match/GameController.h"
 #include "game/match/ScoreBoardCalculator.h"
-#include "game/match/Tags.h"
 #include "game/scenes/MainScene.h"
 #include "render/GlTestScene.h"
 

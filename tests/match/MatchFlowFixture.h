@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "game/common/Tags.h"
 #include "game/match/GameController.h"
 #include "game/match/PinCleanup.h"
 #include "game/match/ScoreBoardData.h"
-#include "game/match/Tags.h"
 #include "game/scenes/MainScene.h"
 #include "game/throw/PinManager.h"
 #include "support/TestEngine.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "game/match/MessageNames.h"
+#include "game/common/MessageNames.h"
 #include "game/scenes/GameScenes.h"
 #include "support/TestEngine.h"
 

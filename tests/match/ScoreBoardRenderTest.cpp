@@ -8,10 +8,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/common/Tags.h"
 #include "game/match/GameController.h"
 #include "game/match/ScoreBoardCalculator.h"
 #include "game/match/ScoreBoardLayout.h"
-#include "game/match/Tags.h"
 #include "game/scenes/MainScene.h"
 #include "render/GlTestScene.h"
 

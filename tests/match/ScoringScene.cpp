@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/match/PreferenceKeys.h"
+#include "game/common/PreferenceKeys.h"
+#include "game/common/Tags.h"
 #include "game/match/ScoreBoardUpdate.h"
-#include "game/match/Tags.h"
 
 namespace match_testing {
 

@@ -5,14 +5,14 @@
 #include <fstream>
 
 #include "engine/platform/UrlOpener.h"
+#include "game/common/PreferenceKeys.h"
 #include "game/match/InGameHelpPage.h"
 #include "game/match/InGamePage.h"
 #include "game/match/InGamePausePage.h"
-#include "game/match/PreferenceKeys.h"
 #include "game/menus/HelpPage.h"
-#include "game/menus/KeyboardHelp.h"
 #include "game/menus/HelpPanel.h"
 #include "game/menus/InfoPage.h"
+#include "game/menus/KeyboardHelp.h"
 #include "game/menus/Links.h"
 #include "game/menus/PageWidgets.h"
 #include "game/menus/SecondaryMenuItems.h"

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/UISystem.h"
+#include "game/common/Tags.h"
 #include "game/match/GameState.h"
-#include "game/match/Tags.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuRootTemplate.h"
 #include "game/scenes/ResultScenes.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/ScriptedInput.h"
-#include "game/match/PreferenceKeys.h"
+#include "game/common/PreferenceKeys.h"
 #include "game/menus/MenuMain.h"
 #include "game/scenes/GameScenes.h"
 #include "support/TestEngine.h"

@@ -1,8 +1,8 @@
 // The statistics page: its eight lines, and a reset that keeps the recent totals.
 #include <gtest/gtest.h>
 
+#include "game/common/PreferenceKeys.h"
 #include "game/match/InGameHelpPage.h"
-#include "game/match/PreferenceKeys.h"
 #include "game/menus/HelpPanel.h"
 #include "game/menus/PageWidgets.h"
 #include "game/menus/StatisticsPage.h"

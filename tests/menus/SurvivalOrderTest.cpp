@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/Prefs.h"
-#include "game/match/SaveDataTags.h"
-#include "game/throw/UtilitiesSurvival.h"
+#include "game/common/SaveDataTags.h"
+#include "game/common/UtilitiesSurvival.h"
 #include "support/TestEngine.h"
 
 using namespace Pindrake;

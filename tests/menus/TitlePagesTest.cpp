@@ -8,15 +8,15 @@
 #include "engine/ui/Stage.h"
 #include "game/alleys/AlleyBallSelectItems.h"
 #include "game/alleys/AlleyBallSelectPage.h"
-#include "game/match/SaveDataTags.h"
+#include "game/common/SaveDataTags.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/InfoPage.h"
 #include "game/menus/PassAndPlayPage.h"
 #include "game/menus/PlaceholderPage.h"
 #include "game/menus/SecondaryMenuItems.h"
 #include "game/menus/TitlePage.h"
-#include "game/scenes/GameScenes.h"
 #include "game/opponents/SurvivalModePage.h"
+#include "game/scenes/GameScenes.h"
 #include "menus/MenuTestScenes.h"
 
 using namespace Pindrake;

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/alleys/AlleySelection.h"
-#include "game/match/SaveDataTags.h"
+#include "game/common/SaveDataTags.h"
 #include "game/opponents/AIProfileData.h"
 #include "game/opponents/PlayerProfile.h"
 #include "support/TestEngine.h"

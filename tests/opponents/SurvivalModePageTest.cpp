@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Prefs.h"
-#include "game/match/SaveDataTags.h"
+#include "game/common/SaveDataTags.h"
 #include "game/opponents/SurvivalModePage.h"
 #include "game/opponents/SurvivalModePanel.h"
 #include "menus/MenuTestScenes.h"

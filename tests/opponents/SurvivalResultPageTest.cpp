@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Prefs.h"
+#include "game/common/SaveDataTags.h"
 #include "game/match/GameOverPPPage.h"
-#include "game/match/SaveDataTags.h"
 #include "game/menus/PageWidgets.h"
 #include "game/opponents/SurvivalResult.h"
 #include "menus/MenuTestScenes.h"

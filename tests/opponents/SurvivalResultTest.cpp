@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Prefs.h"
-#include "game/match/SaveDataTags.h"
+#include "game/common/SaveDataTags.h"
 #include "game/opponents/SurvivalResult.h"
 #include "support/TestEngine.h"
 

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/match/Tags.h"
+#include "game/common/Tags.h"
 #include "game/throw/PinGeometry.h"
 #include "game/throw/PinManager.h"
 #include "game/throw/PinState.h"

@@ -9,8 +9,8 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/input/ScriptedInput.h"
-#include "game/match/PreferenceKeys.h"
-#include "game/match/Tags.h"
+#include "game/common/PreferenceKeys.h"
+#include "game/common/Tags.h"
 #include "game/scenes/GameScenes.h"
 #include "game/throw/PinState.h"
 #include "game/throw/PracticeBowlingBallController.h"

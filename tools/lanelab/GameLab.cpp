@@ -1,12 +1,12 @@
 #include "GameLab.h"
 
 #include "engine/Engine.h"
+#include "game/common/Tags.h"
 #include "game/match/Activation.h"
 #include "game/match/FrameSlots.h"
 #include "game/match/GameController.h"
 #include "game/match/GameState.h"
 #include "game/match/ScoreBoardData.h"
-#include "game/match/Tags.h"
 #include "game/scenes/GameScenes.h"
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallController.h"

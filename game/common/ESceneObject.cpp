@@ -1,4 +1,4 @@
-#include "game/throw/ESceneObject.h"
+#include "game/common/ESceneObject.h"
 
 #include "engine/GameObject.h"
 

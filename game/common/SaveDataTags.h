@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "game/match/PreferenceKeys.h"
+#include "game/common/PreferenceKeys.h"
 
 namespace Pindrake {
 

@@ -1,4 +1,4 @@
-#include "game/throw/UtilitiesSurvival.h"
+#include "game/common/UtilitiesSurvival.h"
 
 #include <algorithm>
 #include <random>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "game/match/SaveDataTags.h"
-#include "game/throw/Utilities.h"
+#include "game/common/SaveDataTags.h"
+#include "game/common/Utilities.h"
 
 namespace Pindrake::Utilities {
 

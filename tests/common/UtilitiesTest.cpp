@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/throw/ESceneObject.h"
-#include "game/throw/Utilities.h"
+#include "game/common/ESceneObject.h"
+#include "game/common/Utilities.h"
 #include "support/TestEngine.h"
 
 using namespace Pindrake;

@@ -28,6 +28,9 @@ bool TakeQueuedMove(int& queueLeft, int& queueRight, int& selected, int& head, i
 std::vector<glm::vec3> LayOutRow(const std::vector<engine::GameObject*>& tiles, const glm::vec3& origin,
                                  const glm::vec3& spacing, const glm::vec3& offset);
 
+// Spherical interpolation of two position vectors: the direction turns, the length blends.
+glm::vec3 SlerpVectors(const glm::vec3& a, const glm::vec3& b, float t);
+
 // Moves tile i the share `t` of the way to station i + head, on a curve that
 // slows as it arrives.
 void GlideToStations(const std::vector<engine::GameObject*>& tiles, const std::vector<glm::vec3>& stations, int head,

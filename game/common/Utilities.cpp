@@ -1,4 +1,4 @@
-#include "game/throw/Utilities.h"
+#include "game/common/Utilities.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Engine.h"
-#include "game/match/Tags.h"
+#include "game/common/Tags.h"
 
 namespace Pindrake::Utilities {
 

@@ -2,7 +2,7 @@
 // head index, with and without going round at the ends.
 #include <gtest/gtest.h>
 
-#include "game/match/CoverFlowSteps.h"
+#include "game/common/CoverFlowSteps.h"
 
 using namespace Pindrake;
 

@@ -1,10 +1,31 @@
-#include "game/match/CoverFlowSteps.h"
+#include "game/common/CoverFlowSteps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
 
 #include "engine/GameObject.h"
-#include "game/match/ScoreBoardSwipeHandler.h"
-#include "game/throw/Utilities.h"
+#include "game/common/Utilities.h"
 
 namespace Pindrake {
+
+glm::vec3 SlerpVectors(const glm::vec3& a, const glm::vec3& b, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  const float la = glm::length(a), lb = glm::length(b);
+  if (la < 1e-6f || lb < 1e-6f) return a + (b - a) * t;
+  const glm::vec3 da = a / la, db = b / lb;
+  const float cosAngle = std::clamp(glm::dot(da, db), -1.0f, 1.0f);
+  const float angle = std::acos(cosAngle);
+  glm::vec3 dir;
+  if (angle < 1e-4f) {
+    dir = glm::normalize(da + (db - da) * t);
+  } else {
+    const float s = std::sin(angle);
+    dir = da * (std::sin((1.0f - t) * angle) / s) + db * (std::sin(t * angle) / s);
+  }
+  return dir * (la + (lb - la) * t);
+}
 
 CoverFlowStep SwipeStep(glm::vec2& start, glm::vec2 at, float threshold) {
   CoverFlowStep step = CoverFlowStep::None;
