@@ -140,7 +140,8 @@ void AudioSystem::SetLoopVolume(int handle, float volume) {
   auto it = _loops.find(handle);
   if (it == _loops.end() || it->second.state.fading) return;
   it->second.state.volume = ClampVolume(volume);
-  if (_mixer->isOpen() && it->second.channel >= 0) _mixer->SetChannelVolume(it->second.channel, it->second.state.volume);
+  if (_mixer->isOpen() && it->second.channel >= 0)
+    _mixer->SetChannelVolume(it->second.channel, it->second.state.volume);
 }
 
 void AudioSystem::FadeOutLoop(int handle, float seconds) {
@@ -160,9 +161,12 @@ std::optional<AudioSystem::LoopState> AudioSystem::Loop(int handle) {
   return it->second.state;
 }
 
+int AudioSystem::LoopChannelsInUse() const { return _mixer->LoopChannelsPlaying(); }
+
 void AudioSystem::ExpireLoops() {
   const float now = _engine.time.unscaledTime;
-  std::erase_if(_loops, [now](const auto& entry) { return entry.second.state.fading && entry.second.state.fadeEnd <= now; });
+  std::erase_if(_loops,
+                [now](const auto& entry) { return entry.second.state.fading && entry.second.state.fadeEnd <= now; });
 }
 
 bool AudioSystem::PlayMusic(const std::string& path, float volume, bool loop) {

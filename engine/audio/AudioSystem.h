@@ -15,7 +15,7 @@ class Mixer;
 
 // One started sound, as the audio system saw it.
 struct PlayedSound {
-  std::string path;  // the asset path asked for
+  std::string path;     // the asset path asked for
   float volume = 0.0f;  // after clamping to 0..1
   bool isMusic = false;
   bool loop = false;
@@ -62,6 +62,8 @@ class AudioSystem : public EngineSystem {
   void FadeOutLoop(int loop, float seconds);
   // The loop of `handle` while it still sounds, fading included.
   std::optional<LoopState> Loop(int handle);
+  // Channels of the open device held by loops right now (0 without a device).
+  int LoopChannelsInUse() const;
 
   // Replaces whatever music is playing.
   bool PlayMusic(const std::string& path, float volume, bool loop = true);

@@ -38,6 +38,8 @@ std::string Mixer::Open(int channels, int loopChannels) {
   Mix_AllocateChannels(channels + loopChannels);
   Mix_GroupChannels(0, channels - 1, kEffectGroup);
   if (loopChannels > 0) Mix_GroupChannels(channels, channels + loopChannels - 1, kLoopGroup);
+  _firstLoopChannel = channels;
+  _loopChannels = loopChannels;
   _open = true;
   return {};
 }
@@ -108,11 +110,17 @@ int Mixer::PlayLoop(Mix_Chunk* chunk, float volume, int fadeInMs, std::string& e
 void Mixer::SetChannelVolume(int channel, float volume) const { Mix_Volume(channel, ToMixVolume(volume)); }
 
 void Mixer::FadeOutChannel(int channel, int fadeOutMs) const {
-  if (fadeOutMs <= 0) {
-    Mix_HaltChannel(channel);
-  } else {
-    Mix_FadeOutChannel(channel, fadeOutMs);
-  }
+  // SDL_mixer fades only a channel that is audible now: one at volume 0 (a
+  // muted loop, or one whose fade-in has not begun) would repeat for ever.
+  if (fadeOutMs <= 0 || Mix_FadeOutChannel(channel, fadeOutMs) == 0) Mix_HaltChannel(channel);
+}
+
+int Mixer::LoopChannelsPlaying() const {
+  if (!_open) return 0;
+  int playing = 0;
+  for (int channel = _firstLoopChannel; channel < _firstLoopChannel + _loopChannels; ++channel)
+    playing += Mix_Playing(channel);
+  return playing;
 }
 
 bool Mixer::PlayMusic(Mix_Music* music, float volume, bool loop, std::string& error) const {

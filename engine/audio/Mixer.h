@@ -43,7 +43,10 @@ class Mixer {
   // the channel number, or -1 with `error` set when every loop channel is busy.
   int PlayLoop(Mix_Chunk* chunk, float volume, int fadeInMs, std::string& error) const;
   void SetChannelVolume(int channel, float volume) const;
+  // Halts at once when there is nothing to fade (no length, or silent now).
   void FadeOutChannel(int channel, int fadeOutMs) const;
+  // Loop channels still sounding, fading ones included.
+  int LoopChannelsPlaying() const;
   // Fades in over a few milliseconds, so a track that starts mid-wave does not click.
   bool PlayMusic(Mix_Music* music, float volume, bool loop, std::string& error) const;
   void HaltMusic() const;
@@ -51,6 +54,8 @@ class Mixer {
 
  private:
   bool _open = false;
+  int _firstLoopChannel = 0;
+  int _loopChannels = 0;
 };
 
 }  // namespace engine

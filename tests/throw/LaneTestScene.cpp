@@ -27,6 +27,15 @@ LaneScene::LaneScene(bool withMatch, unsigned seed) {
     }
   });
   t->LoadSceneImmediately("main");
+  FindParts(withMatch);
+}
+
+void LaneScene::NewGame() {
+  t->LoadSceneImmediately("main");
+  FindParts(scores != nullptr);
+}
+
+void LaneScene::FindParts(bool withMatch) {
   state = t->FindObjectOfType<Pindrake::GameState>();
   ball = lane.ball->GetComponent<Pindrake::BowlingBallController>();
   pins = lane.pinCollection->GetComponent<Pindrake::PinManager>();

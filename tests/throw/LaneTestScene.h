@@ -24,6 +24,8 @@ void ThrowOnLane(testing_support::TestEngine& t, Pindrake::LaneObjects& lane, fl
 struct LaneScene {
   // `withMatch` adds the game controller, scoring and boards of the game scene.
   explicit LaneScene(bool withMatch = true, unsigned seed = 1);
+  // Loads the scene again, as a second game of the same session does.
+  void NewGame();
 
   // Waits until the ball is held at the foul line, slides it to world x
   // `startX`, turns the aim to `angle` and launches a throw of `direction`.
@@ -41,6 +43,9 @@ struct LaneScene {
   Pindrake::BowlingBallController* ball = nullptr;
   Pindrake::PinManager* pins = nullptr;
   Pindrake::ScoreBoardData* scores = nullptr;
+
+ private:
+  void FindParts(bool withMatch);
 };
 
 }  // namespace lane_tests

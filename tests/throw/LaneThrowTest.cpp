@@ -2,6 +2,10 @@
 // ball, pause, and what reaches the scoreboard.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include "LaneTestScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider.h"
@@ -233,6 +237,40 @@ TEST(LaneThrow, RollingSoundHushesWhileThePauseHoldsTheBallAndRollsOnAfter) {
   s.t.RunFor(0.2f);
   ASSERT_TRUE(audio.Loop(loop));
   EXPECT_GT(audio.Loop(loop)->volume, 0.2f);
+}
+
+// Muted effects start every roll loop silent. Each must still give its
+// channel back, or from the fifth ball on no roll is heard again, even with
+// the volume back up.
+TEST(LaneThrowDevice, SilentRollLoopsGiveTheirChannelsBackAndTheRollReturnsWithTheVolume) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  LaneScene s;
+  auto& audio = s.t->System<engine::AudioSystem>();
+  ASSERT_TRUE(audio.OpenDevice());
+  s.t->prefs.SetFloat("SFXVolume", 0.0f);
+  // Twenty gutter balls: a whole game of open frames.
+  for (int ball = 1; ball <= 20; ++ball) {
+    s.Throw(kStartNearLeftEdge, kAimTowardsLeftEdge);
+    ASSERT_TRUE(s.RunUntilBallCounted()) << "ball " << ball;
+    EXPECT_EQ(audio.LoopChannelsInUse(), 0) << "ball " << ball << " still holds a loop channel";
+  }
+
+  s.NewGame();
+  s.t->prefs.SetFloat("SFXVolume", 0.5f);
+  for (int ball = 1; ball <= engine::AudioSystem::kLoopChannels + 1; ++ball) {
+    s.Throw(kStartNearLeftEdge, kAimTowardsLeftEdge);
+    s.t.Frames(1);
+    const auto loop = audio.Loop(s.ball->rollSound()->loop());
+    ASSERT_TRUE(loop) << "ball " << ball << " rolls unheard";
+    EXPECT_FLOAT_EQ(loop->volume, 0.5f);
+    EXPECT_GE(audio.LoopChannelsInUse(), 1);
+    ASSERT_TRUE(s.RunUntilBallCounted()) << "ball " << ball;
+  }
+  EXPECT_FALSE(s.t->log.Contains("audio loop did not start"));
+  // The mixer fades on the wall clock; give the last fade its time.
+  for (int wait = 0; wait < 100 && audio.LoopChannelsInUse() > 0; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(audio.LoopChannelsInUse(), 0);
 }
 
 TEST(LaneThrow, PausedChecksWaitAndResumeFromTheSameFlags) {
