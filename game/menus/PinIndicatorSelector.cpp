@@ -11,7 +11,9 @@
 #include "game/match/GameState.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
+#include "game/menus/PinPickerMemory.h"
 #include "game/throw/Audio.h"
+#include "game/throw/PinManager.h"
 
 namespace Pindrake {
 
@@ -53,6 +55,11 @@ void PinNumberToggle::Toggle() {
   }
 }
 
+void PinNumberToggle::ShowTakenAway() {
+  _toggleState = ToggleState::Enabled;
+  SetPinHiddenEnabled();
+}
+
 void PinNumberToggle::SetDefault() { SetLooks(kUp, kDown); }
 void PinNumberToggle::SetPinHiddenEnabled() { SetLooks(kDown, kDown); }
 void PinNumberToggle::SetScaledDown() { SetLooks(kUp, kUp); }
@@ -69,7 +76,14 @@ void PinNumberToggle::LockToggle(bool lockToggle) {
   if (lockToggle) FreezeToggle(); else UnFreezeToggle();
 }
 
-PinIndicatorSelector::PinIndicatorSelector(MenuMain& root) : _root(root) {
+namespace {
+PinPickerMemory& MemoryOf(MenuMain& root) {
+  auto* memory = root.gameObject().GetComponent<PinPickerMemory>();
+  return memory ? *memory : *root.gameObject().AddComponent<PinPickerMemory>();
+}
+}  // namespace
+
+PinIndicatorSelector::PinIndicatorSelector(MenuMain& root) : _root(root), _memory(MemoryOf(root)) {
   name = "PinIndicatorSelector";
   _pinContainer = Add<engine::ui::Node>();
   _pinContainer->name = "PinContainer";
@@ -90,8 +104,33 @@ PinIndicatorSelector::PinIndicatorSelector(MenuMain& root) : _root(root) {
   done->AddReleaseHandler([this](engine::ui::Button& b) { _root.audio().HandleMenuButtonAudioRelease(b); });
   _done = AddChild(std::move(done));
 
-  _pins = Utilities::FindObjectsWithTagAndSortByName(root.engine(), Tags::pin);
-  if (auto* state = GameState::instance(root.engine())) state->PauseGame();
+  // The rack's own list: a search by tag would miss the pins already taken away.
+  auto* rack = root.engine().FindWithTag(Tags::pinCollection);
+  auto* pinManager = rack ? rack->GetComponent<PinManager>() : nullptr;
+  _pins = pinManager ? pinManager->pins : Utilities::FindObjectsWithTagAndSortByName(root.engine(), Tags::pin);
+  for (size_t i = 0; i < _pins.size() && i < _pinNumberToggle.size(); ++i)
+    if (!_pins[i]->activeSelf()) _pinNumberToggle[i]->ShowTakenAway();
+  auto* state = GameState::instance(root.engine());
+  if (!_memory.minimised) {
+    if (state) state->PauseGame();
+    return;
+  }
+  // Back from the pause page to a rack put away: play goes on.
+  ShowMinimised();
+  if (state) state->ResumeGame();
+}
+
+float PinIndicatorSelector::EdgeX() const {
+  return 0.25f * _pinTriangle->width() - 0.5f * _root.stage().widthPoints() + kEdgeMargin;
+}
+
+void PinIndicatorSelector::ShowMinimised() {
+  _pinContainer->SetPosition(EdgeX(), _pinContainer->y());
+  _pinContainer->scale = glm::vec2(kScaledDownScale);
+  _done->scale = glm::vec2(0.0f);
+  _done->visible = false;
+  _scaledDown = true;
+  LockPinIndicatorToggle(true);
 }
 
 void PinIndicatorSelector::OnAddedToStage() { stage()->AddTouchListener(this); }
@@ -109,12 +148,13 @@ void PinIndicatorSelector::HandlePinNumberButtonRelease(engine::ui::Button& butt
 
 void PinIndicatorSelector::HandleDoneButtonRelease(engine::ui::Button&) {
   if (auto* state = GameState::instance(_root.engine())) state->ResumeGame();
-  const float edgeX = 0.25f * _pinTriangle->width() - 0.5f * _root.stage().widthPoints() + kEdgeMargin;
-  MoveContainer(edgeX, kScaledDownScale, [this] { ScaleDone(0.0f); },
-                [this] {
-                  _scaledDown = true;
-                  LockPinIndicatorToggle(true);
-                });
+  _memory.minimised = true;
+  MoveContainer(
+      EdgeX(), kScaledDownScale, [this] { ScaleDone(0.0f); },
+      [this] {
+        _scaledDown = true;
+        LockPinIndicatorToggle(true);
+      });
 }
 
 void PinIndicatorSelector::MoveContainer(float x, float scale, std::function<void()> onStart,
@@ -151,10 +191,6 @@ void PinIndicatorSelector::LockPinIndicatorToggle(bool lockToggle) {
   for (auto* toggle : _pinNumberToggle) toggle->LockToggle(lockToggle);
 }
 
-void PinIndicatorSelector::EnablePins() {
-  for (auto* pin : _pins) pin->SetActive(true);
-}
-
 bool PinIndicatorSelector::OnTouchBegan(const engine::ui::StageTouch& touch) {
   HandleMultiTouch({touch});
   return false;  // the toggles under the finger still take it
@@ -177,6 +213,7 @@ void PinIndicatorSelector::HandleMultiTouch(const std::vector<engine::ui::StageT
 
 void PinIndicatorSelector::Reopen() {
   if (auto* state = GameState::instance(_root.engine())) state->PauseGame();
+  _memory.minimised = false;
   _root.audio().PlaySound(kReopenSound);
   MoveContainer(0.0f, 1.0f,
                 [this] {

@@ -16,6 +16,7 @@ namespace ui { struct StageTouch; }
 namespace Pindrake {
 
 class MenuMain;
+class PinPickerMemory;
 
 // One pin of the practice picker: tapping it takes the pin off the rack or
 // puts it back. A pin taken away keeps the pressed look.
@@ -33,6 +34,8 @@ class PinNumberToggle : public engine::ui::Button {
   void FreezeToggle();
   void UnFreezeToggle();
   void LockToggle(bool lockToggle);
+  // The state and look of a pin already off the rack, without a sound.
+  void ShowTakenAway();
   ToggleState toggleState() const { return _toggleState; }
 
  private:
@@ -43,7 +46,9 @@ class PinNumberToggle : public engine::ui::Button {
 
 // The practice page's pin picker: opens full size with the game paused, the
 // player taps pins away or back, Done shrinks it to the left edge and lets
-// play go on, and a tap on the small triangle opens it again.
+// play go on, and a tap on the small triangle opens it again. Made again when
+// play resumes after a pause, it comes back as the player left it: the same
+// pins away, open or shrunk.
 class PinIndicatorSelector : public engine::ui::Node {
  public:
   static constexpr float kTweenSeconds = 0.2f;
@@ -61,7 +66,6 @@ class PinIndicatorSelector : public engine::ui::Node {
   void HandleMultiTouch(const std::vector<engine::ui::StageTouch>& touches);
   void ScaleDone(float scaleAmount);
   void LockPinIndicatorToggle(bool lockToggle);
-  void EnablePins();
 
   bool OnTouchBegan(const engine::ui::StageTouch& touch) override;
   void OnTouchEnded(const engine::ui::StageTouch& touch) override;
@@ -78,9 +82,13 @@ class PinIndicatorSelector : public engine::ui::Node {
 
  private:
   void Reopen();
+  // Where Done leaves the rack, in points from the page's centre.
+  float EdgeX() const;
+  void ShowMinimised();
   // Tweens the rack to x (points) and the scale, as Done and the reopen do.
   void MoveContainer(float x, float scale, std::function<void()> onStart, std::function<void()> onComplete);
   MenuMain& _root;
+  PinPickerMemory& _memory;
   engine::ui::Node* _pinContainer = nullptr;
   engine::ui::Sprite* _pinTriangle = nullptr;
   std::array<PinNumberToggle*, 10> _pinNumberToggle{};

@@ -26,7 +26,6 @@ void PracticePage::HandleStartButtonRelease(engine::ui::Button&) { PublicStartBu
 void PracticePage::PublicStartButtonRelease() {
   root().backRecord().AddBackRecord(ZorPageType::Practice);
   root().GoToPage(ZorPageType::InGamePausePage);
-  if (_pinIndicator) _pinIndicator->EnablePins();
   if (auto* state = GameState::instance(engine())) state->PauseGame();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Stage.h"
 #include "game/match/GameState.h"
+#include "game/match/InGamePausePage.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PinIndicatorSelector.h"
 #include "game/menus/PracticePage.h"
@@ -166,14 +167,26 @@ TEST(PracticeLane, ThreePinsChosenAndAllKnockedSoundAsThree) {
   for (int pin = 1; pin <= 3; ++pin) EXPECT_TRUE(s.OnItsSpot(pin));
 }
 
-TEST(PracticePage, TheBackKeyAndThePauseButtonPauseAlikeAndResumeComesBack) {
-  for (const bool byKey : {true, false}) {
-    SCOPED_TRACE(byKey ? "back key" : "pause button");
+TEST(PracticePage, PauseAndResumeByKeyOrButtonComeBackToTheLaneAsItWas) {
+  struct Case {
+    const char* name;
+    bool pauseByKey, resumeByKey, pickerOpen;
+  };
+  const Case cases[] = {{"key, back key, rack put away", true, true, false},
+                        {"button, Resume, rack put away", false, false, false},
+                        {"button, back key, picker open", false, true, true},
+                        {"key, Resume, picker open", true, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     PracticeLane s;
     s.TapPin(4);
-    s.Done();
-    ASSERT_FALSE(s.state->IsPaused());
-    if (byKey) {
+    s.TapPin(9);
+    if (!c.pickerOpen) s.Done();
+    ASSERT_EQ(s.state->IsPaused(), c.pickerOpen);
+    const glm::vec2 rackAt = s.picker()->pinContainer()->position;
+    const glm::vec2 rackScale = s.picker()->pinContainer()->scale;
+
+    if (c.pauseByKey) {
       s.t->input.Push({engine::InputEvent::Type::KeyDown, 0, {}, engine::Key::Escape});
       s.t.Frames(1);
       s.t->input.Push({engine::InputEvent::Type::KeyUp, 0, {}, engine::Key::Escape});
@@ -185,12 +198,37 @@ TEST(PracticePage, TheBackKeyAndThePauseButtonPauseAlikeAndResumeComesBack) {
     ASSERT_EQ(s.root().currentPageType(), Pindrake::ZorPageType::InGamePausePage);
     EXPECT_TRUE(s.root().backRecord().DoesStackContain(Pindrake::ZorPageType::Practice));
     EXPECT_TRUE(s.state->IsPaused());
-    EXPECT_TRUE(s.lane.pins[3]->activeSelf()) << "pausing puts every pin back on the rack";
+    EXPECT_FALSE(s.lane.pins[3]->activeSelf()) << "the rack stays as chosen under the pause page";
 
-    s.root().currentPage()->BackKeyPressed();
+    if (c.resumeByKey) {
+      s.t->input.Push({engine::InputEvent::Type::KeyDown, 0, {}, engine::Key::Escape});
+      s.t.Frames(1);
+      s.t->input.Push({engine::InputEvent::Type::KeyUp, 0, {}, engine::Key::Escape});
+    } else {
+      auto* pausePage = dynamic_cast<Pindrake::InGamePausePage*>(s.root().currentPage());
+      ASSERT_NE(pausePage, nullptr);
+      s.TapAt(pausePage->resumeGame->LocalToStage(pausePage->resumeGame->contentCentre()));
+    }
     s.t.RunFor(0.4f);
-    EXPECT_EQ(s.root().currentPageType(), Pindrake::ZorPageType::Practice);
+    ASSERT_EQ(s.root().currentPageType(), Pindrake::ZorPageType::Practice);
     ASSERT_NE(s.picker(), nullptr);
-    EXPECT_TRUE(s.state->IsPaused()) << "the picker opens again with the game paused";
+    EXPECT_EQ(s.state->IsPaused(), c.pickerOpen) << "play goes on unless the picker was open";
+    EXPECT_EQ(s.picker()->scaledDown(), !c.pickerOpen);
+    EXPECT_EQ(s.picker()->done()->visible, c.pickerOpen);
+    EXPECT_EQ(s.picker()->pinContainer()->position, rackAt);
+    EXPECT_EQ(s.picker()->pinContainer()->scale, rackScale);
+    for (int pin = 1; pin <= 10; ++pin) {
+      const bool away = pin == 4 || pin == 9;
+      EXPECT_EQ(s.lane.pins[size_t(pin - 1)]->activeSelf(), !away) << "pin " << pin;
+      EXPECT_EQ(s.picker()->toggle(pin)->toggleState(),
+                away ? PinNumberToggle::ToggleState::Enabled : PinNumberToggle::ToggleState::Disabled)
+          << "pin " << pin;
+    }
+    auto& nine = *s.picker()->toggle(9);
+    EXPECT_TRUE(Shows(s, nine, "ButtonDownPinIndicator", "ButtonDownPinIndicator")) << "pin 9 looks taken away";
+    auto& eight = *s.picker()->toggle(8);
+    EXPECT_TRUE(c.pickerOpen ? Shows(s, eight, "ButtonPinIndicator", "ButtonDownPinIndicator")
+                             : Shows(s, eight, "ButtonPinIndicator", "ButtonPinIndicator"))
+        << "a pin on the rack: live while open, frozen while put away";
   }
 }
