@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/StopSignals.h"
 
 namespace app {
 
@@ -15,7 +16,7 @@ constexpr long kDefaultHeadlessFrames = 300;
 int RunHeadless(engine::Engine& engine, const Options& options, engine::ScriptedInput* script,
                 const std::function<void()>& afterFrame) {
   long frames = 0;
-  while (!engine.quitRequested()) {
+  while (!engine.quitRequested() && !engine::StopSignal()) {
     if (options.frames > 0 && frames >= options.frames) break;
     if (options.frames < 0) {
       if (!script && frames >= kDefaultHeadlessFrames) break;

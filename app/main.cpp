@@ -1,5 +1,6 @@
 // pindrake: the game. Parses the command line, sets up the engine and runs the
 // frame loop in a window or headless.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +13,10 @@
 #include "app/Runner.h"
 #include "engine/Engine.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/StopSignals.h"
+#include "engine/Log.h"
 #include "game/localisation/DeviceLanguage.h"
+#include "game/localisation/LanguageTable.h"
 #include "game/scenes/GameScenes.h"
 #include "game/throw/ForcedFrameRate.h"
 
@@ -29,9 +33,15 @@ std::filesystem::path ExecutablePath(const char* argv0) {
   return ec ? std::filesystem::path(argv0) : self;
 }
 
+bool KnownLanguage(const std::string& name) {
+  const auto names = Pindrake::LanguageNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::CatchStopSignals();
   std::string error;
   auto parsed = app::ParseCommandLine(argc, argv, error);
   if (!parsed) return Fail(error);
@@ -53,6 +63,12 @@ int main(int argc, char** argv) {
   engine.prefs.Open(options.prefsDir.empty() ? engine::Prefs::DefaultFolder() : std::filesystem::path(options.prefsDir));
   engine.random.Seed(options.seedGiven ? options.seed
                                        : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  if (!options.language.empty() && !KnownLanguage(options.language)) {
+    std::string names;
+    for (const auto& name : Pindrake::LanguageNames()) names += (names.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "pindrake: no language named \"%s\"; the game shows English (it knows %s)\n",
+                 engine::Printable(options.language).c_str(), names.c_str());
+  }
   engine.device.language = options.language.empty() ? Pindrake::DeviceLanguageFromEnvironment() : options.language;
 
   if (!options.frameRates.empty()) engine.System<Pindrake::ForcedFrameRate>().readings = options.frameRates;
@@ -70,5 +86,6 @@ int main(int argc, char** argv) {
   const bool windowed = !options.headless || !options.screenshot.empty();
   const int code = windowed ? app::RunWindowed(engine, options, scriptPtr) : app::RunHeadless(engine, options, scriptPtr);
   engine.Shutdown();
+  if (const int signal = engine::StopSignal()) return engine::ExitStatusForSignal(signal);
   return code;
 }

@@ -22,6 +22,12 @@ std::string LanguageCodeForName(const std::string& name) {
   return "en";
 }
 
+std::vector<std::string> LanguageNames() {
+  std::vector<std::string> names;
+  for (auto& l : kLanguages) names.emplace_back(l.name);
+  return names;
+}
+
 std::string MenuFontForCode(const std::string& code) {
   for (auto& l : kLanguages)
     if (code == l.code) return l.font;

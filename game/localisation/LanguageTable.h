@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace Pindrake {
 
@@ -7,5 +8,7 @@ namespace Pindrake {
 // English ("en"); a system without a language reports "Unknown".
 std::string LanguageCodeForName(const std::string& systemLanguageName);
 std::string MenuFontForCode(const std::string& code);
+// The nine system names, in the order the game lists them.
+std::vector<std::string> LanguageNames();
 
 }  // namespace Pindrake
