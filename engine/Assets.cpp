@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "engine/BoundedFile.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -85,29 +86,26 @@ std::vector<std::string> Assets::ListFolder(const std::string& folder) const {
   return names;
 }
 
-std::optional<std::string> Assets::ReadAsset(const std::string& assetPath, const std::vector<std::string>& extensions) {
+std::optional<std::string> Assets::ReadAsset(const std::string& assetPath, const std::vector<std::string>& extensions,
+                                             std::size_t cap) {
   auto file = Resolve(assetPath, extensions);
   if (!file) {
     _log.Error("asset not found: " + assetPath);
     return std::nullopt;
   }
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
-    _log.Error("asset unreadable: " + file->string());
-    return std::nullopt;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
+  std::string why;
+  auto bytes = ReadBoundedFile(*file, cap, why);
+  if (!bytes) _log.Error("asset unreadable: " + file->string() + " " + why);
+  return bytes;
 }
 
 std::optional<std::vector<unsigned char>> Assets::LoadBinary(const std::string& assetPath) {
-  auto bytes = ReadAsset(assetPath, {".bytes", ".bin", ".png", ".wav", ".json", ".xml", ".txt"});
+  auto bytes = ReadAsset(assetPath, {".bytes", ".bin", ".png", ".wav", ".json", ".xml", ".txt"}, kBinaryAssetCap);
   if (!bytes) return std::nullopt;
   return std::vector<unsigned char>(bytes->begin(), bytes->end());
 }
 
-std::optional<std::string> Assets::LoadText(const std::string& assetPath) { return ReadAsset(assetPath, TextExtensions()); }
+std::optional<std::string> Assets::LoadText(const std::string& assetPath) { return ReadAsset(assetPath, TextExtensions(), kTextAssetCap); }
 
 std::optional<nlohmann::json> Assets::LoadJson(const std::string& assetPath) {
   auto text = LoadText(assetPath);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,7 +47,8 @@ class Assets {
   static const std::vector<std::string>& TextExtensions();
 
  private:
-  std::optional<std::string> ReadAsset(const std::string& assetPath, const std::vector<std::string>& extensions);
+  std::optional<std::string> ReadAsset(const std::string& assetPath, const std::vector<std::string>& extensions,
+                                       std::size_t cap);
   Log& _log;
   std::vector<std::filesystem::path> _roots;
 };

@@ -12,7 +12,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using engine::ScriptedInput;
   ScriptedInput script;
-  if (const auto error = script.Parse(std::string(reinterpret_cast<const char*>(data), size))) {
+  const auto error = script.Parse(std::string(reinterpret_cast<const char*>(data), size));
+  // The same bytes as a file, through the bounded reader --script uses, fare the same.
+  static fuzzing::FuzzFolder folder;
+  folder.Empty();
+  folder.Write("script.txt", data, size);
+  ScriptedInput fromFile;
+  std::string fileError;
+  const bool fileLoaded = fromFile.LoadFile((folder.path() / "script.txt").string(), fileError);
+  if (fileLoaded != !error.has_value() || (fileLoaded && fromFile.events().size() != script.events().size()))
+    fuzzing::Finding("a script file read otherwise than its text");
+  if (error) {
     if (error->line < 1) fuzzing::Finding("an error names no line");
     return 0;
   }

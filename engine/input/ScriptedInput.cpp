@@ -7,24 +7,19 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/BoundedFile.h"
 #include "engine/Log.h"
+#include "engine/StrictNumbers.h"
 
 namespace engine {
 
 namespace {
 
-bool ParseFloat(const std::string& word, float& out) {
-  if (word.empty()) return false;
-  char* end = nullptr;
-  out = std::strtof(word.c_str(), &end);
-  return end && *end == '\0' && std::isfinite(out);
-}
+bool ParseFloat(const std::string& word, float& out) { return ParseDecimal(word, out); }
 
 bool ParseInt(const std::string& word, int& out) {
-  if (word.empty()) return false;
-  char* end = nullptr;
-  const long v = std::strtol(word.c_str(), &end, 10);
-  if (!end || *end != '\0' || v < 0 || v > 9) return false;
+  long v = 0;
+  if (!ParseDigits(word, v) || v > 9) return false;
   out = static_cast<int>(v);
   return true;
 }
@@ -69,9 +64,15 @@ std::optional<ScriptedInput::Error> ScriptedInput::Parse(const std::string& text
     std::vector<float> n;
     auto numbers = [&](size_t first, size_t count, size_t optional = 0) -> std::optional<Error> {
       const size_t have = w.size() - first;
-      if (have < count || have > count + optional)
-        return Error{number, "\"" + Printable(ev) + "\" takes " + std::to_string(count) +
-                                 (optional ? " to " + std::to_string(count + optional) : std::string()) + " numbers"};
+      if (have < count || have > count + optional) {
+        std::string message = "\"";
+        message += Printable(ev);
+        message += "\" takes ";
+        message += std::to_string(count);
+        if (optional) message += " to " + std::to_string(count + optional);
+        message += " numbers";
+        return Error{number, message};
+      }
       n.clear();
       for (size_t i = first; i < w.size(); ++i) {
         float v;
@@ -150,14 +151,13 @@ bool ScriptedInput::LoadFile(const std::string& path, std::string& error) {
     error = Printable(path) + ": is a folder, not a script";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = Printable(path) + ": cannot be read";
+  std::string why;
+  const auto text = ReadBoundedFile(path, kScriptFileCap, why);
+  if (!text) {
+    error = Printable(path) + ": cannot be read (" + why + ")";
     return false;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (auto e = Parse(buffer.str())) {
+  if (auto e = Parse(*text)) {
     error = Printable(path) + ":" + std::to_string(e->line) + ": " + e->message;
     return false;
   }

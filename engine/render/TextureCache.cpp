@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/BoundedFile.h"
 #include "engine/Engine.h"
 
 namespace engine {
@@ -15,14 +16,14 @@ std::shared_ptr<Texture> TextureCache::Load(std::string_view path) {
   if (!file) {
     _engine.log.Error("Texture \"" + assetPath + "\" not found");
   } else {
-    std::ifstream in(*file, std::ios::binary);
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
     std::string error;
-    texture = Texture::Decode(std::move(bytes), error);
-    if (!texture) _engine.log.Error("Texture \"" + assetPath + "\" cannot be read: " + error);
+    if (auto read = ReadBoundedFile(*file, kBinaryAssetCap, error))
+      texture = Texture::Decode(std::vector<unsigned char>(read->begin(), read->end()), error);
+    if (!texture) _engine.log.Error("Texture \"" + assetPath + "\" (" + file->string() + ") cannot be read: " + error);
   }
   if (!texture) texture = Texture::Solid(kMissingColour);
   texture->name = assetPath;
+  texture->brokenReport = &_engine.log;
   _textures[assetPath] = texture;
   return texture;
 }
