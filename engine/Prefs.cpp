@@ -17,7 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedFile.h"
 #include "engine/Log.h"
+#include "engine/PrefsSalvage.h"
 
 namespace engine {
 
@@ -97,10 +99,10 @@ void Prefs::ReleaseFolder() {
   _readOnly = false;
 }
 
-void Prefs::MoveAside(const std::string& why) {
+void Prefs::MoveAside(const std::string& why, const std::string& outcome) {
   if (_readOnly) {
     // The folder is another game's: its file is left to that game.
-    _log.Error("preferences: " + _file.string() + " " + why + "; started with defaults");
+    _log.Error("preferences: " + _file.string() + " " + why + "; " + outcome);
     _values.clear();
     return;
   }
@@ -111,26 +113,39 @@ void Prefs::MoveAside(const std::string& why) {
   std::error_code ec;
   fs::rename(_file, aside, ec);
   _log.Error("preferences: " + _file.string() + " " + why + "; kept it as " + aside.string() +
-             (ec ? " (move failed: " + ec.message() + ")" : "") + " and started with defaults");
+             (ec ? " (move failed: " + ec.message() + ")" : "") + " and " + outcome);
   _values.clear();
 }
 
 void Prefs::Load() {
   std::error_code ec;
   if (!fs::exists(_file, ec)) return;
-  std::ifstream in(_file, std::ios::binary);
-  if (!in) {
-    MoveAside("cannot be opened");
+  std::string why;
+  const auto text = ReadBoundedFile(_file, kPrefsFileCap, why);
+  if (!text) {
+    MoveAside(why.rfind("is ", 0) == 0 ? why : "cannot be opened (" + why + ")");
     return;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  in.close();
-  json doc = json::parse(buffer.str(), nullptr, false);
+  json doc = json::parse(*text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
-    MoveAside("is not a valid preferences file");
+    SalvagedPrefs salvaged = SalvagePrefsText(*text);
+    if (salvaged.values.empty()) {
+      MoveAside("is not a valid preferences file");
+      return;
+    }
+    MoveAside("is damaged", "read every value that could be read");
+    for (const auto& key : salvaged.damagedKeys)
+      _log.Warning("preferences: \"" + key + "\" is damaged; it reads as its default");
+    if (salvaged.cutShort) _log.Warning("preferences: the file breaks off; keys after the break read as their defaults");
+    ReadValues(salvaged.values);
+    // The next save writes what was kept over the damage.
+    _dirty = true;
     return;
   }
+  ReadValues(doc);
+}
+
+void Prefs::ReadValues(const json& doc) {
   for (auto& [key, value] : doc.items()) {
     // A number the store cannot hold reads as the key's default rather than
     // as some other number (4294967396 would wrap round to 100).

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
 class Log;
@@ -55,7 +57,9 @@ class Prefs {
  private:
   void Set(const std::string& key, Value value);
   void Load();
-  void MoveAside(const std::string& why);
+  // Keeps the file aside under another name; `outcome` says what the game reads instead.
+  void MoveAside(const std::string& why, const std::string& outcome = "started with defaults");
+  void ReadValues(const nlohmann::json& doc);
   void TakeFolder(const std::filesystem::path& folder);
   void RemoveTornSaves(const std::filesystem::path& folder);
   void ReleaseFolder();

@@ -102,12 +102,17 @@ TEST(Prefs, ASaveInterruptedBeforeTheRenameLeavesThePreviousFile) {
   EXPECT_EQ(reader.prefs.GetInt("Best Score"), 200);
 }
 
-TEST(Prefs, ACorruptFileIsMovedAsideLoggedAndDefaultsLoad) {
-  for (const char* content : {"{\"Best Score\": 12", "not json at all", "[1,2,3]", ""}) {
+TEST(Prefs, ACorruptFileIsMovedAsideLoggedAndWhatReadsIsKept) {
+  struct Case {
+    const char* content;
+    int bestScore;  // what a file cut short still holds reads back
+  };
+  for (const Case c : {Case{"{\"Best Score\": 12", 12}, {"not json at all", 0}, {"[1,2,3]", 0}, {"", 0}}) {
+    const char* content = c.content;
     Store s;
     { std::ofstream(s.dir / "prefs.json") << content; }
     s.Reopen();
-    EXPECT_EQ(s.prefs.GetInt("Best Score"), 0) << content;
+    EXPECT_EQ(s.prefs.GetInt("Best Score"), c.bestScore) << content;
     EXPECT_EQ(s.log.CountOfType(LogType::Error), 1u) << content;
     int aside = 0;
     for (auto& f : std::filesystem::directory_iterator(s.dir))
