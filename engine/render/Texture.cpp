@@ -5,6 +5,7 @@
 
 #include <stb_image.h>
 
+#include "engine/Log.h"
 #include "engine/render/GL.h"
 
 namespace engine {
@@ -46,6 +47,10 @@ void Texture::Unpack() const {
   unsigned char* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
   const size_t row = size_t(_width) * 4;
   if (!data || w != _width || h != _height) {
+    if (brokenReport) {
+      const char* reason = data ? "its size changed" : stbi_failure_reason();
+      brokenReport->Error("Texture \"" + name + "\" cannot be decoded: " + (reason ? reason : "broken image data"));
+    }
     if (data) stbi_image_free(data);
     _pixels.resize(row * size_t(_height));
     for (size_t i = 0; i < _pixels.size(); i += 4) std::memcpy(&_pixels[i], &kBrokenColour, 4);

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Log;
+
 enum class TextureWrap { Repeat, Clamp };
 enum class TextureFilter { Point, Bilinear, Trilinear };
 // What the GPU keeps of the picture. `AlphaOnly` keeps one byte a pixel and
@@ -37,6 +39,8 @@ class Texture {
   static constexpr glm::u8vec4 kBrokenColour{255, 0, 255, 255};
 
   std::string name;
+  // Where data that turns out broken when unpacked is reported, with `name`.
+  Log* brokenReport = nullptr;
   TextureWrap wrap = TextureWrap::Repeat;
   TextureFilter filter = TextureFilter::Trilinear;
   TextureChannels channels = TextureChannels::Rgba;  // read at upload

@@ -54,8 +54,12 @@ TEST(TextureCache, APictureWhoseDataBreaksOffShowsTheBrokenColourAtItsOwnSize) {
   auto texture = t->System<TextureCache>().Load("cut");
   ASSERT_EQ(texture->width(), 16);
   ASSERT_EQ(texture->height(), 8);
+  EXPECT_EQ(t->log.CountOfType(LogType::Error), 0u) << "only the header has been read";
   EXPECT_EQ(texture->Pixel(3, 5), Texture::kBrokenColour);
   EXPECT_EQ(texture->pixels().size(), px.size());
+  // Said once, with the asset's path, like a missing picture.
+  EXPECT_EQ(t->log.CountOfType(LogType::Error), 1u);
+  EXPECT_TRUE(t->log.Contains("Texture \"cut\" cannot be decoded"));
   std::filesystem::remove_all(root);
 }
 
