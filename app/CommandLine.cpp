@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "engine/StrictNumbers.h"
 
 namespace app {
 
@@ -24,13 +25,10 @@ const char* UsageText() {
 }
 
 namespace {
-bool ToLong(const std::string& s, long& out) {
-  if (s.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  out = std::strtol(s.c_str(), &end, 10);
-  return errno == 0 && end && *end == '\0';
-}
+// An 8K picture, either way up; a larger one would take gigabytes of buffers.
+constexpr long kSmallestSide = 64, kLargestSide = 7680, kLargestArea = 7680L * 4320L;
+
+bool ToLong(const std::string& s, long& out) { return engine::ParseDigits(s, out); }
 
 // Comma-separated rates above 0 and up to 1000 frames a second.
 bool ToRates(const std::string& s, std::vector<float>& out) {
@@ -40,10 +38,8 @@ bool ToRates(const std::string& s, std::vector<float>& out) {
     const size_t comma = std::min(s.find(',', start), s.size());
     const std::string item = s.substr(start, comma - start);
     if (item.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const float rate = std::strtof(item.c_str(), &end);
-    if (errno != 0 || !end || *end != '\0' || !(rate > 0.0f && rate <= 1000.0f)) return false;
+    float rate = 0.0f;
+    if (!engine::ParseDecimal(item, rate) || !(rate > 0.0f && rate <= 1000.0f)) return false;
     out.push_back(rate);
     start = comma + 1;
   }
@@ -97,9 +93,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
       if (!value(v)) return std::nullopt;
       const auto x = v.find('x');
       long w, h;
-      if (x == std::string::npos || !ToLong(v.substr(0, x), w) || !ToLong(v.substr(x + 1), h) || w < 64 || h < 64 ||
-          w > 8192 || h > 8192) {
-        error = "--size needs WIDTHxHEIGHT between 64 and 8192, got \"" + engine::Printable(v) + "\"";
+      if (x == std::string::npos || !ToLong(v.substr(0, x), w) || !ToLong(v.substr(x + 1), h) || w < kSmallestSide ||
+          h < kSmallestSide || w > kLargestSide || h > kLargestSide || w * h > kLargestArea) {
+        error = "--size needs WIDTHxHEIGHT, each from 64 to 7680 and 7680x4320 pixels at most, got \"" +
+                engine::Printable(v) + "\"";
         return std::nullopt;
       }
       o.width = static_cast<int>(w);

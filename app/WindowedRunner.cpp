@@ -11,6 +11,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
 #include "engine/audio/AudioSystem.h"
@@ -49,7 +50,7 @@ int RunRealTime(engine::Engine& engine, const Options& options, engine::Scripted
   const double frequency = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   long frames = 0;
-  while (!engine.quitRequested()) {
+  while (!engine.quitRequested() && !engine::StopSignal()) {
     if (options.frames > 0 && frames >= options.frames) break;
     bool quit = false;
     for (SDL_Event e; SDL_PollEvent(&e);) {
@@ -88,6 +89,14 @@ bool Set(const char* variable) {
   const char* value = std::getenv(variable);
   return value && *value;
 }
+// The largest picture the driver can draw into and smooth: its viewport and renderbuffer limits.
+glm::ivec2 LargestDrawable() {
+  GLint viewport[2] = {0, 0}, renderbuffer = 0;
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+  if (renderbuffer <= 0) renderbuffer = std::max(viewport[0], viewport[1]);
+  return {std::min(viewport[0], renderbuffer), std::min(viewport[1], renderbuffer)};
+}
 bool OffscreenDriver() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   const std::string d = driver ? driver : "";
@@ -121,6 +130,11 @@ int RunWindowed(engine::Engine& engine, const Options& options, engine::Scripted
   if (!window) {
     std::fprintf(stderr, "pindrake: %s\n", error.c_str());
     return 1;
+  }
+  if (const glm::ivec2 largest = LargestDrawable(); shown.width > largest.x || shown.height > largest.y) {
+    std::fprintf(stderr, "pindrake: a %dx%d window is larger than the graphics driver draws (%dx%d at most)\n",
+                 shown.width, shown.height, largest.x, largest.y);
+    return 2;
   }
   auto& renderer = engine.System<engine::Renderer>();
   engine::SdlInput input;

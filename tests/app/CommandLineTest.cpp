@@ -61,3 +61,38 @@ TEST(CommandLine, FrameRatesForTheGuardAreAListOfRates) {
     }
   }
 }
+
+TEST(CommandLine, NumbersAreDigitsOnlyAndPicturesStaySane) {
+  struct Case {
+    std::vector<std::string> args;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {{"--frames", "5"}, true},
+      {{"--frames", "+5"}, false},
+      {{"--frames", " 5"}, false},
+      {{"--frames", "5 "}, false},
+      {{"--frames", "0x10"}, false},
+      {{"--seed", "-0"}, false},
+      {{"--seed", "4294967295"}, true},
+      {{"--size", "64x64"}, true},
+      {{"--size", " 64x64"}, false},
+      {{"--size", "+64x64"}, false},
+      {{"--size", "7680x4320"}, true},
+      {{"--size", "4320x7680"}, true},
+      // Beyond an 8K picture the buffers alone take gigabytes.
+      {{"--size", "8192x8192"}, false},
+      {{"--size", "7681x64"}, false},
+      {{"--size", "7680x7680"}, false},
+      {{"--frame-rate", "1e1"}, false},
+      {{"--frame-rate", "+24"}, false},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const bool accepted = Parse(c.args, error).has_value();
+    EXPECT_EQ(accepted, c.accepted) << c.args[0] << " \"" << c.args[1] << "\": " << error;
+    if (!accepted) {
+      EXPECT_NE(error.find(c.args[0]), std::string::npos) << error;
+    }
+  }
+}

@@ -107,10 +107,18 @@ TEST(ScriptedInput, BadLinesAreReportedWithTheirLineNumber) {
       {"0.1 down 1 2 12\n", 1, "finger"},
       {"0.1 down x 2\n", 1, "not a number"},
       // A clock or a stroke without bound would run for ever or fill the memory.
-      {"0.1 tap 1 2\n3e38 quit\n", 2, "beyond 86400 s"},
+      {"0.1 tap 1 2\n300000000000000000000000000000000000000 quit\n", 2, "beyond 86400 s"},
       {"86400.5 quit\n", 1, "beyond 86400 s"},
-      {"0.1 swipe 1 2 3 4 1e6\n", 1, "beyond 60 s"},
-      {"0.1 swipe 1 2 3 4 4e7\n", 1, "beyond 60 s"},
+      {"0.1 swipe 1 2 3 4 1000000\n", 1, "beyond 60 s"},
+      {"0.1 swipe 1 2 3 4 40000000\n", 1, "beyond 60 s"},
+      // Numbers are read as written: digits, a minus and a decimal point only.
+      {"0x1p3 quit\n", 1, "expected a time"},
+      {"1e1 quit\n", 1, "expected a time"},
+      {"+1 quit\n", 1, "expected a time"},
+      {"inf quit\n", 1, "expected a time"},
+      {"0.1 tap +5 2\n", 1, "not a number"},
+      {"0.1 tap 5 0x10\n", 1, "not a number"},
+      {"0.1 down 1 2 +1\n", 1, "not a number"},
       {"0.1 \x1b[2J 1 2\n", 1, "unknown event \"\\x1b[2J\""},
   };
   for (auto& c : cases) {
