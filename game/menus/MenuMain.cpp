@@ -12,6 +12,7 @@
 #include "game/menus/Analytics.h"
 #include "game/menus/MenuFonts.h"
 #include "game/menus/MenuResolutionLevels.h"
+#include "game/menus/StoredVolumes.h"
 #include "game/menus/ZorPage.h"
 #include "game/throw/Audio.h"
 #include "game/throw/AudioAccess.h"
@@ -78,6 +79,7 @@ void MenuMain::SetupUI() {
     prefs.SetFloat(SaveDataTags::sfxVolume, kFirstRunVolume);
     engine::ArrayPrefs::SetBool(prefs, SaveDataTags::firstTimePlaying, true);
   }
+  KeepStoredVolumesInRange(engine());
   Utilities::CheckSurvivalSetup(engine());
   Analytics::Of(engine()).StartCollecting();
 }
