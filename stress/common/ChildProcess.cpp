@@ -15,7 +15,12 @@ extern char** environ;
 namespace stress {
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
-                           const std::filesystem::path& logFile) {
+                           const std::filesystem::path& logFile, const std::vector<std::string>& extraEnvironment) {
+  std::vector<std::string> extra = extraEnvironment;
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e) envp.push_back(*e);
+  for (auto& e : extra) envp.push_back(e.data());
+  envp.push_back(nullptr);
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -28,7 +33,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   pid_t pid = -1;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) _pid = pid;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) _pid = pid;
   posix_spawn_file_actions_destroy(&actions);
 }
 
@@ -63,6 +68,19 @@ void ChildProcess::Kill() {
   ::kill(_pid, SIGKILL);
   int status = 0;
   if (::waitpid(_pid, &status, 0) == _pid) Record(status);
+}
+
+bool WaitForLogText(ChildProcess& child, const std::filesystem::path& logFile, const std::string& text, int count,
+                    std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline && !child.Poll()) {
+    const std::string log = ReadFile(logFile);
+    int seen = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
+      if (++seen >= count) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
 }
 
 std::string ReadFile(const std::filesystem::path& file) {

@@ -12,9 +12,10 @@ namespace stress {
 
 class ChildProcess {
  public:
-  // Starts `program` with `arguments`; started() is false when it could not be.
+  // Starts `program` with `arguments` and this process's environment plus
+  // `extraEnvironment` ("NAME=value"); started() is false when it could not be.
   ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
-               const std::filesystem::path& logFile);
+               const std::filesystem::path& logFile, const std::vector<std::string>& extraEnvironment = {});
   // A child still running is killed: a failed test leaves no game behind.
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
@@ -42,6 +43,11 @@ class ChildProcess {
   int _exitCode = -1;
   int _signal = 0;
 };
+
+// Waits until `text` has appeared `count` times in `logFile` (true), the child
+// has ended, or `limit` has passed.
+bool WaitForLogText(ChildProcess& child, const std::filesystem::path& logFile, const std::string& text, int count,
+                    std::chrono::milliseconds limit);
 
 // The whole of a text file ("" when it cannot be read).
 std::string ReadFile(const std::filesystem::path& file);

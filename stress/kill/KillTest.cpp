@@ -29,7 +29,11 @@ constexpr int kKillsPerRound = 25;
 constexpr float kGameCycle = 162.0f;
 constexpr int kGamesInScript = 20;
 constexpr int kLatestAimedSave = 6;
-constexpr std::chrono::milliseconds kLongestRandomWait{10'000};
+// A random kill comes after a random number of balls of the first three games:
+// counted in the game's own log, so the moment moves with the game's progress
+// and a fast build cannot finish the script before it.
+constexpr int kLatestBallForAKill = 3 * 21;
+constexpr const char* kBallLogLine = "ResetBall - Entering";
 constexpr std::chrono::minutes kLongestWaitForSave{2};
 
 // Career counters that only ever go up while single games are bowled.
@@ -92,7 +96,7 @@ TEST_P(KillRound, PreferencesSurviveKillsAtRandomMomentsAndInsideSaves) {
     stress::ChildProcess game(PINDRAKE_BINARY,
                               {"--headless", "--seed", std::to_string(kill), "--prefs", prefs.string(), "--scene",
                                "main", "--script", script.string()},
-                              log);
+                              log, {"PINDRAKE_LOG=all"});
     ASSERT_TRUE(game.started());
     if (kill % 2 == 0) {
       const auto step = SaveStep(std::uniform_int_distribution<int>(0, 2)(random));
@@ -100,8 +104,9 @@ TEST_P(KillRound, PreferencesSurviveKillsAtRandomMomentsAndInsideSaves) {
       EXPECT_TRUE(watch.WaitFor(step, nth, kLongestWaitForSave))
           << "kill " << kill << ": save " << nth << " never came";
     } else {
-      game.WaitFor(
-          std::chrono::milliseconds(std::uniform_int_distribution<long>(20, long(kLongestRandomWait.count()))(random)));
+      const int ball = std::uniform_int_distribution<int>(1, kLatestBallForAKill)(random);
+      EXPECT_TRUE(stress::WaitForLogText(game, log, kBallLogLine, ball, kLongestWaitForSave))
+          << "kill " << kill << ": ball " << ball << " never came";
     }
     game.Kill();
     ASSERT_EQ(game.signal(), SIGKILL) << "kill " << kill << ": the game ended by itself:\n" << stress::ReadFile(log);
