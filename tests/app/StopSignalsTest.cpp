@@ -93,10 +93,10 @@ TEST_P(StopSignals, EndsTheRunAsAQuitDoes) {
 
   const pid_t pid = Spawn(words, environment, log);
   ASSERT_GT(pid, 0);
-  // The game notes itself in the lock once it holds the folder; frames follow.
-  for (int i = 0; i < 3000 && ReadAll(prefs / "prefs.lock").empty(); ++i)
+  // Frames are under way once the menus have opened their first page.
+  for (int i = 0; i < 6000 && ReadAll(log).find("GoToPage TitlePage") == std::string::npos; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ::kill(pid, c.signal);
   int status = 0;
   ASSERT_TRUE(WaitForEnd(pid, status)) << c.mode.name << " kept running after signal " << c.signal << ":\n"
