@@ -76,6 +76,10 @@ void MirrorReflection::RenderReflectionFor(Camera& currentCamera) {
   const glm::vec3 pos = mirror.position();
   const glm::vec3 normal = mirror.up();
   UpdateCameraModes(currentCamera, *reflectionCamera);
+  if (m_TransparentBackground) {
+    reflectionCamera->clearFlags = CameraClearFlags::SolidColor;
+    reflectionCamera->backgroundColor = glm::vec4(0.0f);
+  }
 
   // Reflect the camera in the plane, pushed a little up so the mirror's own
   // surface stays out of its picture.

@@ -24,6 +24,9 @@ class MirrorReflection : public Component {
   int m_TextureSize = 256;          // the reflection texture's width and height
   float m_ClipPlaneOffset = 0.07f;  // the mirror plane lies this far above the object
   uint32_t m_ReflectLayers = 0xffffffffu;
+  // Clear the picture to transparent black instead of the viewing camera's
+  // background, so its alpha tells what is reflected from where nothing is.
+  bool m_TransparentBackground = false;
   // Never reflected, whatever m_ReflectLayers holds.
   static constexpr int kUnreflectedLayer = 4;
 

@@ -115,6 +115,7 @@ Renderer::Renderer(Engine& engine) : _engine(engine) {
   _device = std::make_shared<GpuDevice>();
   _white = Texture::Solid(glm::vec4(1.0f));
   _black = Texture::Solid(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  _clear = Texture::Solid(glm::vec4(0.0f));
   const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   if (IsSoftwareRasteriser(name)) _smoothing = Smoothing::EdgeFilter;
   engine.log.Info("Renderer: " + name + ", " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
@@ -132,6 +133,7 @@ void Renderer::ReleaseGpu() {
   _edgeFilter.Release();
   _white.reset();
   _black.reset();
+  _clear.reset();
   _device->alive = false;
   _device.reset();
 }
@@ -395,7 +397,8 @@ void Renderer::BindMaterial(Program& program, const Material& material) {
   bindTexture("_MainTex", material.mainTexture ? material.mainTexture.get() : _white.get());
   for (auto& [name, fallback] : shader.options().textures) {
     auto t = material.GetTexture(name);
-    bindTexture(name, t ? t.get() : fallback == "black" ? _black.get() : _white.get());
+    Texture* none = fallback == "black" ? _black.get() : fallback == "clear" ? _clear.get() : _white.get();
+    bindTexture(name, t ? t.get() : none);
   }
   for (auto& [name, texture] : material.textures())
     if (!shader.options().textures.count(name) && texture) bindTexture(name, texture.get());

@@ -100,7 +100,7 @@ class Renderer : public EngineSystem {
   DrawnTransforms _drawn;
   GpuDeviceRef _device;
   std::map<const Shader*, std::pair<std::shared_ptr<const Shader>, Program>> _programs;
-  std::shared_ptr<Texture> _white, _black;
+  std::shared_ptr<Texture> _white, _black, _clear;
   // Shared, so a frame runs a kept list of them while a pass adds or removes passes.
   std::vector<std::pair<int, std::shared_ptr<const std::function<void()>>>> _overlays;
   std::vector<std::shared_ptr<const std::function<void()>>> _overlaysRunning;

@@ -30,7 +30,7 @@ class Shader {
     bool depthTest = true;
     std::map<std::string, float> floats;       // property defaults
     std::map<std::string, glm::vec4> vectors;
-    std::map<std::string, std::string> textures;  // sampler name -> "white" or "black" default
+    std::map<std::string, std::string> textures;  // sampler name -> "white", "black" or "clear" default
     std::map<std::string, glm::mat4> matrices;
   };
 

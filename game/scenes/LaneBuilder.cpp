@@ -148,7 +148,7 @@ void BuildDeckAndGutters(engine::Engine& e, LaneObjects& out) {
   // and the lane's body.
   out.floor = Piece(e, out.alley, "AlleyFloor", Tags::alleyFloor, engine::MakePlane(2 * kHalfWidth, kLaneLength),
                     FloorLook::MakeMaterial(), {0.0f, 0.02f, kLaneCentreZ});
-  out.floor->AddComponent<engine::MirrorReflection>();
+  FloorLook::SetUpMirror(*out.floor->AddComponent<engine::MirrorReflection>());
   BuildLaneSurface(e, out.floor);
 
   auto gutterLook =
@@ -263,6 +263,7 @@ void BuildPins(engine::Engine& e, LaneObjects& out, const LaneOptions& options) 
     // Two digits, so that name order is pin order.
     const std::string name = (i + 1 < 10 ? "Pin0" : "Pin") + std::to_string(i + 1);
     auto* pin = Piece(e, nullptr, name, Tags::pin, pinMesh, pinLook, spots[i]);
+    pin->layer = FloorLook::kMirroredLayer;
     pin->GetComponent<engine::MeshRenderer>()->lowDetailMesh = lowDetailPinMesh;
     auto* body = pin->AddComponent<engine::Rigidbody>();
     body->SetMass(kPinMass);
@@ -303,6 +304,7 @@ void BuildBall(engine::Engine& e, LaneObjects& out, const LaneOptions& options, 
     ball.AddComponent<BowlingBallController>()->gutterChannelX = kGutterChannelX;
   });
   out.ball = out.rig.ball;
+  out.ball->layer = FloorLook::kMirroredLayer;
   if (auto* controller = out.ball->GetComponent<BaseBowlingBallController>())
     controller->gutterChannelX = kGutterChannelX;
   out.rig.body->SetDrag(kBallDrag);

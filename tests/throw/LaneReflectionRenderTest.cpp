@@ -3,15 +3,21 @@
 // bare boards are still there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MirrorReflection.h"
+#include "game/alleys/AlleySelection.h"
+#include "game/common/PreferenceKeys.h"
 #include "game/match/CameraController.h"
 #include "game/scenes/LaneBuilder.h"
+#include "game/scenes/MainScene.h"
 #include "game/throw/AlleyPerformance.h"
 #include "game/throw/ForcedFrameRate.h"
 #include "game/throw/PinGeometry.h"
@@ -55,6 +61,26 @@ struct LaneView {
   engine::MirrorReflection* mirror = nullptr;
 };
 
+// The bowler's view of the game scene, scoreboards and all, in one theme.
+struct ThemedGameView {
+  explicit ThemedGameView(int theme) {
+    if (!scene.ok()) return;
+    scene->prefs.SetInt(Pindrake::PreferenceKeys::alleyInUse, theme);
+    scene->RegisterScene("main", [this](engine::Engine& e) {
+      lane = Pindrake::BuildLane(e);
+      Pindrake::BuildMatchObjects(e);
+    });
+    scene->LoadSceneImmediately("main");
+    scene.t.Frames(1);
+    camera = lane.bowlerCamera->GetComponent<engine::Camera>();
+    floor = lane.floor->GetComponent<engine::MeshRenderer>();
+  }
+  render_test::GlTestScene scene{270, 480};
+  Pindrake::LaneObjects lane;
+  engine::Camera* camera = nullptr;
+  engine::MeshRenderer* floor = nullptr;
+};
+
 // Maple and its sheen are always redder than green; a tint of the box is not.
 bool GreenTinted(glm::u8vec4 c) { return int(c.g) > int(c.r) + 12; }
 
@@ -78,8 +104,9 @@ TEST(LaneReflectionRender, ThePinsStandOnTheirMirrorImageAndNothingUnderTheLaneS
   const engine::Image plain = view.scene.Frame();
   SaveForLooking(plain, "lane-rack-unmirrored.png");
 
-  // Just under the head pin's foot its white body shows upside down.
-  const glm::vec3 underHead = head + glm::vec3(0.0f, -Pindrake::kPinHeight * 0.12f, 0.0f);
+  // Below the head pin its white belly shows upside down (right under its
+  // foot the contact shadow darkens image and wood alike).
+  const glm::vec3 underHead = head + glm::vec3(0.0f, -Pindrake::kPinHeight * 0.3f, 0.0f);
   const float gain = view.LuminanceAround(mirrored, underHead) - view.LuminanceAround(plain, underHead);
   // Near the camera the lane mirrors the dark hood over the pin end.
   const glm::vec3 nearLane = head + glm::vec3(0.0f, 0.0f, 70.0f);
@@ -109,4 +136,34 @@ TEST(LaneReflectionRender, FadedOutTheBareBoardsAreStillDrawn) {
   EXPECT_GT(wood.r, 150) << "the maple boards";
   EXPECT_GT(int(wood.r), int(wood.b) + 40);
   EXPECT_NEAR(Luminance(wood), Luminance(before.Pixel(int(s.x), int(s.y))), 40.0f) << "the same lane, less its gloss";
+}
+
+// The mirror shows what stands on the lane. Where no pin or ball is mirrored
+// the boards keep their colour in every theme: no haze from bright walls or
+// sky, no ghost of the scoreboard near the foul line.
+TEST(LaneReflectionRender, EveryThemesLaneKeepsItsOwnColourWhereNothingIsMirrored) {
+  // Beside the aim line, from the foul line to the arrows and on, short of the
+  // rack's image (seen this low it reaches some 200 units towards the bowler).
+  std::vector<glm::vec3> points;
+  for (float z : {-20.0f, -60.0f, -120.0f, -200.0f, -300.0f, -400.0f})
+    for (float x : {-20.0f, -12.0f, -5.0f, 5.0f, 12.0f, 20.0f}) points.push_back({x, 0.0f, z});
+  constexpr int kMostChange = 12;  // levels of 255, on any channel
+  for (int theme = 0; theme < Pindrake::AlleySelection::kThemeCount; ++theme) {
+    SCOPED_TRACE("theme " + std::to_string(theme));
+    ThemedGameView view(theme);
+    REQUIRE_GL(view.scene);
+    const engine::Image mirrored = view.scene.Frame();
+    SaveForLooking(mirrored, ("lane-theme" + std::to_string(theme) + "-mirrored.png").c_str());
+    view.floor->sharedMaterial->SetFloat("_ReflectionAlpha", 0.0f);
+    const engine::Image unreflected = view.scene.Frame();
+    int worst = 0;
+    glm::vec3 worstAt(0.0f);
+    for (const glm::vec3& p : points) {
+      const glm::vec3 s = view.camera->WorldToScreenPoint(p);
+      const glm::ivec4 a(mirrored.Pixel(int(s.x), int(s.y))), b(unreflected.Pixel(int(s.x), int(s.y)));
+      const int change = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      if (change > worst) worst = change, worstAt = p;
+    }
+    EXPECT_LE(worst, kMostChange) << "at x " << worstAt.x << ", z " << worstAt.z;
+  }
 }
