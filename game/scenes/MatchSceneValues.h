@@ -13,6 +13,9 @@ inline constexpr float kScoreBoardSwipeThreshold = 40.0f;  // pixels
 
 // Messages stand between the bowler and the lane, centred on x = 0.
 inline constexpr glm::vec3 kMessagePosition{0.0f, 27.0f, 50.0f};
-inline constexpr glm::vec3 kPlayerNumberPosition{0.0f, 20.0f, 50.0f};
+// The player message: the caption above the bowler's number, both clear of
+// the view's lower edge for the whole of their pop.
+inline constexpr glm::vec3 kPlayerCaptionPosition{0.0f, 35.0f, 50.0f};
+inline constexpr glm::vec3 kPlayerNumberPosition{0.0f, 26.5f, 50.0f};
 
 }  // namespace Pindrake::scene

@@ -8,10 +8,11 @@ namespace Pindrake {
 class GameController;
 
 // Fills the controller's message templates: big bright outlined 3D text with
-// a short pop-and-fade track, facing the bowler's camera.
+// a short pop-and-fade track, facing the bowler's camera and kept inside its view.
 void SetupMessageTemplates(GameController& controller);
 
-// One message: `text` at `position`, `height` world units tall, held `hold` seconds.
-MessageTemplate TextMessage(std::string text, float height, float hold, float r, float g, float b);
+// One message: the string-table text of `key` in the player's language,
+// `height` world units tall at most, held `hold` seconds.
+MessageTemplate TextMessage(std::string key, float height, float hold, float r, float g, float b);
 
 }  // namespace Pindrake

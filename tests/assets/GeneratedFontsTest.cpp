@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 
+#include "game/common/WorldTextKeys.h"
 #include "localisation/StringTableFile.h"
 
 using namespace testing_support;
@@ -17,6 +19,7 @@ struct FontCase {
   std::string name;
   std::vector<std::string> languages;  // tables whose every character the font draws
   bool perResolution;
+  std::vector<std::string> keys = {};  // only these keys' texts; empty: every key
 };
 
 void PrintTo(const FontCase& font, std::ostream* os) { *os << font.name; }
@@ -28,7 +31,8 @@ const std::vector<FontCase>& Fonts() {
       {"ArialBlack", {}, true},          {"Posterboy", {"en"}, true},      {"German", {"de"}, true},
       {"French", {"fr"}, true},          {"Spanish", {"es"}, true},        {"Italian", {"it"}, true},
       {"Russian", {"ru"}, true},         {"Japanese", {"ja"}, true},       {"Korean", {"ko"}, true},
-      {"Chinese", {"zh-CHS"}, true},     {"Scoreboard", AllLanguages(), false},
+      {"Chinese", {"zh-CHS"}, true},
+      {"Scoreboard", AllLanguages(), false, {Pindrake::WorldTextKeys::all.begin(), Pindrake::WorldTextKeys::all.end()}},
   };
   return fonts;
 }
@@ -52,8 +56,10 @@ std::set<uint32_t> RequiredCharacters(const FontCase& font) {
     const auto table = ReadStringTable(code);
     if (!table) ADD_FAILURE() << "string table " << code << " unreadable";
     if (!table) continue;
-    for (const auto& entry : *table)
+    for (const auto& entry : *table) {
+      if (!font.keys.empty() && std::find(font.keys.begin(), font.keys.end(), entry.key) == font.keys.end()) continue;
       for (uint32_t cp : CodePoints(entry.text).value_or(std::vector<uint32_t>{})) chars.insert(cp);
+    }
   }
   return chars;
 }

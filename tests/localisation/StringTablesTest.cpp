@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "game/common/WorldTextKeys.h"
 #include "localisation/StringTableFile.h"
 
 using namespace testing_support;
@@ -24,6 +25,13 @@ const std::vector<std::string> kKeys{
     // The first-game tips and the keys on the help page.
     "CoachDragBall", "CoachAimTurn", "CoachThrow", "CoachSkip", "LabelTitleKeys", "KeysSlide", "KeysAimSwitch",
     "KeysAim", "KeysThrow", "KeysWindow"};
+
+// With the in-world messages' keys.
+std::vector<std::string> GameKeys() {
+  std::vector<std::string> keys = kKeys;
+  keys.insert(keys.end(), Pindrake::WorldTextKeys::all.begin(), Pindrake::WorldTextKeys::all.end());
+  return keys;
+}
 
 std::map<std::string, std::string> AsMap(const std::vector<StringTableEntry>& entries) {
   std::map<std::string, std::string> map;
@@ -63,10 +71,11 @@ TEST_P(StringTable, HoldsExactlyTheGameKeysWithTrimmedTexts) {
     }
     EXPECT_TRUE(CodePoints(e.text)) << e.key << " is not valid UTF-8";
   }
-  for (const auto& key : kKeys) EXPECT_EQ(keys.count(key), 1u) << key;
+  const std::vector<std::string> gameKeys = GameKeys();
+  for (const auto& key : gameKeys) EXPECT_EQ(keys.count(key), 1u) << key;
   // A key the game never asks for is a misspelling of one it does.
   for (const auto& key : keys)
-    EXPECT_NE(std::find(kKeys.begin(), kKeys.end(), key), kKeys.end()) << "unknown key " << key;
+    EXPECT_NE(std::find(gameKeys.begin(), gameKeys.end(), key), gameKeys.end()) << "unknown key " << key;
 }
 
 TEST_P(StringTable, WholeFileIsWellFormedXml) {
@@ -87,7 +96,7 @@ TEST_P(Translation, IsTranslatedRatherThanCopied) {
   for (const auto& [key, text] : AsMap(*table))
     if (englishTexts.count(key) && englishTexts.at(key) == text) ++same;
   // Loanwords ("OK", "Support", "Score") may match; most texts must not.
-  EXPECT_LT(same, kKeys.size() / 5) << same << " texts are the English ones";
+  EXPECT_LT(same, GameKeys().size() / 5) << same << " texts are the English ones";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StringTable, testing::ValuesIn(LanguageCodes()), TestName);

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "game/common/Tags.h"
+#include "game/localisation/LanguageManager.h"
 #include "game/match/GameController.h"
 #include "game/match/PinCleanup.h"
 #include "game/match/ScoreBoardData.h"
@@ -55,6 +56,8 @@ struct MatchFlow {
       auto* b = e.CreateObject("BowlingBall");
       b->SetTag(Pindrake::Tags::bowlingBall);
       ball = b->AddComponent<BallStub>();
+      // The messages' texts come from the string table (English on this device).
+      e.CreateObject("LanguageManager")->AddComponent<Pindrake::LanguageManager>();
       Pindrake::BuildMatchObjects(e);
     });
     t->LoadSceneImmediately("match");

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/common/Tags.h"
+#include "game/common/WorldTextKeys.h"
 #include "game/match/GameController.h"
 #include "game/match/ScoreBoardCalculator.h"
 #include "game/match/ScoreBoardLayout.h"
@@ -131,8 +132,8 @@ TEST(ScoreBoardRender, BoardsOfTenthFramesAndOfFourBowlers) {
 
 TEST(ScoreBoardRender, FinalScoreAndPerfectGameMessages) {
   struct Case { std::vector<int> balls; const char* file; const char* message; };
-  const Case cases[] = {{k297, "message-final-score.png", "Message FINAL SCORE"},
-                        {std::vector<int>(12, 10), "message-perfect-game.png", "Message PERFECT GAME!"}};
+  const Case cases[] = {{k297, "message-final-score.png", Pindrake::WorldTextKeys::finalScore},
+                        {std::vector<int>(12, 10), "message-perfect-game.png", Pindrake::WorldTextKeys::perfectGame}};
   for (const Case& c : cases) {
     BoardScene s(1);
     REQUIRE_GL(s.scene);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/common/WorldTextKeys.h"
+
 namespace assetgen::fonts {
 
 namespace {
@@ -41,11 +43,15 @@ const std::vector<FontSpec>& FontCatalogue() {
       {"Japanese", MenuHanzi(), {"ja"}},
       {"Korean", {{kNanumGothicBold, kCjkPixels, kHangulEmbolden}, {kDejaVuBold, kCjkPixels}}, {"ko"}},
       {"Chinese", MenuHanzi(), {"zh-CHS"}},
-      // In-world 3D text: scores and marks, plus localised labels in any language.
+      // In-world 3D text: scores and marks, and the messages in every language
+      // (only their glyphs, not the pages', keep the atlas small).
       {"Scoreboard",
        {{kDejaVuBold, kLatinPixels}, {kDroidFallback, kCjkPixels, kCjkEmbolden}, {kNanumGothicBold, kCjkPixels, kHangulEmbolden}},
        {"*"},
-       false},
+       {Pindrake::WorldTextKeys::all.begin(), Pindrake::WorldTextKeys::all.end()},
+       false,
+       false,
+       "\u00B0"},  // the aim readout's degrees
   };
   return catalogue;
 }

@@ -17,7 +17,12 @@ struct FontSpec {
   std::string name;               // asset name under FontAtlases/
   std::vector<FaceSpec> faces;    // first face that has a character draws it; the first sets the line metrics
   std::vector<std::string> tables;// language codes whose string tables must be covered; "*" = every table
+  std::vector<std::string> keys = {};  // only these keys' texts of those tables; empty = every key
   bool perResolution = true;      // one variant per resolution suffix, else a single unsuffixed font
+  // Latin-1 and the whole basic alphabet of a script in use, where a face has
+  // them; a font cut for a few known texts goes without.
+  bool alphabets = true;
+  std::string alsoRequired = {};  // characters it draws beyond ASCII and the tables' texts
 };
 
 // Resolution levels of the 2D stage: asset suffix and resource scale.

@@ -10,7 +10,7 @@ namespace assetgen::fonts {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> ReadStringTableValues(const fs::path& file) {
+StringTable ReadStringTable(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read string table " + file.string());
   std::stringstream buffer;
@@ -27,13 +27,19 @@ std::vector<std::string> ReadStringTableValues(const fs::path& file) {
   const auto result = doc.load_buffer(body.data(), body.size());
   if (!result) throw std::runtime_error("string table is not valid XML: " + file.string() + " (" + result.description() + ")");
 
-  std::vector<std::string> values;
-  for (const auto& node : doc.select_nodes("//data/value")) values.emplace_back(node.node().child_value());
-  return values;
+  // As the game reads them: a missing name or value reads "ERROR", the last of several values wins.
+  StringTable entries;
+  for (const auto& found : doc.select_nodes("//data")) {
+    const pugi::xml_node data = found.node();
+    std::string value = "ERROR";
+    for (pugi::xml_node v = data.child("value"); v; v = v.next_sibling("value")) value = v.child_value();
+    entries.push_back({data.attribute("name") ? data.attribute("name").value() : "ERROR", value});
+  }
+  return entries;
 }
 
-std::map<std::string, std::vector<std::string>> ReadAllStringTables(const fs::path& sourceAssets) {
-  std::map<std::string, std::vector<std::string>> tables;
+std::map<std::string, StringTable> ReadAllStringTables(const fs::path& sourceAssets) {
+  std::map<std::string, StringTable> tables;
   const fs::path folder = sourceAssets / "Localisation";
   if (!fs::is_directory(folder)) throw std::runtime_error("no Localisation folder under " + sourceAssets.string());
   static const std::string prefix = "Language.";
@@ -41,7 +47,7 @@ std::map<std::string, std::vector<std::string>> ReadAllStringTables(const fs::pa
     if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
     const std::string stem = entry.path().stem().string();
     if (stem.size() <= prefix.size() || stem.compare(0, prefix.size(), prefix) != 0) continue;
-    tables[stem.substr(prefix.size())] = ReadStringTableValues(entry.path());
+    tables[stem.substr(prefix.size())] = ReadStringTable(entry.path());
   }
   return tables;
 }

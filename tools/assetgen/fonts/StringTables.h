@@ -8,12 +8,18 @@
 
 namespace assetgen::fonts {
 
-// Every value text of one table file. Throws when the file is missing or
-// is not a readable table.
-std::vector<std::string> ReadStringTableValues(const std::filesystem::path& file);
+struct TableEntry {
+  std::string key;
+  std::string value;
+};
+using StringTable = std::vector<TableEntry>;
 
-// Language code -> value texts, for every Localisation/Language.<code>.xml
-// under the committed assets folder.
-std::map<std::string, std::vector<std::string>> ReadAllStringTables(const std::filesystem::path& sourceAssets);
+// Every entry of one table file. Throws when the file is missing or is not a
+// readable table.
+StringTable ReadStringTable(const std::filesystem::path& file);
+
+// Language code -> entries, for every Localisation/Language.<code>.xml under
+// the committed assets folder.
+std::map<std::string, StringTable> ReadAllStringTables(const std::filesystem::path& sourceAssets);
 
 }  // namespace assetgen::fonts
