@@ -249,3 +249,21 @@ TEST(MessagesInEveryLanguage, ComeFromTheTableAndEveryCharacterHasAGlyphInThe3DF
     }
   }
 }
+
+TEST(MessagesOnScreen, AMessageOnScreenWhenTheWindowTurnsToPortraitShrinksToTheNewView) {
+  LaneGame game("German", {1280, 720});
+  game.m.Tap(game.m.PageAs<InGameHelpPage>()->helpPanel->Button());
+  game.m.t.Frames(20);
+  ASSERT_TRUE(game.controller().animPlaying) << "the let's-bowl message is on screen";
+  game.m.t->screen.width = 540;
+  game.m.t->screen.height = 960;
+  int frames = 0;
+  for (; game.controller().animPlaying && frames < 600; ++frames) {
+    game.m.t.Frames(1);
+    if (!game.controller().curAnimObject) break;
+    for (const glm::vec3& p : ScreenCorners(game.camera(), *game.controller().curAnimObject))
+      ASSERT_TRUE(p.x >= 0.0f && p.x <= 540.0f && p.y >= 0.0f && p.y <= 960.0f)
+          << "frame " << frames << " after the turn: " << p.x << ", " << p.y;
+  }
+  EXPECT_GT(frames, 30) << "the message played on after the turn";
+}
