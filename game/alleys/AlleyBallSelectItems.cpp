@@ -17,7 +17,7 @@ namespace Pindrake {
 namespace {
 
 constexpr float kStartAboveStatistics = 1.2f;  // in button heights
-constexpr float kTitleSetFromBottom = 2.25f;   // in button heights
+constexpr float kTitleSetFromBottom = 1.6f;    // in button heights, leaving room for the ball's name
 constexpr float kInGameResumeY = -1.5f;        // in button heights
 
 engine::ui::Button* AddButton(MenuMain& root, engine::ui::Node& set, const char* key,

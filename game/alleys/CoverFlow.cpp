@@ -1,5 +1,6 @@
 #include "game/alleys/CoverFlow.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/Engine.h"
@@ -98,6 +99,7 @@ void CoverFlow::SwipeInput() {
       if (CheckSelection(touch.position)) {
         _swipePhase = SwipePhase::SelectedMenu;
         _startSwipePosition = touch.position;
+        _flicked = false;
       }
       break;
     case engine::TouchPhase::Moved:
@@ -116,8 +118,17 @@ void CoverFlow::SwipeInput() {
   }
 }
 
+float CoverFlow::SwipeThresholdPixels() const {
+  const auto& screen = engine().screen;
+  return _swipeThreshold * static_cast<float>(std::min(screen.width, screen.height));
+}
+
 void CoverFlow::SwipeRecogniser(const engine::Touch& touch) {
-  switch (SwipeStep(_startSwipePosition, touch.position, _swipeThreshold)) {
+  // One tile a flick: a long drag would otherwise overshoot the tile the player aimed at.
+  if (_flicked) return;
+  const CoverFlowStep step = SwipeStep(_startSwipePosition, touch.position, SwipeThresholdPixels());
+  if (step != CoverFlowStep::None) _flicked = true;
+  switch (step) {
     case CoverFlowStep::Right: SwipeResponse(SwipeDirectionCustom::Right); break;
     case CoverFlowStep::Left: SwipeResponse(SwipeDirectionCustom::Left); break;
     case CoverFlowStep::None: break;

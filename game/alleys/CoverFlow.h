@@ -15,8 +15,8 @@ struct Touch;
 
 namespace Pindrake {
 
-// A row of preview tiles picked through a camera: a sideways drag that starts
-// on a tile moves the row one tile per threshold, the tile that comes to rest
+// A row of preview tiles picked through a camera: a sideways flick that starts
+// on a tile moves the row one tile, however long it is; the tile that comes to rest
 // in the middle is the choice and is written to the preferences at once.
 // The ball and alley carousels are members that differ in the keys they write,
 // their middle test and whether the tile in front turns to the camera.
@@ -43,7 +43,7 @@ class CoverFlow : public engine::Component {
   glm::vec3 _itemSpacing{-10.0f, 0.0f, 0.0f};
   glm::vec3 _offSet{0.0f};
   float _moveTime = 8.0f;
-  float _swipeThreshold = 60.0f;                 // pixels
+  float _swipeThreshold = 0.04f;                 // share of the screen's shorter side a flick travels
   engine::GameObject* _currentCamera = nullptr;  // found by tag when not set
 
   bool DisableMove = false;
@@ -75,6 +75,8 @@ class CoverFlow : public engine::Component {
   int queuedLeft() const { return _moveQueueLeft; }
   int queuedRight() const { return _moveQueueRight; }
   bool currentlyMoving() const { return _currentlyMoving; }
+  // The flick distance in pixels on the present screen.
+  float SwipeThresholdPixels() const;
   SwipePhase swipePhase() const { return _swipePhase; }
 
  protected:
@@ -99,6 +101,7 @@ class CoverFlow : public engine::Component {
   bool _currentlyMoving = false;
   glm::vec2 _startSwipePosition{0.0f};
   SwipePhase _swipePhase = SwipePhase::Ended;
+  bool _flicked = false;  // the touch on the row has made its one move
   bool _started = false;
 };
 

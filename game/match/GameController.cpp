@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "game/common/JSONKeys.h"
 #include "game/common/MessageNames.h"
 #include "game/common/SaveDataTags.h"
 #include "game/common/Tags.h"
@@ -14,6 +15,8 @@
 #include "game/match/ScoreBoardCalculator.h"
 #include "game/match/ScoreBoardData.h"
 #include "game/opponents/AIController.h"
+#include "game/opponents/PlayerProfile.h"
+#include "game/opponents/SurvivalPosition.h"
 #include "game/opponents/SurvivalResult.h"
 #include "game/throw/AudioAccess.h"
 #include "game/throw/PinManager.h"
@@ -32,6 +35,9 @@ void GameController::Awake() {
   // The computer bowler, player 1 of a survival match, hears the turn
   // operations this object is sent.
   if (_survival) gameObject().AddComponent<AIController>();
+  if (_survival)
+    if (const auto profile = Utilities::PlayerProfile(e, SurvivalPosition::Checked(e).Current()))
+      _opponentName = profile->value(JSONKeys::image, std::string());
 }
 
 void GameController::Start() {
@@ -121,6 +127,13 @@ void GameController::LoadAnimationsAfterFrame() {
 
 void GameController::LoadPlayerText(int playerNum) {
   if (curAnimObject) engine().Destroy(curAnimObject);
+  // The computer opponent (the second bowler) is called by its name.
+  if (_survival && playerNum == 2 && nameText && !_opponentName.empty()) {
+    curAnimObject = nameText(engine(), _opponentName);
+    animPlaying = true;
+    SetPageVisible(false);
+    return;
+  }
   curAnimObject = Show(playerText);
   if (playerNum >= 1 && playerNum <= 4) curNumText[0] = Show(playerNumberText[static_cast<size_t>(playerNum - 1)]);
   animPlaying = true;

@@ -23,6 +23,8 @@ class GameController : public engine::Component, public FrameClosedListener {
   // Message templates, set by the scene.
   MessageTemplate letsBowlText, perfectText, scoreText, spareText, strikeText, turkeyText, playerText;
   std::array<MessageTemplate, 4> playerNumberText;  // player1Text ... player4Text
+  // A bowler announced by name (the survival opponent) instead of by number.
+  std::function<engine::GameObject*(engine::Engine&, const std::string&)> nameText;
   std::array<MessageTemplate, 10> numText;          // num0Text ... num9Text
 
   // Live message objects.
@@ -83,6 +85,7 @@ class GameController : public engine::Component, public FrameClosedListener {
   bool ComputerIsBowling() const;
 
   bool _survival = false;
+  std::string _opponentName;  // the survival opponent, as its profile names it
   bool _skipTouchSpent = false;  // the touch on screen has already skipped a message
 };
 

@@ -25,6 +25,7 @@ constexpr float kKeysGap = 6.0f;       // points above and below the keys
 
 void HelpPage::Start() {
   PageWidgets::AddScrimOverPlay(root(), *this);
+  heading = PageWidgets::AddHeading(root(), *this, "MenuHelp");
   helpPanel = Add<HelpPanel>(root(), HelpType::SinglePlayer);
   const auto& back = root().backRecord();
   const bool fromMenus = back.DoesStackContain(ZorPageType::TitlePage);
@@ -52,6 +53,11 @@ void HelpPage::Start() {
   const float panelHalf = 0.5f * helpPanel->Button().height() * helpPanel->scale.y;
   helpPanel->SetPosition(0.0f, top - panelHalf);
   const float panelBottom = helpPanel->y() - panelHalf;
+  if (keys && helpPanel->scale.x < 1.0f) {
+    // As wide as the panel above it, now that the panel has its size.
+    keys->RemoveFromParent();
+    keys = keyboardHelp = Add<KeyboardHelp>(root(), helpPanel->Button().width() * helpPanel->scale.x);
+  }
   if (keys) keys->SetPosition(0.0f, panelBottom - 0.5f * keysRoom);
   homeButton->SetPosition(0.0f, panelBottom - keysRoom - h);
   socialMenuItems->SetPosition(0.0f, homeButton->y() - kSocialDrop * h);
@@ -61,7 +67,8 @@ void HelpPage::Start() {
 }
 
 float HelpPage::PanelTop() const {
-  const float top = 0.5f * root().stage().heightPoints() - kPanelBelowTop;
+  // Under the heading, which stands level with the back button.
+  const float top = std::min(0.5f * root().stage().heightPoints() - kPanelBelowTop, PageWidgets::BelowHeading(root()));
   const BackButton probe(root());
   const auto& back = probe.Button();
   const float backLeft = probe.x() - 0.5f * back.width(), backBottom = probe.y() - 0.5f * back.height();

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/menus/ZorPage.h"
 
 namespace Pindrake {
@@ -19,6 +20,7 @@ class HelpPage : public ZorPage {
   void HandelPauseInGameButtonRelease();
   void HandleExtraBackButtonRelease();
 
+  engine::ui::Label* heading = nullptr;
   HelpPanel* helpPanel = nullptr;
   engine::ui::Button* homeButton = nullptr;
   SocialMenuItems* socialMenuItems = nullptr;

@@ -34,6 +34,7 @@ void InfoPage::Start() {
 
   socialMenuItems = Add<SocialMenuItems>(root());
   socialMenuItems->SetPosition(0.0f, mainButtonContainer->y() - kSocialDrop * rateGame->height());
+  heading = PageWidgets::AddHeading(root(), *this, "HeadingInfo");
   Add<BackButton>(root());
 }
 

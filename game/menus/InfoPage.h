@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/menus/ZorPage.h"
 
 namespace Pindrake {
@@ -18,6 +19,7 @@ class InfoPage : public ZorPage {
   void HandleRateGameButtonRelease();
   void HandleStatisticsButtonRelease();
 
+  engine::ui::Label* heading = nullptr;
   engine::ui::Node* mainButtonContainer = nullptr;
   SocialMenuItems* socialMenuItems = nullptr;
   engine::ui::Button* help = nullptr;

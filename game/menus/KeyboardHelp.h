@@ -3,19 +3,21 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/Sprite.h"
 
 namespace Pindrake {
 
 class MenuMain;
 
-// The keys of the desktop game, a title over one line per key group, centred
-// on the node and at most `maxWidth` points wide.
+// The keys of the desktop game, a title over one line per key group, on a
+// panel of their own centred on the node and at most `maxWidth` points wide.
 class KeyboardHelp : public engine::ui::Node {
  public:
   KeyboardHelp(MenuMain& root, float maxWidth);
-  // The block's full height in points at scale 1.
+  // The panel's full height in points at scale 1.
   float blockHeight() const { return _height; }
 
+  engine::ui::Sprite* background = nullptr;
   std::vector<engine::ui::Label*> lines;  // the title first
 
  private:

@@ -6,6 +6,7 @@
 
 #include "engine/text/BitmapFont.h"
 #include "engine/ui/Stage.h"
+#include "game/menus/BackButton.h"
 #include "game/menus/MenuMain.h"
 
 namespace Pindrake::PageWidgets {
@@ -14,13 +15,26 @@ namespace {
 // Button text stays clear of the pill's rounded ends.
 constexpr float kButtonTextWidth = 0.82f;
 constexpr glm::vec4 kScrimColour{0.01f, 0.03f, 0.08f, 0.55f};
+constexpr float kHeadingScale = 1.15f;
+constexpr float kHeadingClearance = 6.0f;  // points between the heading and the back button
+constexpr float kUnderHeading = 4.0f;      // points between the heading row and the content
+
+// Where the back button stands on this stage, its centre and size.
+struct BackSpot {
+  glm::vec2 centre, size;
+};
+BackSpot BackButtonSpot(MenuMain& root) {
+  const BackButton probe(root);
+  const auto& b = probe.Button();
+  return {probe.position + b.position, {b.width(), b.height()}};
+}
 
 bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Marks and small kana that must not begin a line.
 bool MayNotStartLine(std::string_view rest) {
-  static const std::vector<std::string_view> closers = {"、", "。", "・", "ー", "っ", "ゃ", "ゅ", "ょ", "ッ", "ャ", "ュ", "ョ",
-                                                   "）", "」", "，", "！", "？", "…"};
+  static const std::vector<std::string_view> closers = {"、", "。", "・", "ー", "っ", "ゃ", "ゅ", "ょ", "ッ",
+                                                        "ャ", "ュ", "ョ", "）", "」", "，", "！", "？", "…"};
   return std::any_of(closers.begin(), closers.end(), [&](std::string_view c) { return rest.substr(0, c.size()) == c; });
 }
 
@@ -30,7 +44,8 @@ std::unique_ptr<engine::ui::Sprite> MakeSprite(const MenuMain& root, const std::
   return std::make_unique<engine::ui::Sprite>(root.Element(element), root.resourceScale());
 }
 
-std::unique_ptr<engine::ui::Button> MakeIconButton(const MenuMain& root, const std::string& up, const std::string& down) {
+std::unique_ptr<engine::ui::Button> MakeIconButton(const MenuMain& root, const std::string& up,
+                                                   const std::string& down) {
   auto button = std::make_unique<engine::ui::Button>(root.Element(up), root.Element(down), root.resourceScale());
   button->name = up;
   return button;
@@ -42,7 +57,8 @@ std::unique_ptr<engine::ui::Button> MakePauseButton(const MenuMain& root) {
   auto button = MakeIconButton(root, "ButtonPause", "ButtonPause");
   button->downSprite().colour = kPressedTint;
   const auto& stage = root.stage();
-  button->SetPosition(stage.widthPoints() * 0.5f - 0.55f * button->width(), stage.heightPoints() * 0.5f - button->height());
+  button->SetPosition(stage.widthPoints() * 0.5f - 0.55f * button->width(),
+                      stage.heightPoints() * 0.5f - button->height());
   return button;
 }
 
@@ -128,7 +144,10 @@ void WrapToWidth(engine::ui::Label& label, float maxWidth) {
   while (lo < hi) {
     const size_t mid = (lo + hi) / 2;
     const auto [first, second] = halves(mid);
-    if (first >= second) hi = mid; else lo = mid + 1;
+    if (first >= second)
+      hi = mid;
+    else
+      lo = mid + 1;
   }
   std::string best;
   float bestWidth = 0.0f;
@@ -144,6 +163,28 @@ void WrapToWidth(engine::ui::Label& label, float maxWidth) {
   }
   if (!best.empty()) label.SetText(best);
   FitWidth(label, maxWidth);
+}
+
+engine::ui::Label* AddHeading(MenuMain& root, engine::ui::Node& page, const std::string& key) {
+  return AddHeadingText(root, page, root.GetString(key));
+}
+
+engine::ui::Label* AddHeadingText(MenuMain& root, engine::ui::Node& page, const std::string& text) {
+  auto label = MakeLabel(root, text);
+  label->name = "Heading";
+  label->colour = kMenuButtonTextColour;
+  label->scale = glm::vec2(kHeadingScale);
+  const BackSpot back = BackButtonSpot(root);
+  // Centred on the screen, so as wide as twice the room left of the back button.
+  const float room = 2.0f * (back.centre.x - 0.5f * back.size.x - kHeadingClearance);
+  FitWidth(*label, room);
+  label->SetPosition(0.0f, back.centre.y);
+  return page.AddChild(std::move(label));
+}
+
+float BelowHeading(MenuMain& root) {
+  const BackSpot back = BackButtonSpot(root);
+  return back.centre.y - 0.5f * back.size.y - kUnderHeading;
 }
 
 void FitWidth(engine::ui::Label& label, float maxWidth) {

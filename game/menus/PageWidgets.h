@@ -21,7 +21,8 @@ inline constexpr glm::vec4 kMenuButtonTextColour{0.0f, 1.0f, 0.0f, 1.0f};
 inline constexpr glm::vec4 kPanelTextColour{0.0f, 0.0f, 1.0f, 1.0f};
 
 std::unique_ptr<engine::ui::Sprite> MakeSprite(const MenuMain& root, const std::string& element);
-std::unique_ptr<engine::ui::Button> MakeIconButton(const MenuMain& root, const std::string& up, const std::string& down);
+std::unique_ptr<engine::ui::Button> MakeIconButton(const MenuMain& root, const std::string& up,
+                                                   const std::string& down);
 // The pause button of the pages over play ("ButtonPause", darkened while
 // held), in the screen's top right corner.
 std::unique_ptr<engine::ui::Button> MakePauseButton(const MenuMain& root);
@@ -41,7 +42,8 @@ std::unique_ptr<engine::ui::Sprite> MakeScrim(const MenuMain& root);
 // Lays the scrim on `page` when it is opened over a game (from the pause page).
 void AddScrimOverPlay(const MenuMain& root, engine::ui::Node& page);
 // Text in the general font, or another of the root's fonts by name.
-std::unique_ptr<engine::ui::Label> MakeLabel(const MenuMain& root, const std::string& text, const std::string& font = {});
+std::unique_ptr<engine::ui::Label> MakeLabel(const MenuMain& root, const std::string& text,
+                                             const std::string& font = {});
 // Text on a panel, in the panel text colour.
 std::unique_ptr<engine::ui::Label> MakePanelLabel(const MenuMain& root, const std::string& text);
 // Breaks a label that is too wide into two balanced lines (at a space, or
@@ -49,6 +51,14 @@ std::unique_ptr<engine::ui::Label> MakePanelLabel(const MenuMain& root, const st
 void WrapToWidth(engine::ui::Label& label, float maxWidth);
 // Shrinks the label (keeping its proportions) so it is at most `maxWidth` points wide.
 void FitWidth(engine::ui::Label& label, float maxWidth);
+
+// A page's heading: the text of `key`, centred at the top level with the back
+// button and narrowed to stay clear of it on both sides.
+engine::ui::Label* AddHeading(MenuMain& root, engine::ui::Node& page, const std::string& key);
+// The same with a text made by the page.
+engine::ui::Label* AddHeadingText(MenuMain& root, engine::ui::Node& page, const std::string& text);
+// The stage y under the heading row (and the back button), where a page's content may begin.
+float BelowHeading(MenuMain& root);
 
 }  // namespace PageWidgets
 }  // namespace Pindrake

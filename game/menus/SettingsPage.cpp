@@ -20,6 +20,10 @@ constexpr float kLabelScale = 0.85f;
 constexpr float kLabelGap = 0.55f;     // rail widths left of the rail's centre
 constexpr float kLabelMargin = 14.0f;  // points kept clear of the panel's left edge
 constexpr float kRowDrop = 0.7f;       // the icon row, panel heights below the panel's centre
+constexpr float kValueScale = 0.65f;
+constexpr float kValueDrop = 0.9f;  // the per cent readout, knob heights under its rail
+// A finger on a rail: the knob's height round it, and a few points past its ends.
+constexpr float kRailSlack = 6.0f;
 }  // namespace
 
 void SettingsPage::Start() {
@@ -34,7 +38,12 @@ void SettingsPage::Start() {
   SetSliderFromSaveData(SaveDataTags::sfxVolume, *slideSound, *slideButtonSound);
   labelMusic = AddSliderLabel("LabelMusic", *slideMusic);
   labelSound = AddSliderLabel("LabelSoundFX", *slideSound);
-  panelContainer->SetPosition(0.0f, kPanelY);
+  valueMusic = AddValueLabel(*slideMusic);
+  valueSound = AddValueLabel(*slideSound);
+  ShowValues();
+  heading = PageWidgets::AddHeading(root(), *this, "HeadingSettings");
+  // Under the heading, and low enough on a short stage that the icon row stays on it.
+  panelContainer->SetPosition(0.0f, std::min(kPanelY, PageWidgets::BelowHeading(root()) - 0.5f * h));
 
   secondaryMenuItems = Add<SecondaryMenuItems>(root(), ZorPageType::SettingPage,
                                                std::initializer_list<SecondaryItems>{SecondaryItems::Info});
@@ -61,6 +70,40 @@ engine::ui::Label* SettingsPage::AddSliderLabel(const std::string& key, const en
   PageWidgets::FitWidth(*label, x + 0.5f * background->width() - kLabelMargin);
   label->SetPosition(x, rail.y() + 0.5f * rail.height());
   return panelContainer->AddChild(std::move(label));
+}
+
+engine::ui::Label* SettingsPage::AddValueLabel(const engine::ui::Sprite& rail) {
+  auto label = PageWidgets::MakePanelLabel(root(), "");
+  label->scale = glm::vec2(kValueScale);
+  label->SetPosition(rail.x(), rail.y() - kValueDrop * slideButtonMusic->height());
+  return panelContainer->AddChild(std::move(label));
+}
+
+void SettingsPage::ShowValues() {
+  auto percent = [this](const char* key) {
+    return std::to_string(static_cast<int>(std::lround(100.0f * engine().prefs.GetFloat(key)))) + "%";
+  };
+  if (valueMusic) valueMusic->SetText(percent(SaveDataTags::trackVolume));
+  if (valueSound) valueSound->SetText(percent(SaveDataTags::sfxVolume));
+}
+
+bool SettingsPage::OnRail(glm::vec2 stagePoint, const engine::ui::Sprite& rail, const engine::ui::Button& knob) const {
+  const glm::vec2 p = panelContainer->StageToLocal(stagePoint);
+  const float halfWidth = 0.5f * rail.width() + kRailSlack;
+  const float halfHeight = 0.5f * std::max(rail.height(), knob.height());
+  return std::abs(p.x - rail.x()) <= halfWidth && std::abs(p.y - rail.y()) <= halfHeight;
+}
+
+bool SettingsPage::OnTouchBegan(const engine::ui::StageTouch& touch) {
+  if (!slideMusic || moveButtonMusic || moveButtonSound) return false;
+  if (OnRail(touch.position, *slideMusic, *slideButtonMusic))
+    moveButtonMusic = true;
+  else if (OnRail(touch.position, *slideSound, *slideButtonSound))
+    moveButtonSound = true;
+  else
+    return false;
+  HandleMultiTouch({{touch.fingerId, touch.position, engine::TouchPhase::Moved}});
+  return false;  // the knob or the page still takes the touch as before
 }
 
 SettingsPage::Travel SettingsPage::TravelOf(const engine::ui::Sprite& slider, const engine::ui::Button& sliderButton) {
@@ -107,6 +150,7 @@ void SettingsPage::HandleMultiTouch(const std::vector<engine::ui::StageTouch>& t
       if (ended) moveButtonSound = false;
     }
   }
+  ShowValues();
 }
 
 void SettingsPage::RestartMusic() {

@@ -31,6 +31,8 @@ class SettingsPage : public ZorPage {
   void SetSliderFromSaveData(const std::string& key, const engine::ui::Sprite& slider,
                              engine::ui::Button& sliderButton);
 
+  // A touch on a rail takes its knob there, as though the knob had been pressed.
+  bool OnTouchBegan(const engine::ui::StageTouch& touch) override;
   void OnTouchMoved(const engine::ui::StageTouch& touch) override { HandleMultiTouch({touch}); }
   void OnTouchEnded(const engine::ui::StageTouch& touch) override { HandleMultiTouch({touch}); }
   void OnTouchCanceled(const engine::ui::StageTouch& touch) override { HandleMultiTouch({touch}); }
@@ -43,6 +45,9 @@ class SettingsPage : public ZorPage {
   engine::ui::Label* labelSound = nullptr;
   engine::ui::Sprite* slideSound = nullptr;
   engine::ui::Button* slideButtonSound = nullptr;
+  engine::ui::Label* heading = nullptr;
+  engine::ui::Label* valueMusic = nullptr;  // the volume in per cent, under its rail
+  engine::ui::Label* valueSound = nullptr;
   SecondaryMenuItems* secondaryMenuItems = nullptr;
   bool moveButtonMusic = false;
   bool moveButtonSound = false;
@@ -56,6 +61,9 @@ class SettingsPage : public ZorPage {
   static Travel TravelOf(const engine::ui::Sprite& slider, const engine::ui::Button& sliderButton);
   engine::ui::Button* AddSlider(float y, engine::ui::Sprite*& rail, void (SettingsPage::*press)());
   engine::ui::Label* AddSliderLabel(const std::string& key, const engine::ui::Sprite& rail);
+  engine::ui::Label* AddValueLabel(const engine::ui::Sprite& rail);
+  void ShowValues();
+  bool OnRail(glm::vec2 stagePoint, const engine::ui::Sprite& rail, const engine::ui::Button& knob) const;
   void RestartMusic();
 };
 

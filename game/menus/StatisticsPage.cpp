@@ -23,8 +23,10 @@ bool WideGapAfter(size_t line) { return line == 1 || line == 4 || line == 6; }
 void StatisticsPage::Start() {
   PageWidgets::AddScrimOverPlay(root(), *this);
   Add<BackButton>(root());
+  heading = PageWidgets::AddHeading(root(), *this, "MenuStatistics");
   background = AddChild(PageWidgets::MakeSprite(root(), "BackgroundPanel"));
-  background->SetPosition(0.0f, 0.0f);
+  // In the middle, or lower where the heading needs the room.
+  background->SetPosition(0.0f, std::min(0.0f, PageWidgets::BelowHeading(root()) - 0.5f * background->height()));
   SetupStrings();
   SetupLabel();
 

@@ -23,6 +23,7 @@ class StatisticsPage : public ZorPage {
   void ResetStrings();
   void ResetLabel();
 
+  engine::ui::Label* heading = nullptr;
   engine::ui::Sprite* background = nullptr;
   engine::ui::Button* reset = nullptr;
   std::vector<engine::ui::Label*> label;

@@ -1,6 +1,11 @@
 #include "game/opponents/SurvivalModePage.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 #include "engine/Engine.h"
+#include "engine/ui/Stage.h"
 #include "game/common/SaveDataTags.h"
 #include "game/menus/Analytics.h"
 #include "game/menus/BackButton.h"
@@ -14,6 +19,20 @@
 #include "game/throw/Audio.h"
 
 namespace Pindrake {
+
+namespace {
+constexpr const char* kDifficultyKeys[] = {"DifficultyEasy", "DifficultyMedium", "DifficultyHard", "DifficultyExpert"};
+constexpr float kDifficultyScale = 0.7f;
+constexpr float kGap = 5.0f;           // points between the parts of the page, top to bottom
+constexpr float kBottomMargin = 4.0f;  // points under the icon row
+constexpr float kRowDrop = 1.6f;       // the icon row, start button heights under it
+constexpr float kVsAcross = 0.3f;      // the Vs sticker, panel widths right of the front panel's centre
+constexpr float kVsDown = 0.39f;       // and panel heights below it
+std::string Replace(std::string text, const std::string& mark, const std::string& with) {
+  if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), with);
+  return text;
+}
+}  // namespace
 
 SurvivalModePage::SurvivalModePage(MenuMain& root) : ZorPage(root) {
   name = "SurvivalModePage";
@@ -29,7 +48,7 @@ void SurvivalModePage::Start() {
   secondaryMenuItems =
       Add<SecondaryMenuItems>(root(), ZorPageType::SurvivalModePage,
                               std::initializer_list<SecondaryItems>{SecondaryItems::Settings, SecondaryItems::Info});
-  secondaryMenuItems->position.y = mainButtonContainer->y() - 3.5f * h;
+  secondaryMenuItems->position.y = mainButtonContainer->y() + startGame->y() - kRowDrop * h;
   // Coming from the result of a won game there is no way back to it.
   if (!root().backRecord().DoesStackContain(ZorPageType::GameOverPP)) {
     auto* back = Add<BackButton>(root());
@@ -60,36 +79,63 @@ void SurvivalModePage::SetupMainMenuButtons() {
   startGame->AddReleaseHandler([this](engine::ui::Button&) { HandleStartGameButtonRelease(); });
 }
 
+float SurvivalModePage::AddHeadings(int challengers, int difficultyLevel) {
+  std::string title = Replace(root().GetString("LabelChallengerOf"), "{0}", std::to_string(level + 1));
+  heading = PageWidgets::AddHeadingText(root(), *this, Replace(title, "{1}", std::to_string(challengers)));
+  const int d = std::clamp(difficultyLevel, 0, static_cast<int>(std::size(kDifficultyKeys)) - 1);
+  auto line = PageWidgets::MakePanelLabel(
+      root(), root().GetString("LabelDifficulty") + ": " + root().GetString(kDifficultyKeys[static_cast<size_t>(d)]));
+  line->scale = glm::vec2(kDifficultyScale);
+  line->anchor = {0.5f, 1.0f};
+  PageWidgets::FitWidth(*line, root().stage().widthPoints() - 2.0f * kGap);
+  line->SetPosition(0.0f, PageWidgets::BelowHeading(root()));
+  difficulty = AddChild(std::move(line));
+  return difficulty->y() - difficulty->height() - kGap;
+}
+
 void SurvivalModePage::SetupSurvivalPanels() {
   const auto position = SurvivalPosition::Checked(engine());
   const auto& order = position.order;
   level = position.level;
   if (position.Current().empty()) return;
-  const float y = mainButtonContainer->y() + 2.5f * startGame->height();
+  const int d = engine().prefs.GetInt(SaveDataTags::survivalDifficulty);
+  const float top = AddHeadings(static_cast<int>(order.size()), d);
+  // The front panel fills what the headings above and the start button and
+  // icons below leave; on a short stage it shrinks.
+  const float h = startGame->height();
+  const float bottom = -0.5f * root().stage().heightPoints() + kBottomMargin;
+  const float below = kGap + (0.5f + kRowDrop) * h + 0.5f * PageWidgets::MakeSprite(root(), "ButtonSettings")->height();
+  const float panelHeight = PageWidgets::MakeSprite(root(), "BackgroundPanel")->height();
+  const float fit = std::min(1.0f, (top - bottom - below) / panelHeight);
+  // On a tall stage the room left over is shared above and below, not all left at the bottom.
+  const float spare = std::max(0.0f, top - bottom - below - fit * panelHeight);
+  const float y = top - 0.5f * spare - 0.5f * fit * panelHeight;
   const auto at = [&](int index) { return order[static_cast<size_t>(index)]; };
   if (level > 0) {
-    AddPanel(at(level - 1), -kSideX, y, kSideScale);
-    if (level + 1 < static_cast<int>(order.size())) AddPanel(at(level + 1), kSideX, y, kSideScale);
+    AddPanel(at(level - 1), -kSideX, y, kSideScale * fit);
+    if (level + 1 < static_cast<int>(order.size())) AddPanel(at(level + 1), kSideX, y, kSideScale * fit);
   } else if (order.size() > 1) {
-    AddPanel(at(1), kSideX, y, kSideScale);
+    AddPanel(at(1), kSideX, y, kSideScale * fit);
   }
-  AddPanel(at(level), 0.0f, y, 1.0f);
-  if (survivalModePanel.empty()) return;
-  const SurvivalModePanel* first = survivalModePanel.front();
+  auto* front = AddPanel(at(level), 0.0f, y, fit);
+  // The start button under the front panel.
+  mainButtonContainer->position.y = y - 0.5f * fit * panelHeight - kGap - 0.5f * h - startGame->y();
+  if (!front) return;
   Vs = AddChild(PageWidgets::MakeSprite(root(), "Vs"));
-  Vs->position = first->VSPosition();
+  Vs->position =
+      front->position + fit * glm::vec2(kVsAcross * front->background->width(), -kVsDown * front->background->height());
 }
 
 SurvivalModePanel* SurvivalModePage::AddPanel(const std::string& id, float x, float y, float scale) {
   const auto profile = Utilities::PlayerProfile(engine(), id);
   if (!profile) return nullptr;
-  const int difficulty = std::clamp(engine().prefs.GetInt(SaveDataTags::survivalDifficulty), 0,
-                                    Utilities::kProfileDifficulties - 1);
+  const int difficulty =
+      std::clamp(engine().prefs.GetInt(SaveDataTags::survivalDifficulty), 0, Utilities::kProfileDifficulties - 1);
   auto* panel = Add<SurvivalModePanel>(root(), *profile, difficulty);
   panel->SetPosition(x, y);
   panel->scale = glm::vec2(scale);
   panel->name = id;
-  if (scale < 1.0f) panel->ShadeBack();
+  if (x != 0.0f) panel->ShadeBack();
   survivalModePanel.push_back(panel);
   return panel;
 }

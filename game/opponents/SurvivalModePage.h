@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/menus/ZorPage.h"
 
@@ -37,10 +38,14 @@ class SurvivalModePage : public ZorPage {
   SecondaryMenuItems* secondaryMenuItems = nullptr;
   engine::ui::Sprite* Vs = nullptr;
   engine::ui::Button* startGame = nullptr;
+  engine::ui::Label* heading = nullptr;     // which challenger of how many
+  engine::ui::Label* difficulty = nullptr;  // under the heading
   int level = 0;
 
  private:
   SurvivalModePanel* AddPanel(const std::string& id, float x, float y, float scale);
+  // The heading and the difficulty line; returns the stage y under them.
+  float AddHeadings(int challengers, int difficultyLevel);
 };
 
 }  // namespace Pindrake

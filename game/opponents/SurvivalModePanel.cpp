@@ -1,5 +1,6 @@
 #include "game/opponents/SurvivalModePanel.h"
 
+#include "game/alleys/AlleyBallNames.h"
 #include "game/common/JSONKeys.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
@@ -7,6 +8,9 @@
 namespace Pindrake {
 
 namespace {
+constexpr float kLineWidth = 0.92f;       // of the panel's width
+constexpr float kBesidePortrait = 0.56f;  // of the panel's width, left of the portrait
+constexpr float kBallNameWidth = 0.44f;
 std::string Text(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 }  // namespace
 
@@ -28,14 +32,21 @@ SurvivalModePanel::SurvivalModePanel(MenuMain& root, const nlohmann::json& profi
   from = AddLine(root, root.GetString("LabelFrom") + ": " + Text(profile[JSONKeys::from]), top - kLineStep);
   average = AddLine(root, root.GetString("LabelAverage") + ": " + Text(profile[JSONKeys::averageScore][difficulty]),
                     top - 2 * kLineStep);
-  myAlley = AddLine(root, root.GetString("LabelAlley") + ": " + Text(profile[JSONKeys::favouriteAlley]), top - 3 * kLineStep);
+  myAlley = AddLine(root,
+                    root.GetString("LabelAlley") + ": " +
+                        AlleyBallNames::AlleyNameFromProfile(root, Text(profile[JSONKeys::favouriteAlley])),
+                    top - 3 * kLineStep);
   myBall = AddLine(root, root.GetString("LabelBall") + ":", top - 4 * kLineStep);
+  // The lower lines stay left of the portrait.
+  PageWidgets::FitWidth(*myAlley, kBesidePortrait * w);
   ball = panelContainer->AddChild(PageWidgets::MakeSprite(root, profile[JSONKeys::ballImage].get<std::string>()));
   ball->SetPosition(-0.25f * w, myBall->y() - 0.7f * ball->height());
   const float ballY = ball->y() - 0.65f * ball->height();
-  auto label = PageWidgets::MakeLabel(root, Text(profile[JSONKeys::ballOfChoice]));
+  auto label =
+      PageWidgets::MakeLabel(root, AlleyBallNames::OpponentBallName(root, Text(profile[JSONKeys::ballOfChoice])));
   label->scale = glm::vec2(fontScaling);
   label->colour = ballColor;
+  PageWidgets::FitWidth(*label, kBallNameWidth * w);
   label->SetPosition(-0.25f * w, ballY);
   bowlingBall = panelContainer->AddChild(std::move(label));
 }
@@ -45,12 +56,15 @@ engine::ui::Label* SurvivalModePanel::AddLine(MenuMain& root, const std::string&
   line->scale = glm::vec2(fontScaling);
   line->anchor = fontAnchor;
   line->colour = fontColor;
+  PageWidgets::FitWidth(*line, kLineWidth * background->width());
   line->SetPosition(-0.46f * background->width(), y);
   return panelContainer->AddChild(std::move(line));
 }
 
 void SurvivalModePanel::ShadeBack() {
   if (shade) return;
+  // Half hidden behind the front panel, a side panel's cut-off lines would only confuse.
+  for (auto* line : {age, from, average, myAlley, myBall, bowlingBall}) line->visible = false;
   shade = panelContainer->AddChild(PageWidgets::MakeSprite(_root, kBacking));
   shade->alpha = kShadeAlpha;
 }

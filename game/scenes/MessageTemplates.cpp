@@ -1,6 +1,7 @@
 #include "game/scenes/MessageTemplates.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -99,6 +100,13 @@ void SetupMessageTemplates(GameController& c) {
                    {kFinalScoreCaptionHeight, {1.0f, 1.0f, 1.0f, 1.0f}, MessageAnimation::PopAndHold(kFinalScoreHold)});
   c.playerText = KeyedMessage(WorldTextKeys::player, scene::kPlayerCaptionPosition,
                               {5.0f, {0.9f, 0.95f, 1.0f, 1.0f}, MessageAnimation::PopAndFade(kMessageHold)});
+  // The survival opponent's name, where the player caption would stand.
+  c.nameText = [](engine::Engine& e, const std::string& name) {
+    std::string shown = name;
+    for (char& ch : shown) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return MakeText(e, "Message " + shown, shown, scene::kPlayerCaptionPosition,
+                    {5.0f, {0.9f, 0.95f, 1.0f, 1.0f}, MessageAnimation::PopAndFade(kMessageHold), kMessageMaxWidth});
+  };
   for (int i = 0; i < 4; ++i) {
     c.playerNumberText[static_cast<size_t>(i)] = [i](engine::Engine& e) {
       return MakeText(e, "Message player " + std::to_string(i + 1), std::to_string(i + 1), scene::kPlayerNumberPosition,

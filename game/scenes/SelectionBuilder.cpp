@@ -20,6 +20,7 @@
 #include "game/alleys/LevelSelectCoverFlow.h"
 #include "game/alleys/TextureBowlingBall.h"
 #include "game/common/Tags.h"
+#include "game/scenes/MenuBackdrop.h"
 #include "game/scenes/SelectionSceneValues.h"
 
 namespace Pindrake {
@@ -52,6 +53,8 @@ engine::GameObject* MakeCamera(engine::Engine& e, engine::GameObject* selection,
   auto* l = light->AddComponent<engine::Light>();
   l->color = glm::vec3(1.0f);
   l->ambientColor = glm::vec3(0.45f);
+  // The menus' wallpaper, behind the farthest tiles.
+  AddMenuBackdrop(e, object, kBackdropDistance);
   return object;
 }
 
@@ -83,8 +86,9 @@ void AddBallTiles(engine::Engine& e, engine::GameObject* row) {
     auto* look = tile->AddComponent<engine::MeshRenderer>();
     look->mesh = mesh;
     look->sharedMaterial = material;
-    // Turned so the skin's face looks at the viewer.
-    tile->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    // The skin's +z looks at the viewer, tipped forward so a drilled ball
+    // shows its finger holes and the thumb hole below them.
+    tile->SetRotation(glm::angleAxis(glm::radians(kBallTileTip), glm::vec3(1, 0, 0)));
     tile->AddComponent<engine::SphereCollider>(kBallTileRadius);
     tile->AddComponent<ItemID>(name);
   }

@@ -93,30 +93,51 @@ TEST(CoverFlow, StartsOnTheStoredChoiceOrOnTileZeroForAnUnknownOne) {
   }
 }
 
-TEST(CoverFlow, ADragMovesOneTilePerThresholdAndWritesTheChoiceWhenTheRowRests) {
+TEST(CoverFlow, EachFlickMovesOneTileWhateverItsLengthAndTheRowWritesTheChoiceWhenItRests) {
   TestEngine t;
+  t->screen.width = 540;
+  t->screen.height = 960;
   t->prefs.SetInt(PreferenceKeys::bowlingBallInUse, 10);
   SelectionRows rows(t);
   rows.Show();
-  const float threshold = rows.balls->_swipeThreshold;
+  // Pixels dragged on the ball in front, and in how many moves of the finger.
+  struct Case {
+    float dx;
+    int steps;
+    int tilesOn;  // along the row: a finger swiping left brings the next tile in
+  };
+  const Case cases[] = {{-60.0f, 4, 1},   {-250.0f, 8, 1}, {250.0f, 2, -1}, {60.0f, 12, -1},
+                        {-500.0f, 30, 1}, {-8.0f, 4, 0},   {6.0f, 2, 0}};
+  int expected = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << " px in " << c.steps << " moves");
+    rows.Drag(rows.ScreenPoint(*TileInMiddle(*rows.balls)), c.dx, c.steps);
+    EXPECT_LE(rows.balls->queuedLeft() + rows.balls->queuedRight(), 1) << "one move at most";
+    rows.Settle();
+    expected += c.tilesOn;
+    EXPECT_EQ(rows.balls->selectedItem(), expected);
+    EXPECT_EQ(TileInMiddle(*rows.balls), rows.balls->items()[static_cast<size_t>(expected)]);
+    EXPECT_EQ(InUse(t, PreferenceKeys::bowlingBallInUse), expected);
+    EXPECT_FALSE(engine::GetTextBool(t->prefs, PreferenceKeys::bowlingBallMoving));
+    EXPECT_FALSE(rows.balls->currentlyMoving());
+  }
 
-  // 3.5 thresholds to the right on the ball in front: three moves back along the row.
-  rows.Drag(rows.ScreenPoint(*TileInMiddle(*rows.balls)), 3.5f * threshold, 35);
-  EXPECT_EQ(engine::GetTextBool(t->prefs, PreferenceKeys::bowlingBallMoving), true);
-  EXPECT_EQ(rows.balls->queuedRight() + (10 - rows.balls->selectedItem()), 3) << "three moves queued or made";
+  // A flick on the alley in front moves a theme on; the ball row stays.
+  rows.Drag(rows.ScreenPoint(*TileInMiddle(*rows.alleys)), -250.0f);
   rows.Settle();
-  EXPECT_EQ(rows.balls->selectedItem(), 7);
-  EXPECT_EQ(TileInMiddle(*rows.balls), rows.balls->items()[7]);
-  EXPECT_EQ(InUse(t, PreferenceKeys::bowlingBallInUse), 7);
-  EXPECT_FALSE(engine::GetTextBool(t->prefs, PreferenceKeys::bowlingBallMoving));
-  EXPECT_FALSE(rows.balls->currentlyMoving());
+  EXPECT_EQ(InUse(t, PreferenceKeys::alleyInUse), 1);
+  EXPECT_EQ(TileInMiddle(*rows.alleys), rows.alleys->items()[1]);
+  EXPECT_EQ(rows.balls->selectedItem(), expected);
 
-  // Two to the left on the alley in front: two themes on. The ball row stays.
-  rows.Drag(rows.ScreenPoint(*TileInMiddle(*rows.alleys)), -2.2f * threshold);
+  // On a bigger screen the same share of it is a flick; a twitch of a few pixels is not.
+  t->screen.width = 1080;
+  t->screen.height = 2520;
   rows.Settle();
+  for (float dx : {-10.0f, -60.0f}) {
+    rows.Drag(rows.ScreenPoint(*TileInMiddle(*rows.alleys)), dx);
+    rows.Settle();
+  }
   EXPECT_EQ(InUse(t, PreferenceKeys::alleyInUse), 2);
-  EXPECT_EQ(TileInMiddle(*rows.alleys), rows.alleys->items()[2]);
-  EXPECT_EQ(rows.balls->selectedItem(), 7);
 }
 
 TEST(CoverFlow, ATouchThatBeginsOffTheTilesMovesNothing) {
@@ -127,7 +148,7 @@ TEST(CoverFlow, ATouchThatBeginsOffTheTilesMovesNothing) {
   // Above the alley row, and at the very bottom of the screen, over the middle tiles.
   const float x = rows.ScreenPoint(*TileInMiddle(*rows.balls)).x;
   for (glm::vec2 start : {glm::vec2(x, float(t->screen.height) - 5.0f), glm::vec2(x, 5.0f)}) {
-    rows.Drag(start, -4.0f * rows.balls->_swipeThreshold);
+    rows.Drag(start, -4.0f * rows.balls->SwipeThresholdPixels());
     rows.Settle();
     EXPECT_EQ(rows.balls->selectedItem(), 10);
     EXPECT_EQ(rows.alleys->selectedItem(), 0);

@@ -45,22 +45,25 @@ Row* RowOf(MenuScenes& m, int child) {
   return Selection(m)->children()[static_cast<size_t>(child)]->GetComponent<Row>();
 }
 
-// Drags the tile in the middle of a row `tiles` tiles on (negative: back), as a finger would.
+// Flicks the row `tiles` times, one tile each (negative: back), as a finger would.
 void SwipeRow(MenuScenes& m, CoverFlow& row, int tiles) {
   const auto* camera = Selection(m)->children()[2]->GetComponent<engine::Camera>();
-  const auto* tile = row.items()[static_cast<size_t>(row.selectedItem())];
-  const glm::vec2 from(camera->WorldToScreenPoint(tile->position()));
-  // A finger swiping left brings the next tile in.
-  const float dx = -1.1f * row._swipeThreshold * float(tiles);
-  const int steps = 4 * std::abs(tiles);
-  m.t->input.Push({engine::InputEvent::Type::TouchDown, 0, from});
-  m.t.Frames(1);
-  for (int k = 1; k <= steps; ++k) {
-    m.t->input.Push({engine::InputEvent::Type::TouchMove, 0, from + glm::vec2(dx * float(k) / float(steps), 0.0f)});
+  for (int n = 0; n < std::abs(tiles); ++n) {
+    const auto* tile = row.items()[static_cast<size_t>(row.selectedItem())];
+    const glm::vec2 from(camera->WorldToScreenPoint(tile->position()));
+    // A finger swiping left brings the next tile in.
+    const float dx = (tiles > 0 ? -3.0f : 3.0f) * row.SwipeThresholdPixels();
+    constexpr int kSteps = 4;
+    m.t->input.Push({engine::InputEvent::Type::TouchDown, 0, from});
     m.t.Frames(1);
+    for (int k = 1; k <= kSteps; ++k) {
+      m.t->input.Push({engine::InputEvent::Type::TouchMove, 0, from + glm::vec2(dx * float(k) / kSteps, 0.0f)});
+      m.t.Frames(1);
+    }
+    m.t->input.Push({engine::InputEvent::Type::TouchUp, 0, from + glm::vec2(dx, 0.0f)});
+    m.t.RunFor(0.6f);
   }
-  m.t->input.Push({engine::InputEvent::Type::TouchUp, 0, from + glm::vec2(dx, 0.0f)});
-  m.t.RunFor(1.5f);
+  m.t.RunFor(1.0f);
 }
 
 engine::ui::Button& BackOf(MenuScenes& m) {

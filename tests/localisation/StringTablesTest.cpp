@@ -24,7 +24,14 @@ const std::vector<std::string> kKeys{
     "MenuResumeGame", "MenuStart", "MenuStatistics", "MenuSupport",
     // The first-game tips and the keys on the help page.
     "CoachDragBall", "CoachAimTurn", "CoachThrow", "CoachSkip", "LabelTitleKeys", "KeysSlide", "KeysAimSwitch",
-    "KeysAim", "KeysThrow", "KeysWindow"};
+    "KeysAim", "KeysThrow", "KeysWindow",
+    // Page headings, the names of the alleys, the balls' patterns and the opponents' balls, the challenger and difficulty.
+    "HeadingSettings", "HeadingInfo", "AlleyClassic", "AlleyNeptune", "AlleyCraft", "AlleySweet", "AlleyThrone",
+    "AlleyMayanTemple", "AlleyNightCity", "AlleyTheGate", "AlleySnow", "AlleyInvasion", "BallSolid", "BallPearl",
+    "BallMarble", "BallSwirl", "BallStripes", "BallZigzag", "BallHelix", "BallSparkle", "BallTwoTone", "BallDots",
+    "BallNebula", "BallCamo", "BallPlanet", "BallCrackle", "BallFacets", "BallTieDye", "BallTeapotSpecial",
+    "BallBubblegumRocket", "BallTimberline", "BallPearlDiver", "BallCrownJewel", "BallSaucerCore", "LabelChallengerOf",
+    "LabelDifficulty", "DifficultyEasy", "DifficultyMedium", "DifficultyHard", "DifficultyExpert"};
 
 // With the in-world messages' keys.
 std::vector<std::string> GameKeys() {

@@ -1,6 +1,9 @@
 // The settings page's two sliders, dragged by real touches through the stage.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Stage.h"
 #include "engine/ui/UISystem.h"
@@ -149,4 +152,43 @@ TEST(SettingsPage, FromThePausePageTheMusicComesBackAsTheGamesAndBackReturnsTher
   m.PressKey(engine::Key::Escape);
   m.Settle();
   EXPECT_EQ(m.page(), ZorPageType::InGamePausePage);
+}
+
+TEST(SettingsPage, ATapOnARailTakesItsKnobThereAndStoresTheVolumeItShows) {
+  struct Case {
+    const char* name;
+    bool music;
+    float along;  // of the knob's travel, from its left end
+  };
+  const Case cases[] = {{"music, a quarter", true, 0.25f},
+                        {"music, near the right", true, 0.9f},
+                        {"sound, near the left", false, 0.1f},
+                        {"sound, three quarters", false, 0.75f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuScenes m;
+    auto* page = OpenSettings(m, 0.5f, 0.5f);
+    ASSERT_NE(page, nullptr);
+    const engine::ui::Sprite& rail = c.music ? *page->slideMusic : *page->slideSound;
+    const engine::ui::Button& knob = c.music ? *page->slideButtonMusic : *page->slideButtonSound;
+    const float travel = rail.width() - knob.width();
+    const float x = rail.x() - 0.5f * travel + c.along * travel;
+    m.TapAt(page->panelContainer->LocalToStage({x, rail.y()}));
+    m.t.Frames(2);
+    const char* key = c.music ? SaveDataTags::trackVolume : SaveDataTags::sfxVolume;
+    const char* other = c.music ? SaveDataTags::sfxVolume : SaveDataTags::trackVolume;
+    EXPECT_NEAR(m.t->prefs.GetFloat(key), c.along, 1e-3f);
+    EXPECT_FLOAT_EQ(m.t->prefs.GetFloat(other), 0.5f);
+    EXPECT_NEAR(knob.x(), x, 1e-3f);
+    const auto* value = c.music ? page->valueMusic : page->valueSound;
+    EXPECT_EQ(value->text(), std::to_string(static_cast<int>(std::lround(100.0f * c.along))) + "%");
+    EXPECT_FALSE(page->moveButtonMusic || page->moveButtonSound) << "released";
+  }
+  // A tap on the panel away from the rails moves nothing.
+  MenuScenes m;
+  auto* page = OpenSettings(m, 0.5f, 0.5f);
+  m.TapAt(page->panelContainer->LocalToStage({page->slideMusic->x(), 0.0f}));
+  m.t.Frames(2);
+  EXPECT_FLOAT_EQ(m.t->prefs.GetFloat(SaveDataTags::trackVolume), 0.5f);
+  EXPECT_FLOAT_EQ(m.t->prefs.GetFloat(SaveDataTags::sfxVolume), 0.5f);
 }

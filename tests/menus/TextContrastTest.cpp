@@ -12,14 +12,13 @@
 #include "engine/render/Image.h"
 #include "engine/text/BitmapFont.h"
 #include "game/menus/PageWidgets.h"
+#include "game/opponents/SurvivalModePanel.h"
 #include "support/TestEngine.h"
 
 namespace {
 
 float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
-float RelativeLuminance(glm::vec3 c) {
-  return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
-}
+float RelativeLuminance(glm::vec3 c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
 float Contrast(glm::vec3 a, glm::vec3 b) {
   const float la = RelativeLuminance(a), lb = RelativeLuminance(b);
   return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
@@ -73,6 +72,12 @@ TEST(TextContrast, LabelColoursReadOnThePanelsAndButtonsTheySitOn) {
   const Pair pairs[] = {
       {"panel text", Pindrake::PageWidgets::kPanelTextColour, "BackgroundPanel", {0.08f, 0.06f}, {0.92f, 0.94f}, 4.5f},
       {"button text", Pindrake::PageWidgets::kMenuButtonTextColour, "MenuButton", {0.15f, 0.3f}, {0.85f, 0.7f}, 4.5f},
+      {"opponent's ball",
+       Pindrake::SurvivalModePanel::ballColor,
+       "BackgroundPanel",
+       {0.08f, 0.06f},
+       {0.92f, 0.94f},
+       4.5f},
   };
   for (const char* font : {"Posterboy", "German", "Japanese", "Korean", "Russian"}) {
     for (const char* suffix : {"_Scale1", "_Scale2", "_Scale4"}) {

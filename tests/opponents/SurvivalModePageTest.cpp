@@ -40,7 +40,8 @@ TEST(SurvivalModePage, ShowsTheBeatenOpponentLeftTheCurrentInFrontAndTheNextRigh
   };
   const Case cases[] = {
       {0, {{0.0f, kBaseOrder[0]}, {SurvivalModePage::kSideX, kBaseOrder[1]}}},
-      {2, {{-SurvivalModePage::kSideX, kBaseOrder[1]}, {0.0f, kBaseOrder[2]}, {SurvivalModePage::kSideX, kBaseOrder[3]}}},
+      {2,
+       {{-SurvivalModePage::kSideX, kBaseOrder[1]}, {0.0f, kBaseOrder[2]}, {SurvivalModePage::kSideX, kBaseOrder[3]}}},
       {5, {{-SurvivalModePage::kSideX, kBaseOrder[4]}, {0.0f, kBaseOrder[5]}}},
   };
   for (const auto& c : cases) {
@@ -48,10 +49,17 @@ TEST(SurvivalModePage, ShowsTheBeatenOpponentLeftTheCurrentInFrontAndTheNextRigh
     auto* page = OpenAt(m, c.level, 1);
     ASSERT_NE(page, nullptr) << c.level;
     EXPECT_EQ(PanelsByX(*page), c.panels) << c.level;
-    // The opponent to play now is added last, in front, at full size.
+    // The opponent to play now is added last, in front, the largest: at full
+    // size or a little less where the stage is short.
     ASSERT_FALSE(page->survivalModePanel.empty());
-    EXPECT_EQ(page->survivalModePanel.back()->name, kBaseOrder[static_cast<size_t>(c.level)]);
-    EXPECT_EQ(page->survivalModePanel.back()->scale, glm::vec2(1.0f));
+    const auto* front = page->survivalModePanel.back();
+    EXPECT_EQ(front->name, kBaseOrder[static_cast<size_t>(c.level)]);
+    EXPECT_GE(front->scale.x, 0.85f);
+    EXPECT_LE(front->scale.x, 1.0f);
+    for (const auto* panel : page->survivalModePanel)
+      if (panel != front) {
+        EXPECT_LT(panel->scale.x, front->scale.x);
+      }
     EXPECT_TRUE(engine::ArrayPrefs::GetBool(m.t->prefs, SaveDataTags::survivialMode));
     ASSERT_NE(page->Vs, nullptr);
     // Every picture is there: no element or atlas went missing.

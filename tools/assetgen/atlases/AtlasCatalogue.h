@@ -76,6 +76,7 @@ inline const std::vector<AtlasEntry>& AtlasCatalogue() {
            {"ButtonPlayVsDown", 88, 44, "ButtonPlayVs"},
            {"ButtonPause", 44, 44},
            {"BackgroundPanel", 260, 300},
+           {"BackgroundPanelShort", 260, 96},
            {"SliderRail", 120, 14},
            {"SliderDot", 28, 28},
            {"SliderDotDown", 28, 28, "SliderDot"},

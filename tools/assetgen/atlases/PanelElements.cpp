@@ -57,6 +57,7 @@ void DrawDivider(Picture& p) {
 
 void AddPanelElements(ArtBook& book) {
   book["BackgroundPanel"] = DrawPanel;
+  book["BackgroundPanelShort"] = DrawPanel;
   book["SliderRail"] = DrawSliderRail;
   book["Divider"] = DrawDivider;
 }

@@ -9,6 +9,8 @@ nlohmann::json MenuTextPalette() {
       {{"authored", {0.0, 0.0, 1.0, 1.0}}, {"fill", {0.78, 0.89, 1.0, 1.0}}, {"outline", {0.01, 0.03, 0.1, 0.9}}},
       // Button text, on the deep blue pill: warm white.
       {{"authored", {0.0, 1.0, 0.0, 1.0}}, {"fill", {1.0, 0.98, 0.9, 1.0}}, {"outline", {0.02, 0.07, 0.22, 0.9}}},
+      // A name to pick out on a panel (an opponent's ball): a warm coral red.
+      {{"authored", {1.0, 0.0, 0.0, 1.0}}, {"fill", {1.0, 0.52, 0.46, 1.0}}, {"outline", {0.12, 0.02, 0.03, 0.9}}},
   });
 }
 

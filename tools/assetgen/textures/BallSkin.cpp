@@ -66,11 +66,11 @@ Rgba Glitter(const Rgba& base, const Rgba& glint, const Vec3& p, uint32_t seed, 
 
 Rgba Evaluate(const BallSkin& s, const Vec3& p) {
   switch (s.pattern) {
-    case BallPattern::Solid:
-      return Speckle(s.a, p, s.seed, 0.05f);
+    case BallPattern::Solid: return Speckle(s.a, p, s.seed, 0.05f);
     case BallPattern::Pearl: {
       const Vec3 q = p * 1.6f * s.scale;
-      const Vec3 warp(Fbm3(q, s.seed, 3), Fbm3(q + Vec3(5.2f), s.seed + 1u, 3), Fbm3(q + Vec3(1.7f, 9.2f, 3.1f), s.seed + 2u, 3));
+      const Vec3 warp(Fbm3(q, s.seed, 3), Fbm3(q + Vec3(5.2f), s.seed + 1u, 3),
+                      Fbm3(q + Vec3(1.7f, 9.2f, 3.1f), s.seed + 2u, 3));
       const float n = Fbm3(q + warp * 1.5f, s.seed + 3u, 4);
       Rgba c = Mix(s.a, s.b, Smoothstep(-0.3f, 0.35f, n));
       const float sheen = std::pow(Clamp01(std::sin(n * 9.0f) * 0.5f + 0.5f), 6.0f);
@@ -79,7 +79,8 @@ Rgba Evaluate(const BallSkin& s, const Vec3& p) {
     case BallPattern::Marble: {
       // Warped parallel layers give long flowing veins, as in cut stone.
       const Vec3 q = p * s.scale;
-      const Vec3 warp(Fbm3(q * 1.5f, s.seed, 4), Fbm3(q * 1.5f + Vec3(5.1f), s.seed + 1u, 4), Fbm3(q * 1.5f + Vec3(9.7f), s.seed + 2u, 4));
+      const Vec3 warp(Fbm3(q * 1.5f, s.seed, 4), Fbm3(q * 1.5f + Vec3(5.1f), s.seed + 1u, 4),
+                      Fbm3(q * 1.5f + Vec3(9.7f), s.seed + 2u, 4));
       const float t1 = glm::dot(q, Vec3(0.8f, 0.5f, 0.3f)) * 2.2f + 1.6f * Fbm3(q * 1.2f + warp * 1.3f, s.seed + 3u, 5);
       const float t2 = glm::dot(q, Vec3(-0.3f, 0.6f, 0.75f)) * 3.5f + 2.0f * Fbm3(q * 2.0f + warp, s.seed + 4u, 5);
       const float vein = std::pow(1.0f - std::abs(std::sin(t1 * kPi)), 12.0f);
@@ -90,7 +91,8 @@ Rgba Evaluate(const BallSkin& s, const Vec3& p) {
     case BallPattern::Swirl: {
       const AxisCoords ac = AroundAxis(p, s.axis);
       const float twist = 2.5f * s.scale;
-      const float phase = (float(s.count) * ac.angle + twist * ac.height * kPi) / kTau + 0.25f * Fbm3(p * 1.5f, s.seed, 3);
+      const float phase =
+          (float(s.count) * ac.angle + twist * ac.height * kPi) / kTau + 0.25f * Fbm3(p * 1.5f, s.seed, 3);
       const float arm = Band(phase, 0.04f);
       Rgba c = Mix(s.a, s.b, arm);
       const float f = phase - std::floor(phase);
@@ -247,6 +249,28 @@ Canvas PaintBallSkin(const BallSkin& skin) {
     out = BallSkinColor(skin, p);
   });
   return canvas;
+}
+
+const char* BallPatternNameKey(BallPattern pattern) {
+  switch (pattern) {
+    case BallPattern::Solid: return "BallSolid";
+    case BallPattern::Pearl: return "BallPearl";
+    case BallPattern::Marble: return "BallMarble";
+    case BallPattern::Swirl: return "BallSwirl";
+    case BallPattern::Stripes: return "BallStripes";
+    case BallPattern::Zigzag: return "BallZigzag";
+    case BallPattern::Helix: return "BallHelix";
+    case BallPattern::Sparkle: return "BallSparkle";
+    case BallPattern::TwoTone: return "BallTwoTone";
+    case BallPattern::Dots: return "BallDots";
+    case BallPattern::Nebula: return "BallNebula";
+    case BallPattern::Camo: return "BallCamo";
+    case BallPattern::Planet: return "BallPlanet";
+    case BallPattern::Crackle: return "BallCrackle";
+    case BallPattern::Facets: return "BallFacets";
+    case BallPattern::TieDye: return "BallTieDye";
+  }
+  return "BallSolid";
 }
 
 std::string BallSkinPath(int number) {

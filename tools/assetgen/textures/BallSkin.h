@@ -35,11 +35,11 @@ struct BallSkin {
   BallPattern pattern = BallPattern::Solid;
   Rgba a{0.0f}, b{0.0f}, c{0.0f};  // body, second colour, accent
   uint32_t seed = 1;
-  float scale = 1.0f;  // pattern frequency
-  int count = 6;  // stripes, arms, spots...
+  float scale = 1.0f;           // pattern frequency
+  int count = 6;                // stripes, arms, spots...
   Vec3 axis{0.0f, 1.0f, 0.0f};  // orientation of banded patterns
-  bool drilled = false;  // finger and thumb holes, so a plain ball shows its roll
-  bool rainbow = false;  // stripes: every band its own hue instead of a and b
+  bool drilled = false;         // finger and thumb holes, so a plain ball shows its roll
+  bool rainbow = false;         // stripes: every band its own hue instead of a and b
 };
 
 // The 72 skins, in skin-number order.
@@ -52,5 +52,9 @@ Canvas PaintBallSkin(const BallSkin& skin);
 
 // "BallSkins/ball00" .. "BallSkins/ball71".
 std::string BallSkinPath(int number);
+
+// The string-table key of a pattern's name ("BallPearl"); the game names a
+// skin by it and its place among the skins of that pattern.
+const char* BallPatternNameKey(BallPattern pattern);
 
 }  // namespace assetgen::textures
