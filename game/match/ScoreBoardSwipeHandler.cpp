@@ -91,6 +91,9 @@ void ScoreBoardSwipeHandler::HandleSwipe() {
       }
       _currentlyMoving = true;
       engine().prefs.SetInt(PreferenceKeys::scoreboardMoving, 1);
+      // One swipe, one board: the rest of this drag turns nothing, or a long
+      // swipe over two boards would come round to where it started.
+      _swipePhase = SwipePhase::Ended;
       break;
     case engine::TouchPhase::Ended: _swipePhase = SwipePhase::Released; break;
     default: break;
@@ -131,9 +134,28 @@ void ScoreBoardSurvival::Start() {
     renderer->sharedMaterial->mainTexture = e.System<engine::TextureCache>().Load(texture);
 }
 
-void CoverPanel::Update() {
+void CoverPanel::Start() {
+  moveLogo = false;
+  if (auto* controller = engine().FindWithTag(Tags::gameController))
+    _gameController = controller->GetComponent<GameController>();
+}
+
+bool CoverPanel::PlayHasBegun() {
   const auto& input = engine().input;
-  if (!moveLogo && input.touchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began) {
+  for (const auto& touch : input.touches())
+    if (touch.phase == engine::TouchPhase::Began) return true;
+  // Keyboard players may never touch the screen.
+  for (int k = 0; k < static_cast<int>(engine::Key::Count); ++k)
+    if (input.GetKeyDown(static_cast<engine::Key>(k))) return true;
+  // A second game skips the help page and its tap: the end of the let's-bowl
+  // message is the start of play then.
+  if (!_gameController) return false;
+  if (_gameController->animPlaying) _openingMessageSeen = true;
+  return _openingMessageSeen && !_gameController->animPlaying;
+}
+
+void CoverPanel::Update() {
+  if (!moveLogo && PlayHasBegun()) {
     StartCoroutine([](CoverPanel* self) -> engine::Routine {
       co_await engine::Seconds(0.5f);
       if (auto* handler = self->engine().FindWithTag(Tags::scoreBoardHandler))

@@ -75,15 +75,22 @@ class ScoreBoardSurvival : public engine::Component {
   void Start() override;
 };
 
-// The panel over the boards when the game opens: the first touch sends it
-// sliding off to the side and, half a second later, lets the boards be swiped.
+// The title card over the boards when the game opens. It slides off to the
+// side once play begins: at the first touch or key, or when the opening
+// message is over, whichever comes first, so no player bowls under it.
+// Half a second after it starts to leave, the boards may be swiped.
 class CoverPanel : public engine::Component {
  public:
   bool moveLogo = false;
   float slideSpeed = 900.0f;   // units per second
   float offScreenX = -600.0f;  // beyond this the panel is put away
-  void Start() override { moveLogo = false; }
+  void Start() override;
   void Update() override;
+
+ private:
+  bool PlayHasBegun();
+  GameController* _gameController = nullptr;
+  bool _openingMessageSeen = false;
 };
 
 }  // namespace Pindrake

@@ -89,6 +89,38 @@ TEST(ScoreBoardDisplay, ASwipeAcrossTheTopQueuesMovesThatWrap) {
   EXPECT_EQ(m.t->prefs.GetInt("ScoreboardMoving"), 0);
 }
 
+TEST(ScoreBoardDisplay, OneSwipeTurnsTheBoardsByOneWhateverItsLength) {
+  // A finger moving left brings on the next bowler's board, moving right the
+  // previous one (round from the first to the last).
+  for (int players : {2, 3}) {
+    for (float length : {60.0f, 100.0f, 160.0f, 240.0f, 400.0f}) {
+      for (float dir : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(std::to_string(players) + " bowlers, " + std::to_string(int(dir * length)) + " px");
+        MatchFlow m(players);
+        auto* swipe = m.t->Find("ScoreBoardHandler")->GetComponent<Pindrake::ScoreBoardSwipeHandler>();
+        // A first touch on the lane sends the title card away and lets the boards turn.
+        m.t->input.Push({engine::InputEvent::Type::TouchDown, 0, {270, 200}});
+        m.t.Frames(2);
+        m.t->input.Push({engine::InputEvent::Type::TouchUp, 0, {270, 200}});
+        m.t.RunFor(1.0f);
+        ASSERT_TRUE(swipe->coverOver);
+        float x = 270.0f - dir * length * 0.5f;
+        m.t->input.Push({engine::InputEvent::Type::TouchDown, 0, {x, 900.0f}});
+        m.t.Frames(1);
+        for (float moved = 0.0f; moved < length; moved += 10.0f) {
+          x += dir * 10.0f;
+          m.t->input.Push({engine::InputEvent::Type::TouchMove, 0, {x, 900.0f}});
+          m.t.Frames(1);
+        }
+        m.t->input.Push({engine::InputEvent::Type::TouchUp, 0, {x, 900.0f}});
+        m.t.RunFor(1.5f);
+        EXPECT_EQ(swipe->selectedItem(), dir < 0.0f ? 1 : players - 1);
+        EXPECT_EQ(m.t->prefs.GetInt("SelectedScoreboard"), swipe->selectedItem());
+      }
+    }
+  }
+}
+
 TEST(ScoreBoardDisplay, AComputerMatchShowsNoNumberOnBoardTwo) {
   MatchFlow m(2, /*survival=*/true);
   EXPECT_EQ(Text(m, "1PlayerName"), "1");
