@@ -18,6 +18,10 @@ glm::vec3 CreateScoreBoardTexts::BallOffset(int slot, int ball) {
 
 glm::vec3 CreateScoreBoardTexts::TotalOffset(int frame) { return {Layout::TotalX(frame), Layout::TotalY(frame), kTextZ}; }
 
+glm::vec3 CreateScoreBoardTexts::FrameNumberOffset(int frame) {
+  return {Layout::FrameNumberX(frame), Layout::FrameNumberY(frame), kTextZ};
+}
+
 engine::GameObject* CreateScoreBoardTexts::Make(const TextTemplate& t, const std::string& name, const glm::vec3& offset,
                                                 const std::string& text) {
   engine::GameObject* o = t ? t(engine()) : engine().CreateObject();
@@ -45,6 +49,8 @@ void CreateScoreBoardTexts::Start() {
   for (; _frameTotalCounter <= 10; ++_frameTotalCounter)
     Make(largeText, p + "Frame" + std::to_string(_frameTotalCounter) + "Total", TotalOffset(_frameTotalCounter), "");
   Make(largeText, p + "FinalScore", {Layout::kFinalScoreX, Layout::kFinalScoreY, kTextZ}, "");
+  for (int frame = 1; frame <= kFrameNumbers; ++frame)
+    Make(numberText, p + "Frame" + std::to_string(frame) + "Number", FrameNumberOffset(frame), std::to_string(frame));
 }
 
 }  // namespace Pindrake

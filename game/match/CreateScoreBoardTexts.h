@@ -11,7 +11,8 @@ namespace engine { class GameObject; }
 namespace Pindrake {
 
 // Makes one scoreboard's 33 named texts (bowler number, ball marks, running
-// totals, final score) where ScoreBoardLayout puts them on the board's panel.
+// totals, final score) where ScoreBoardLayout puts them on the board's panel,
+// and the numbers 1 to 10 over its frames.
 class CreateScoreBoardTexts : public engine::Component {
  public:
   using TextTemplate = std::function<engine::GameObject*(engine::Engine&)>;
@@ -20,8 +21,10 @@ class CreateScoreBoardTexts : public engine::Component {
   int playerRef;
   TextTemplate smallText;  // ball marks
   TextTemplate largeText;  // bowler number, totals, final score
+  TextTemplate numberText;  // the frame numbers
 
   static constexpr int _amountOfTexts = 33;
+  static constexpr int kFrameNumbers = 10;
   static constexpr float kTextZ = -10.0f;  // in front of the face
 
   void Start() override;
@@ -29,6 +32,7 @@ class CreateScoreBoardTexts : public engine::Component {
   // Where a text goes, relative to the panel (a slot n and ball 1 or 2).
   static glm::vec3 BallOffset(int slot, int ball);
   static glm::vec3 TotalOffset(int frame);
+  static glm::vec3 FrameNumberOffset(int frame);
 
  private:
   engine::GameObject* Make(const TextTemplate& t, const std::string& name, const glm::vec3& offset,

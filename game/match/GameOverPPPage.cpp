@@ -16,12 +16,13 @@ namespace Pindrake {
 namespace {
 constexpr int kMaxBowlers = kMostBowlers;
 constexpr float kIconRows[kMaxBowlers] = {1.25f, 0.0f, -1.25f, -2.5f};
-constexpr float kLineScale = 0.7f;
 constexpr float kResultScale = 0.8f;
 constexpr float kNameToScore = 15.0f;      // between a bowler's name and score
 constexpr float kBowlerToBowler = 24.75f;  // between one bowler's score and the next name
-constexpr glm::vec4 kResultColour{1.0f, 0.82f, 0.25f, 1.0f};
+constexpr glm::vec4 kResultColour = GameOverPPPage::kWinnerColour;
 constexpr glm::vec4 kResultOutline{0.02f, 0.04f, 0.12f, 0.9f};
+// The plate's band is a little above the middle of its picture.
+constexpr float kPlateTitleRise = 0.05f;
 }  // namespace
 
 GameOverPPPage::~GameOverPPPage() = default;
@@ -73,6 +74,7 @@ void GameOverPPPage::Start() {
   AddIcons(players, panelW, background->y() - kBowlersDrop * panelH);
   AddScoreLines(scores, panelH, background->y() - kBowlersDrop * panelH);
   AddResult(scores);
+  AddPlateTitle();
 
   if (engine::ArrayPrefs::GetBool(prefs, SaveDataTags::survivialMode)) {
     _survivalPanel = std::make_unique<SurvivalResultPanel>(root(), *this);
@@ -100,10 +102,16 @@ void GameOverPPPage::AddScoreLines(const std::vector<int>& scores, float panelH,
   const float x = icons.empty() ? 0.0f : icons.back()->x() + icons.back()->width();
   const float right = background->x() + 0.5f * background->width();
   float offset = 0.0f;
+  const std::vector<int> winners = Winners(scores);
   for (size_t k = 0; k < strings.size(); ++k) {
     auto line = PageWidgets::MakePanelLabel(root(), strings[k]);
     line->anchor = anchorPoint;
     line->scale = glm::vec2(kLineScale);
+    if (std::find(winners.begin(), winners.end(), static_cast<int>(k / 2)) != winners.end()) {
+      line->colour = kWinnerColour;
+      line->outlineColour = kResultOutline;
+      line->scale = glm::vec2(kWinnerLineScale);
+    }
     PageWidgets::FitWidth(*line, 0.92f * (right - x));
     line->SetPosition(x, panelY + 0.185f * panelH + offset);
     label.push_back(backgroundContainer->AddChild(std::move(line)));
@@ -130,6 +138,17 @@ void GameOverPPPage::AddResult(const std::vector<int>& scores) {
     trophy->SetPosition(icon->x() - 1.25f * icon->width(), icon->y());
     trophies.push_back(trophy);
   }
+}
+
+void GameOverPPPage::AddPlateTitle() {
+  // Across the plate's band, between the flags at its ends; a computer match
+  // hides the plate, and its words with it, for its own.
+  auto title = PageWidgets::MakeLabel(root(), root().GetString("LabelGameOver"));
+  title->colour = PageWidgets::kMenuButtonTextColour;
+  title->scale = glm::vec2(kResultScale);
+  PageWidgets::FitWidth(*title, 0.45f * gameOver->width());
+  title->SetPosition(0.0f, kPlateTitleRise * gameOver->height());
+  plateTitle = gameOver->AddChild(std::move(title));
 }
 
 void GameOverPPPage::SetUpPassAndPlay() {

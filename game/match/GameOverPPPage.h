@@ -20,6 +20,9 @@ class GameOverPPPage : public ZorPage {
   // The bowlers' icons and lines sit this share of the panel below their
   // places round the panel's centre, clear of the winner line above them.
   static constexpr float kBowlersDrop = 0.07f;
+  // The winners' lines stand out: gold, a size up.
+  static constexpr glm::vec4 kWinnerColour{1.0f, 0.82f, 0.25f, 1.0f};
+  static constexpr float kLineScale = 0.7f, kWinnerLineScale = 0.8f;
 
   explicit GameOverPPPage(MenuMain& root);
   ~GameOverPPPage() override;
@@ -48,6 +51,7 @@ class GameOverPPPage : public ZorPage {
   std::vector<int> wonPlayers;
   glm::vec2 anchorPoint{0.0f, 0.5f};
   engine::ui::Label* result = nullptr;
+  engine::ui::Label* plateTitle = nullptr;  // the words on the plate
   // A computer match's run tallies and its Winner or YouLose plate.
   std::vector<engine::ui::Label*> tallies;
   engine::ui::Sprite* survivalPlate = nullptr;
@@ -57,6 +61,7 @@ class GameOverPPPage : public ZorPage {
   void AddIcons(int players, float panelW, float panelY);
   void AddScoreLines(const std::vector<int>& scores, float panelH, float panelY);
   void AddResult(const std::vector<int>& scores);
+  void AddPlateTitle();
   void SetUpPassAndPlay();
   std::unique_ptr<SurvivalResultPanel> _survivalPanel;
 };

@@ -73,9 +73,21 @@ constexpr float TotalY(int frame) { return kTotalY - RowDrop(frame); }
 constexpr Rect NameBox() { return {kGoldLeft, kGoldRight, FrameCell(1).top, FrameCell(1).bottom}; }
 constexpr Rect FinalScoreBox() { return {kGoldLeft, kGoldRight, FrameCell(6).top, FrameCell(6).bottom}; }
 
-// The whole face, a margin round the boxes.
+// The frame's number on a small tab over its box; row 2's tabs stand in the
+// gap between the rows, row 1's in a strip along the top of the face.
+inline constexpr float kNumberTabGap = 1.0f;  // from the box's top to the tab's bottom
+inline constexpr float kNumberTabHalfWidth = 7.0f, kNumberTabHalfHeight = 4.5f;
+constexpr float FrameNumberX(int frame) { return FrameCell(frame).CentreX(); }
+constexpr float FrameNumberY(int frame) { return FrameCell(frame).top + kNumberTabGap + kNumberTabHalfHeight; }
+constexpr Rect FrameNumberBox(int frame) {
+  return {FrameNumberX(frame) + kNumberTabHalfWidth, FrameNumberX(frame) - kNumberTabHalfWidth,
+          FrameNumberY(frame) + kNumberTabHalfHeight, FrameNumberY(frame) - kNumberTabHalfHeight};
+}
+inline constexpr float kNumberStripMargin = 3.0f;  // above row 1's tabs
+
+// The whole face, a margin round the boxes and the frame numbers.
 constexpr Rect Face() {
-  return {FrameCell(1).left + kFaceMargin, kGoldRight - kFaceMargin, FrameCell(1).top + kFaceMargin,
+  return {FrameCell(1).left + kFaceMargin, kGoldRight - kFaceMargin, FrameNumberBox(1).top + kNumberStripMargin,
           FrameCell(6).bottom - kFaceMargin};
 }
 

@@ -121,15 +121,16 @@ void ScoreBoardSwipeHandler::MoveBoards() {
 
 void ScoreBoardSurvival::Start() {
   auto& e = engine();
-  std::string texture = "ScoreBoard";
-  if (e.prefs.GetInt(SaveDataTags::survivialMode) == 1) {
-    const auto order = engine::ArrayPrefs::GetStringArray(e.prefs, SaveDataTags::survivalOrdering);
-    const int level = e.prefs.GetInt(SaveDataTags::survivialModeLevel);
-    if (level >= 0 && level < static_cast<int>(order.size()))
-      if (auto profiles = e.assets.LoadJson(Resource::SurvivalModeProfiles);
-          profiles && profiles->contains(order[static_cast<size_t>(level)]))
-        texture = "Scoreboard_" + (*profiles)[order[static_cast<size_t>(level)]].value(JSONKeys::image, std::string());
-  }
+  // Otherwise the board keeps its bowler's colours, which the scene gave it.
+  if (e.prefs.GetInt(SaveDataTags::survivialMode) != 1) return;
+  std::string texture;
+  const auto order = engine::ArrayPrefs::GetStringArray(e.prefs, SaveDataTags::survivalOrdering);
+  const int level = e.prefs.GetInt(SaveDataTags::survivialModeLevel);
+  if (level >= 0 && level < static_cast<int>(order.size()))
+    if (auto profiles = e.assets.LoadJson(Resource::SurvivalModeProfiles);
+        profiles && profiles->contains(order[static_cast<size_t>(level)]))
+      texture = "Scoreboard_" + (*profiles)[order[static_cast<size_t>(level)]].value(JSONKeys::image, std::string());
+  if (texture.empty()) return;
   if (auto* renderer = GetComponent<engine::MeshRenderer>(); renderer && renderer->sharedMaterial)
     renderer->sharedMaterial->mainTexture = e.System<engine::TextureCache>().Load(texture);
 }

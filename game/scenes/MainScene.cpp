@@ -40,6 +40,7 @@ namespace Layout = ScoreBoardLayout;
 constexpr float kBoardFaceZ = -12.0f;
 constexpr float kMarkHeight = 11.0f;
 constexpr float kLargeHeight = 13.0f;
+constexpr float kFrameNumberHeight = 5.5f;
 // The title card stands this far beyond the face on every side (board units).
 constexpr float kCoverMargin = Pindrake::ScoreBoardLayout::kCoverMargin;
 constexpr float kCoverTitleHeight = 40.0f;
@@ -71,7 +72,8 @@ engine::GameObject* MakeBoard(engine::Engine& e, int number) {
   panel->SetLocalPosition({0.0f, 0.0f, 0.0f});
   // Translucent, so the alley's back wall shows through round the boxes.
   auto face = std::make_shared<engine::Material>(engine::Shader::UnlitTransparent());
-  face->mainTexture = e.System<engine::TextureCache>().Load("ScoreBoard");
+  // In the bowler's colours of the result page.
+  face->mainTexture = e.System<engine::TextureCache>().Load("ScoreBoard" + n);
   auto* backing = e.CreateObject("ScoreBoardFace" + n, board);
   constexpr Layout::Rect kFace = Layout::Face();
   backing->SetLocalPosition({kFace.CentreX(), kFace.CentreY(), kBoardFaceZ});
@@ -82,6 +84,7 @@ engine::GameObject* MakeBoard(engine::Engine& e, int number) {
   auto* texts = board->AddComponent<CreateScoreBoardTexts>(number);
   texts->smallText = BoardText(kMarkHeight, {1.0f, 1.0f, 1.0f, 1.0f});
   texts->largeText = BoardText(kLargeHeight, {1.0f, 0.86f, 0.3f, 1.0f});
+  texts->numberText = BoardText(kFrameNumberHeight, {0.82f, 0.88f, 1.0f, 1.0f});
   if (number == 2) backing->AddComponent<ScoreBoardSurvival>();
   return board;
 }

@@ -14,7 +14,7 @@ namespace {
 // Every key the game looks up.
 const std::vector<std::string> kKeys{
     "LabelAge", "LabelAlley", "LabelAverage", "LabelBall", "LabelBestScore", "LabelCareerAverage",
-    "LabelChallengersDefeated", "LabelComingSoon", "LabelConsecutiveSpares", "LabelConsecutiveStrikes", "LabelFinalScore", "LabelFrom",
+    "LabelChallengersDefeated", "LabelComingSoon", "LabelConsecutiveSpares", "LabelConsecutiveStrikes", "LabelFinalScore", "LabelFrom", "LabelGameOver",
     "LabelHelpCurve", "LabelHelpPracticePin", "LabelHelpScoreboard", "LabelHelpSingleStraight", "LabelHelpStraight",
     "LabelMostGutters", "LabelMostSpares", "LabelMostStrikes", "LabelMusic", "LabelNextChallenger", "LabelPlayer",
     "LabelPlayers", "LabelScore", "LabelSoundFX", "LabelSurvivalScore", "LabelTie", "LabelTitleControls",

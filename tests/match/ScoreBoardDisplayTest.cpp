@@ -30,6 +30,7 @@ TEST(ScoreBoardDisplay, EveryNamedTextHoldsTheGamesMarksAndTotals) {
       {"1Frame9Ball2", "4"},  {"1Frame10Ball1", "X"},  {"1Frame11Ball1", "7"},  {"1Frame12Ball1", "3"},
       {"1Frame1Total", "20"}, {"1Frame2Total", "39"},  {"1Frame3Total", "48"},  {"1Frame4Total", "55"},
       {"1Frame9Total", "90"}, {"1Frame10Total", "110"}, {"1FinalScore", "110"},
+      {"1Frame1Number", "1"}, {"1Frame6Number", "6"},  {"1Frame10Number", "10"},
   };
   for (auto& e : expected) EXPECT_EQ(Text(m, e.name), e.text) << e.name;
   EXPECT_EQ(Text(m, "1Frame10Ball2"), "<missing>") << "the tenth frame has first-ball texts only";

@@ -1,5 +1,6 @@
 // The board's texts and the boxes of its face picture come from one layout:
-// every mark and every total up to 300 must stay inside its own box.
+// every mark, every total up to 300 and every frame number must stay inside
+// its own box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,6 +63,8 @@ std::vector<Slot> Slots(int board) {
   for (int f = 1; f <= 10; ++f) out.push_back({p + "Frame" + std::to_string(f) + "Total", Inset(Layout::FrameCell(f)), totals, true});
   out.push_back({p + "PlayerName", Inset(Layout::NameBox()), {"1", "2", "3", "4"}, true});
   out.push_back({p + "FinalScore", Inset(Layout::FinalScoreBox()), totals, true});
+  for (int f = 1; f <= 10; ++f)
+    out.push_back({p + "Frame" + std::to_string(f) + "Number", Layout::FrameNumberBox(f), {std::to_string(f)}, true});
   return out;
 }
 
@@ -70,6 +73,7 @@ std::vector<Slot> Slots(int board) {
 TEST(ScoreBoardFit, TheBoxesOfTheFaceDoNotOverlapAndStayOnIt) {
   std::vector<Layout::Rect> boxes = {Layout::NameBox(), Layout::FinalScoreBox()};
   for (int f = 1; f <= 10; ++f) boxes.push_back(Layout::FrameCell(f));
+  for (int f = 1; f <= 10; ++f) boxes.push_back(Layout::FrameNumberBox(f));
   const Layout::Rect face = Layout::Face();
   for (size_t a = 0; a < boxes.size(); ++a) {
     EXPECT_TRUE(Inside(boxes[a], face)) << Describe(boxes[a]);

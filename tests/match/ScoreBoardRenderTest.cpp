@@ -3,6 +3,7 @@
 // pictures for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -91,11 +92,12 @@ TEST(ScoreBoardRender, TheFaceIsRoundedAndTheBackWallShowsThroughIt) {
     const float drawn = Luminance(board.Pixel(int(p.x), int(p.y))), bare = Luminance(wall.Pixel(int(p.x), int(p.y)));
     EXPECT_NEAR(drawn, bare, 12.0f) << "corner at " << corner.x << ", " << corner.y;
   }
-  // Along the margin between the rim and the boxes the wall's pattern still
-  // shows: the board's pixels follow the bare wall's.
+  // Along the margin between the rim and the boxes (under the last row; the
+  // frame numbers' tabs line the top) the wall's pattern still shows: the
+  // board's pixels follow the bare wall's.
   std::vector<float> a, b;
   for (float x = f.left - 10.0f; x > f.right + 10.0f; x -= 2.0f) {
-    const glm::vec2 p = s.OnScreen(1, x, f.top - 3.0f);
+    const glm::vec2 p = s.OnScreen(1, x, f.bottom + 3.0f);
     a.push_back(Luminance(board.Pixel(int(p.x), int(p.y))));
     b.push_back(Luminance(wall.Pixel(int(p.x), int(p.y))));
   }
@@ -127,6 +129,20 @@ TEST(ScoreBoardRender, BoardsOfTenthFramesAndOfFourBowlers) {
     for (int dy = -6; dy <= 6; ++dy)
       for (int dx = -6; dx <= 6; ++dx) bright += Luminance(image.Pixel(int(name.x) + dx, int(name.y) + dy)) > 180.0f;
     EXPECT_GT(bright, 8) << "board " << p + 1 << " is in front with its number showing";
+    // Each frame's number shows light on its dark tab.
+    for (int f = 1; f <= 10; ++f) {
+      const Layout::Rect tab = Layout::FrameNumberBox(f);
+      const glm::vec2 a = s.OnScreen(p + 1, tab.left, tab.top), b = s.OnScreen(p + 1, tab.right, tab.bottom);
+      int light = 0, dark = 0;
+      for (int y = int(std::min(a.y, b.y)); y <= int(std::max(a.y, b.y)); ++y)
+        for (int x = int(std::min(a.x, b.x)); x <= int(std::max(a.x, b.x)); ++x) {
+          const float l = Luminance(image.Pixel(x, y));
+          light += l > 170.0f;
+          dark += l < 60.0f;
+        }
+      EXPECT_GT(light, 3) << "board " << p + 1 << " frame " << f << " number";
+      EXPECT_GT(dark, light) << "board " << p + 1 << " frame " << f << " tab behind its number";
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Prefs.h"
 #include "game/match/GameOverPPPage.h"
 #include "game/match/GameOverPage.h"
@@ -104,12 +106,22 @@ TEST(GameOverPPPage, NamesTheWinnerOrTheTiedBowlersAndGivesEachATrophy) {
       EXPECT_FLOAT_EQ(page->trophies[k]->y(), icon->y()) << what;
       EXPECT_FLOAT_EQ(page->trophies[k]->x(), icon->x() - 1.25f * icon->width()) << what;
     }
-    // Two lines per bowler: the name, then the score.
+    // Two lines per bowler: the name, then the score; the winners' in gold and a size up.
     ASSERT_EQ(page->label.size(), 2 * c.scores.size()) << what;
     for (size_t i = 0; i < c.scores.size(); ++i) {
       EXPECT_EQ(page->label[2 * i]->text(), m.root().GetString("LabelPlayer") + " " + std::to_string(i + 1));
       EXPECT_EQ(page->label[2 * i + 1]->text(), m.root().GetString("LabelScore") + ": " + std::to_string(c.scores[i]));
+      const bool won = std::find(c.winners.begin(), c.winners.end(), int(i)) != c.winners.end();
+      for (size_t k : {2 * i, 2 * i + 1}) {
+        EXPECT_EQ(page->label[k]->colour == GameOverPPPage::kWinnerColour, won) << what << " line " << k;
+        EXPECT_NEAR(page->label[k]->scale.x, won ? GameOverPPPage::kWinnerLineScale : GameOverPPPage::kLineScale, 1e-4f)
+            << what << " line " << k;
+      }
     }
+    // The plate says what the page is, inside its band.
+    ASSERT_NE(page->plateTitle, nullptr);
+    EXPECT_EQ(page->plateTitle->text(), m.root().GetString("LabelGameOver"));
+    EXPECT_LE(page->plateTitle->width(), 0.5f * page->gameOver->width()) << what;
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/text/BitmapFont.h"
+#include "game/match/GameOverPPPage.h"
 #include "game/menus/PageWidgets.h"
 #include "game/opponents/SurvivalModePanel.h"
 #include "support/TestEngine.h"
@@ -64,20 +65,21 @@ TEST(TextContrast, LabelColoursReadOnThePanelsAndButtonsTheySitOn) {
   struct Pair {
     const char* what;
     glm::vec4 authored;
+    const char* atlas;
     const char* element;
     glm::vec2 from, to;  // where the text sits on the element
     float least;
+    bool mapped = true;  // the menu fonts have a colour entry for it
   };
   // Panel lines are body text; button labels are large bold text, held to the body-text bar all the same.
   const Pair pairs[] = {
-      {"panel text", Pindrake::PageWidgets::kPanelTextColour, "BackgroundPanel", {0.08f, 0.06f}, {0.92f, 0.94f}, 4.5f},
-      {"button text", Pindrake::PageWidgets::kMenuButtonTextColour, "MenuButton", {0.15f, 0.3f}, {0.85f, 0.7f}, 4.5f},
-      {"opponent's ball",
-       Pindrake::SurvivalModePanel::ballColor,
-       "BackgroundPanel",
-       {0.08f, 0.06f},
-       {0.92f, 0.94f},
-       4.5f},
+      {"panel text", Pindrake::PageWidgets::kPanelTextColour, "MainAtlas", "BackgroundPanel", {0.08f, 0.06f}, {0.92f, 0.94f}, 4.5f},
+      {"button text", Pindrake::PageWidgets::kMenuButtonTextColour, "MainAtlas", "MenuButton", {0.15f, 0.3f}, {0.85f, 0.7f}, 4.5f},
+      // The result plate's words, between the flags at the ends of its band.
+      {"plate text", Pindrake::PageWidgets::kMenuButtonTextColour, "MultiplayerAtlas", "NetworkGameOver", {0.3f, 0.36f}, {0.7f, 0.64f}, 4.5f},
+      // The winners' lines on the result panel, shown in their own colour.
+      {"winner text", Pindrake::GameOverPPPage::kWinnerColour, "MainAtlas", "BackgroundPanel", {0.08f, 0.06f}, {0.92f, 0.94f}, 4.5f, false},
+      {"opponent's ball", Pindrake::SurvivalModePanel::ballColor, "MainAtlas", "BackgroundPanel", {0.08f, 0.06f}, {0.92f, 0.94f}, 4.5f},
   };
   for (const char* font : {"Posterboy", "German", "Japanese", "Korean", "Russian"}) {
     for (const char* suffix : {"_Scale1", "_Scale2", "_Scale4"}) {
@@ -85,13 +87,20 @@ TEST(TextContrast, LabelColoursReadOnThePanelsAndButtonsTheySitOn) {
       ASSERT_NE(bitmap, nullptr) << font << suffix;
       for (const Pair& p : pairs) {
         SCOPED_TRACE(std::string(font) + suffix + " " + p.what);
+        // A colour the font has no entry for is shown as given.
         const auto* shown = bitmap->RecolourFor(p.authored);
-        ASSERT_NE(shown, nullptr) << "the font has a colour for it";
-        const auto background = ElementPixels(*t, std::string("Atlases/MainAtlas") + suffix, p.element, p.from, p.to);
+        if (p.mapped) {
+          ASSERT_NE(shown, nullptr) << "the font has a colour for it";
+        }
+        const glm::vec3 fill = shown ? glm::vec3(shown->fill) : glm::vec3(p.authored);
+        const auto background =
+            ElementPixels(*t, std::string("Atlases/") + p.atlas + suffix, p.element, p.from, p.to);
         ASSERT_FALSE(background.empty());
-        EXPECT_GE(WorstContrast(glm::vec3(shown->fill), background), p.least);
+        EXPECT_GE(WorstContrast(fill, background), p.least);
         // The outline parts the text from whatever it is over.
-        EXPECT_GE(Contrast(glm::vec3(shown->fill), glm::vec3(shown->outline)), 7.0f);
+        if (shown) {
+          EXPECT_GE(Contrast(fill, glm::vec3(shown->outline)), 7.0f);
+        }
       }
     }
   }

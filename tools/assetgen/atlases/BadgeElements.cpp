@@ -14,8 +14,9 @@ struct Metal {
   Rgba light, mid, dark;
 };
 
-// A ribbon banner: a glossy band with folded tails and a white emblem in the middle.
-void DrawRibbon(Picture& p, Rgba colour, const Sdf& unitEmblem, bool stars) {
+// A ribbon banner: a glossy band with folded tails and a white emblem in the
+// middle with a decoration either side, or a bare band for words.
+void DrawRibbon(Picture& p, Rgba colour, const Sdf* unitEmblem, bool stars) {
   const Vec2 size = p.size();
   const float w = size.x;
   const Sdf leftTail = Grow(Polygon({{3, 18}, {38, 18}, {38, 50}, {3, 50}, {13, 34}}), 1.0f);
@@ -37,7 +38,8 @@ void DrawRibbon(Picture& p, Rgba colour, const Sdf& unitEmblem, bool stars) {
   p.Fill(Outline(Grow(band, -2.2f), 0.5f), Rgba(1, 1, 1, 0.35f));
   p.Fill(Outline(band, 0.6f), WithAlpha(Shaded(colour, 0.35f), 0.95f));
 
-  const Sdf emblem = Place(unitEmblem, {w * 0.5f, 25}, 30);
+  if (!unitEmblem) return;
+  const Sdf emblem = Place(*unitEmblem, {w * 0.5f, 25}, 30);
   DropShadow(p, emblem, {0, 1}, 1.5f, WithAlpha(Shaded(colour, 0.3f), 0.6f));
   p.Fill(emblem, kWhite);
   for (float x : {w * 0.5f - 42, w * 0.5f + 42}) {
@@ -48,10 +50,15 @@ void DrawRibbon(Picture& p, Rgba colour, const Sdf& unitEmblem, bool stars) {
 }
 
 void DrawChequeredFlagRibbon(Picture& p) {
-  // The emblem is two-tone: white flag, dark squares over it.
-  DrawRibbon(p, Hex(0x2F6FE0), icons::ChequeredFlag(false), false);
-  const Sdf squares = Place(icons::ChequeredFlag(true), {p.size().x * 0.5f, 25}, 30);
-  p.Fill(squares, Hex(0x17305F));
+  // The page writes its heading across the middle, so the band is deep
+  // enough for light text and the flags stand at its ends, two-tone: white
+  // flag, dark squares over it.
+  DrawRibbon(p, Hex(0x113A80), nullptr, false);
+  for (float x : {p.size().x * 0.5f - 60, p.size().x * 0.5f + 60}) {
+    const Sdf flag = Place(icons::ChequeredFlag(false), {x, 25}, 18);
+    p.Fill(flag, kWhite);
+    p.Fill(Place(icons::ChequeredFlag(true), {x, 25}, 18), Hex(0x17305F));
+  }
 }
 
 void DrawTrophy(Picture& p, const Metal& metal) {
@@ -125,17 +132,22 @@ void DrawVersusBadge(Picture& p) {
 void AddBadgeElements(ArtBook& book) {
   using namespace palette;
   book["NetworkGameOver"] = DrawChequeredFlagRibbon;
-  book["Winner"] = [](Picture& p) { DrawRibbon(p, Hex(0xF0A818), icons::Crown(), true); };
-  book["YouLose"] = [](Picture& p) { DrawRibbon(p, Hex(0xB8473F), icons::SadFace(), false); };
+  book["Winner"] = [](Picture& p) {
+    const Sdf crown = icons::Crown();
+    DrawRibbon(p, Hex(0xF0A818), &crown, true);
+  };
+  book["YouLose"] = [](Picture& p) {
+    const Sdf sad = icons::SadFace();
+    DrawRibbon(p, Hex(0xB8473F), &sad, false);
+  };
   book["NetworkTrophyIcon"] = [](Picture& p) { DrawTrophy(p, {kGoldLight, kGold, kGoldDark}); };
   book["TrophyGold"] = [](Picture& p) { DrawTrophy(p, {kGoldLight, kGold, kGoldDark}); };
   book["TrophySilver"] = [](Picture& p) { DrawTrophy(p, {kSilverLight, kSilver, kSilverDark}); };
   book["TrophyBronze"] = [](Picture& p) { DrawTrophy(p, {kBronzeLight, kBronze, kBronzeDark}); };
   book["Star"] = DrawStar;
-  const Rgba bowlers[4] = {kRed, kBlue, kGreen, kOrange};
   for (int i = 0; i < 4; ++i) {
     const char digit = char('1' + i);
-    const Rgba colour = bowlers[i];
+    const Rgba colour = kBowlers[i];
     book["Player" + std::string(1, digit) + "_icon"] = [=](Picture& p) { DrawBowlerBadge(p, colour, digit); };
   }
   book["Vs"] = DrawVersusBadge;

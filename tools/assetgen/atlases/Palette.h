@@ -32,5 +32,7 @@ constexpr Rgba kBronzeDark = Hex(0x8C4E1F);
 constexpr Rgba kWood = Hex(0xE9C48C);
 constexpr Rgba kWoodDark = Hex(0xC89A5E);
 constexpr Rgba kBallBlue = Hex(0x3157D8);
+// Bowlers 1 to 4, on their result-page badges and their scoreboards.
+constexpr Rgba kBowlers[4] = {kRed, kBlue, kGreen, kOrange};
 
 }  // namespace assetgen::atlases::palette

@@ -1,15 +1,17 @@
 // The scoreboard face: a translucent glassy panel, so the alley's back wall
 // shows through, with a box per frame, a small box for each second-ball mark
 // and for each of the tenth frame's three balls, and gold boxes for the bowler
-// number and the final score. Every box comes from the game's board layout, so
-// the texts land in their middles. Also the title card over the boards, and
-// each computer opponent's board: its colours, and its badge where the bowler
-// number would be.
+// number and the final score, and a tab over each frame for its number. Every
+// box comes from the game's board layout, so the texts land in their middles.
+// Each bowler's board takes the colour of that bowler's result-page badge.
+// Also the title card over the boards, and each computer opponent's board: its
+// colours, and its badge where the bowler number would be.
 #include <algorithm>
 #include <string>
 
 #include "Generator.h"
 #include "atlases/Cast.h"
+#include "atlases/Palette.h"
 #include "common/Canvas.h"
 #include "game/match/ScoreBoardLayout.h"
 
@@ -73,19 +75,25 @@ BoardPicture DrawFace(const BoardColours& c) {
   for (int slot = 10; slot <= 12; ++slot) board.Box(Layout::TenthBallBox(slot), 2.0f, c.markFill, c.markEdge, 0.5f);
   board.Box(Inset(Layout::NameBox()), 5.0f, c.goldFill, c.rim, 0.9f);
   board.Box(Inset(Layout::FinalScoreBox()), 5.0f, c.goldFill, c.rim, 0.9f);
+  for (int frame = 1; frame <= 10; ++frame)
+    board.Box(Layout::FrameNumberBox(frame), 3.0f, c.markFill, c.cellEdge, 0.4f);
   return board;
 }
 
-// The opponent's own colours, its badge in the name box.
-void DrawOpponentBoard(const Context& ctx, const atlases::cast::CastMember& who) {
-  const Rgba tone = who.colour;
+// A board in one colour: rim, boxes and name box tinted by it.
+BoardColours Tinted(Rgba tone) {
   BoardColours colours;
   colours.rim = Mix(tone, Rgba(1.0f), 0.45f);
   colours.cellFill = WithAlpha(Mix(tone, Rgba(0.05f, 0.06f, 0.14f, 1.0f), 0.45f), 0.66f);
   colours.cellEdge = WithAlpha(Mix(tone, Rgba(1.0f), 0.6f), 0.95f);
   colours.markEdge = WithAlpha(Mix(tone, Rgba(1.0f), 0.5f), 1.0f);
   colours.goldFill = WithAlpha(Mix(tone, Rgba(0.0f, 0.0f, 0.0f, 1.0f), 0.5f), 0.8f);
-  BoardPicture board = DrawFace(colours);
+  return colours;
+}
+
+// The opponent's own colours, its badge in the name box.
+void DrawOpponentBoard(const Context& ctx, const atlases::cast::CastMember& who) {
+  BoardPicture board = DrawFace(Tinted(who.colour));
   const Layout::Rect box = Inset(Layout::NameBox());
   const int left = int((board.area.left - box.left) * kPixelsPerUnit), top = int((board.area.top - box.top) * kPixelsPerUnit);
   atlases::Picture badge(int(box.Width()), int(box.Height()), kPixelsPerUnit);
@@ -101,7 +109,8 @@ void DrawOpponentBoard(const Context& ctx, const atlases::cast::CastMember& who)
 }
 
 void DrawScoreBoard(const Context& ctx) {
-  DrawFace(BoardColours{}).Write(ctx, "ScoreBoard");
+  for (int bowler = 1; bowler <= 4; ++bowler)
+    DrawFace(Tinted(atlases::palette::kBowlers[bowler - 1])).Write(ctx, "ScoreBoard" + std::to_string(bowler));
   for (const auto& who : atlases::cast::Cast()) DrawOpponentBoard(ctx, who);
 
   // The title card that hides the boards until the first touch: the face's
