@@ -89,10 +89,10 @@ TEST(GeneratedSurvivalArt, EveryPictureTheProfilesNameIsDrawn) {
   }
   for (const auto& [id, profile] : profiles.items()) {
     const Image board = ReadPng(Generated("Scoreboard_" + profile[Pindrake::JSONKeys::image].get<std::string>() + ".png"));
-    const Image plain = ReadPng(Generated("ScoreBoard.png"));
-    EXPECT_EQ(board.width, plain.width) << id;
-    EXPECT_EQ(board.height, plain.height) << id;
-    EXPECT_NE(board.rgba, plain.rgba) << id << "'s board is the plain one";
+    const Image bowlers = ReadPng(Generated("ScoreBoard1.png"));
+    EXPECT_EQ(board.width, bowlers.width) << id;
+    EXPECT_EQ(board.height, bowlers.height) << id;
+    EXPECT_NE(board.rgba, bowlers.rgba) << id << "'s board is the first bowler's";
   }
 }
 
