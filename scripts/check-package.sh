@@ -22,7 +22,7 @@ fail() { echo "pindrake: package check: $*" >&2; exit 1; }
 
 app_id=org.pindrake.Pindrake
 for file in usr/bin/pindrake "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
-            "usr/share/icons/hicolor/256x256/apps/$app_id.png" usr/share/pindrake/assets/ScoreBoard.png; do
+            "usr/share/icons/hicolor/256x256/apps/$app_id.png" usr/share/pindrake/assets/ScoreBoard1.png; do
   [ -e "$root/$file" ] || fail "$file is not in $deb"
 done
 dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "the package does not depend on SDL2"
