@@ -106,6 +106,11 @@ void BaseBallDragging::TouchRelease() {
   if (_baseBowlingBallController) _baseBowlingBallController->SetIsDragged(false);
 }
 
+void BaseBallDragging::ResetForNextBall() {
+  _disableDrag = false;
+  _canMove = false;
+}
+
 void BaseBallDragging::TouchDown(glm::vec2 touchPosition) {
   const engine::Camera* cam = camera();
   if (!cam) return;

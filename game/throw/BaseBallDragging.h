@@ -43,6 +43,10 @@ class BaseBallDragging : public engine::Component {
   void TouchDown(glm::vec2 touchPosition);
   void TouchMoved(glm::vec2 touchPosition);
   void TouchRelease();
+  // A new ball starts free of the last one's finger: whatever the last touch
+  // left (a swipe owning the finger, a grab) would otherwise hold the next
+  // ball, the keys' and the computer's slides included.
+  void ResetForNextBall();
   void UpdateBowlingBallPosition();
   void CheckForTouchInput();
   void OnPauseGame();

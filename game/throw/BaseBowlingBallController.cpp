@@ -12,6 +12,7 @@
 #include "game/common/Tags.h"
 #include "game/match/GameState.h"
 #include "game/match/StatCounter.h"
+#include "game/throw/BaseBallDragging.h"
 #include "game/throw/BaseSwipeControl.h"
 #include "game/throw/BowlingBallSplineController.h"
 #include "game/throw/LaneLines.h"
@@ -89,6 +90,7 @@ void BaseBowlingBallController::ResetBall() {
   if (_swipeDirectionLine) _swipeDirectionLine->isMultiplayerThrow = false;
   if (auto* swipe = GetComponent<BaseSwipeControl>(); swipe && swipe->swipeLine()) swipe->swipeLine()->ResetSwipeLine();
   if (_swipeDirectionLine) _swipeDirectionLine->Reset();
+  if (auto* drag = GetComponent<BaseBallDragging>()) drag->ResetForNextBall();
   if (_laneSurface) _laneSurface->DressForNextBall();
   ball.SetActive(true);
   engine().log.Info("ResetBall - Exiting");

@@ -2,6 +2,7 @@
 // opponent bowls its own turns through the same ball, pins and physics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@
 #include "game/throw/BowlingBallSplineController.h"
 #include "game/throw/PinManager.h"
 #include "support/TestEngine.h"
+#include "tools/lanelab/SwipeBowler.h"
 
 using namespace Pindrake;
 
@@ -49,10 +51,12 @@ struct Observed {
   float shortestWait = 100.0f;  // from the opponent's ball being ready to its first move
   std::vector<float> stepsTaken;  // ball x at release, opponent
   std::vector<float> fullRackReleaseX;
+  std::vector<float> humanReleaseX;
 };
 
-// Plays a survival game loaded in `t` to its end; the human rolls kHumanLineX.
-Observed PlayOutSurvivalGame(testing_support::TestEngine& t) {
+// Plays a survival game loaded in `t` to its end; the human rolls kHumanLineX,
+// set directly on the drag and the path unless `human` bowls instead.
+Observed PlayOutSurvivalGame(testing_support::TestEngine& t, lanelab::Bowler* human = nullptr) {
   Observed out;
   auto& textures = t->System<engine::TextureCache>();
   const auto humanSkin = textures.Load("BallSkins/ball00");
@@ -74,6 +78,7 @@ Observed PlayOutSurvivalGame(testing_support::TestEngine& t) {
     const float xBefore = ball->position().x;
     t.Frames(1);
     if (t->activeScene() != "main") break;
+    if (human) human->Frame(*t);
     if (auto* handler = t->FindWithTag(Tags::scoreBoardHandler)) board = handler->GetComponent<ScoreBoardData>();
     if (board && board->playersData.size() == 2) {
       out.humanTotal = board->playersData[0].totalScore;
@@ -106,6 +111,11 @@ Observed PlayOutSurvivalGame(testing_support::TestEngine& t) {
       }
     } else if (!match->animPlaying && !match->gameOverPlaying && AreControlsEnabled(*t)) {
       out.wrongSkinDuringHuman |= renderer->sharedMaterial->mainTexture != humanSkin;
+      if (thrown && !wasThrown) out.humanReleaseX.push_back(ball->position().x - startX);
+      if (human) {
+        wasThrown = thrown;
+        continue;
+      }
       const bool ready = drag->canGrabBowlingBall() && !thrown && !IsGamePaused(*t);
       readyFor = ready ? readyFor + testing_support::kFrame : 0.0f;
       if (readyFor > 0.3f && readyFor < 0.3f + testing_support::kFrame) drag->_movePosition.x = kHumanLineX;
@@ -125,8 +135,7 @@ Observed PlayOutSurvivalGame(testing_support::TestEngine& t) {
   return out;
 }
 
-
-Observed PlaySurvivalGame(unsigned seed, int level, int difficulty) {
+Observed PlaySurvivalGame(unsigned seed, int level, int difficulty, lanelab::Bowler* human = nullptr) {
   testing_support::TestEngine t;
   t->random.Seed(seed);
   auto& prefs = t->prefs;
@@ -139,24 +148,38 @@ Observed PlaySurvivalGame(unsigned seed, int level, int difficulty) {
   Activation::Of(*t).isActiveMultiplayer = true;
   RegisterGameScenes(*t);
   if (!t->LoadSceneImmediately("main")) return {};
-  return PlayOutSurvivalGame(t);
+  return PlayOutSurvivalGame(t, human);
 }
 
 struct Meeting {
   int level = -1, difficulty = -1;  // in the base order
 };
 
-// The first opponent and difficulty of the cast whose full-rack throw takes no
-// step, so its first balls roll from where the ball was reset.
-Meeting StandingStillAtAFullRack() {
+// The first opponent and difficulty of the cast whose full-rack step
+// description satisfies `wanted`.
+template <class Wanted>
+Meeting FirstMeeting(Wanted wanted) {
   testing_support::TestEngine t;
   const auto profiles = t->assets.LoadJson("SurvivalModeProfiles");
   if (!profiles) return {};
   for (int level = 0; level < static_cast<int>(SaveDataTags::playerIDs.size()); ++level)
     for (int d = 0; d < 4; ++d)
-      if (!(*profiles)[SaveDataTags::playerIDs[static_cast<size_t>(level)]]["ai"][d][0]["move"]["isEnabled"].get<bool>())
+      if (wanted((*profiles)[SaveDataTags::playerIDs[static_cast<size_t>(level)]]["ai"][d][0]["move"]))
         return {level, d};
   return {};
+}
+
+// Its first balls roll from where the ball was reset.
+Meeting StandingStillAtAFullRack() {
+  return FirstMeeting([](const nlohmann::json& move) { return !move["isEnabled"].get<bool>(); });
+}
+
+constexpr float kShortestFullRackStep = 1.0f;
+// Every first ball of a frame steps at least kShortestFullRackStep aside.
+Meeting SteppingAsideAtAFullRack() {
+  return FirstMeeting([](const nlohmann::json& move) {
+    return move["isEnabled"].get<bool>() && move["moveAmount"][0].get<float>() >= kShortestFullRackStep;
+  });
 }
 
 }  // namespace
@@ -188,6 +211,30 @@ TEST(SurvivalGame, TheOpponentBowlsItsOwnTurnsWithItsBallAndTheSameSeedReplaysTh
   EXPECT_EQ(again.stepsTaken, game.stepsTaken);
   EXPECT_EQ(again.opponentTotal, game.opponentTotal);
   EXPECT_EQ(again.humanTotal, game.humanTotal);
+}
+
+// A player who throws by swipe leaves the drag to the swipe when the finger
+// rises; the opponent's next ball must still take its own step.
+TEST(SurvivalGame, AfterAPlayersSwipesTheOpponentStillStepsBeforeItsThrows) {
+  const Meeting stepping = SteppingAsideAtAFullRack();
+  ASSERT_GE(stepping.level, 0) << "no opponent of the cast steps at a full rack";
+  lanelab::SwipeBowler swiper(kHumanLineX);
+  const Observed game = PlaySurvivalGame(20270103, stepping.level, stepping.difficulty, &swiper);
+  ASSERT_TRUE(game.finished);
+  // The human's balls were slid and thrown by the touches alone.
+  ASSERT_GE(game.humanReleaseX.size(), 10u);
+  EXPECT_GE(swiper.throwsStarted(), static_cast<int>(game.humanReleaseX.size()));
+  for (float x : game.humanReleaseX) EXPECT_NEAR(x, kHumanLineX, 0.1f) << "the finger slid the ball to its line";
+
+  ASSERT_GE(game.fullRackReleaseX.size(), 5u);
+  for (float x : game.fullRackReleaseX)
+    EXPECT_GE(std::abs(x), kShortestFullRackStep - 0.05f) << "the opponent rolled from the reset position";
+  std::vector<float> distinct = game.stepsTaken;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(
+      std::unique(distinct.begin(), distinct.end(), [](float a, float b) { return std::abs(a - b) < 0.01f; }),
+      distinct.end());
+  EXPECT_GE(distinct.size(), game.stepsTaken.size() / 2) << "the opponent's releases hardly differ ball to ball";
 }
 
 namespace {

@@ -17,7 +17,6 @@ namespace lanelab {
 
 namespace {
 
-constexpr float kLookBeforeSliding = 0.5f;  // seconds the bowler takes before each ball
 constexpr float kSlideThenThrow = 0.3f;
 
 std::string Mark(int pins, bool spare, bool strike) {
@@ -28,14 +27,20 @@ std::string Mark(int pins, bool spare, bool strike) {
 
 }  // namespace
 
+bool ReadyToBowl(engine::Engine& e, const engine::GameObject& ball) {
+  auto* match = e.FindObjectOfType<Pindrake::GameController>();
+  auto* drag = ball.GetComponent<Pindrake::BaseBallDragging>();
+  auto* controller = ball.GetComponent<Pindrake::BowlingBallController>();
+  return match && drag && controller && drag->canGrabBowlingBall() && !controller->ForcesApplied() &&
+         !match->animPlaying && !Pindrake::IsGamePaused(e) && Pindrake::AreControlsEnabled(e);
+}
+
 void LineBowler::Frame(engine::Engine& e) {
   auto* ball = e.FindWithTag(Pindrake::Tags::bowlingBall);
-  auto* match = e.FindObjectOfType<Pindrake::GameController>();
-  if (!ball || !match) return;
+  if (!ball) return;
   auto* drag = ball->GetComponent<Pindrake::BaseBallDragging>();
   auto* controller = ball->GetComponent<Pindrake::BowlingBallController>();
-  const bool ready = drag && controller && drag->canGrabBowlingBall() && !controller->ForcesApplied() &&
-                     !match->animPlaying && !Pindrake::IsGamePaused(e) && Pindrake::AreControlsEnabled(e);
+  const bool ready = ReadyToBowl(e, *ball);
   _readyFor = ready ? _readyFor + kFrame : 0.0f;
   if (_readyFor >= kLookBeforeSliding && _readyFor < kLookBeforeSliding + kFrame) {
     drag->_movePosition.x = _line.startX;

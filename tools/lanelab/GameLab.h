@@ -7,7 +7,10 @@
 #include "LaneLab.h"
 
 namespace Pindrake { class ScoreData; }
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
 
 namespace lanelab {
 
@@ -24,13 +27,26 @@ GameOutcome PlayGame(const Throw& line, unsigned seed);
 inline constexpr float kFrame = 1.0f / 60.0f;
 inline constexpr float kGiveUpAfter = 900.0f;  // seconds of game time for a whole game
 
-// A player at the controls who rolls every ball on one line, taking a moment
-// to look and slide first. Call Frame once a frame; it bowls only while the
-// player has the controls and the ball is ready.
-class LineBowler {
+// A player bowling a lab game. Call Frame once a frame; it bowls only while
+// the player has the controls and the ball is ready.
+class Bowler {
+ public:
+  virtual ~Bowler() = default;
+  virtual void Frame(engine::Engine& e) = 0;
+};
+
+// The ball waits at the foul line for the player at the controls.
+bool ReadyToBowl(engine::Engine& e, const engine::GameObject& ball);
+
+// Seconds a player takes to look before each ball.
+inline constexpr float kLookBeforeSliding = 0.5f;
+
+// A player who rolls every ball on one line, setting it as the desktop keys
+// do (the slide's target and the aim) after a moment to look.
+class LineBowler : public Bowler {
  public:
   explicit LineBowler(const Throw& line) : _line(line) {}
-  void Frame(engine::Engine& e);
+  void Frame(engine::Engine& e) override;
 
  private:
   Throw _line;

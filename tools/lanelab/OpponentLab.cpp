@@ -1,10 +1,12 @@
 #include "OpponentLab.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "SwipeBowler.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "game/common/JSONKeys.h"
@@ -62,7 +64,7 @@ std::vector<Opponent> ReadCast() {
 }
 
 GameOutcome PlayOpponentGame(const std::string& opponentId, int difficulty, unsigned seed,
-                             const std::optional<Throw>& human) {
+                             const std::optional<Human>& human) {
   engine::Engine e;
   e.assets.UseDefaultRoots();  // the profiles, as the game finds them
   e.random.Seed(seed);
@@ -93,8 +95,11 @@ GameOutcome PlayOpponentGame(const std::string& opponentId, int difficulty, unsi
   }
 
   Pindrake::ScoreData last;
-  std::optional<LineBowler> player;
-  if (human) player.emplace(*human);
+  std::unique_ptr<Bowler> player;
+  if (human && human->swipes)
+    player = std::make_unique<SwipeBowler>(human->startX);
+  else if (human)
+    player = std::make_unique<LineBowler>(Throw{human->startX, 0.0f, Pindrake::SwipeDirection::Straight});
   float idle = 0.0f;
   for (float t = 0.0f; t < kGiveUpAfter && e.activeScene() == "main"; t += kFrame) {
     e.Frame(kFrame);

@@ -22,11 +22,17 @@ struct Opponent {
 // cannot be read.
 std::vector<Opponent> ReadCast();
 
+// The player a survival opponent meets: every ball rolled straight from
+// `startX`, set as the keys set it or thrown by touch.
+struct Human {
+  float startX = 0.0f;
+  bool swipes = false;
+};
+
 // A ten-frame game of `opponentId` at `difficulty`. Without `human` the
 // computer bowls the game alone; with it, it is player 2 of a survival match
-// against a player who rolls every ball on that line. The outcome is the
-// computer's.
+// against that player. The outcome is the computer's.
 GameOutcome PlayOpponentGame(const std::string& opponentId, int difficulty, unsigned seed,
-                             const std::optional<Throw>& human = std::nullopt);
+                             const std::optional<Human>& human = std::nullopt);
 
 }  // namespace lanelab

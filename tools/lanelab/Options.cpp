@@ -19,15 +19,17 @@ const char* const kUsage = R"(lanelab: throws balls through the real lane, headl
   lanelab games --x X --angle A --class C [--seeds N]
       N whole single games in the game scene, every ball on that line; prints the mean,
       spread, strike and spare rates and perfect games
-  lanelab opponents [--opponent LIST] [--difficulty LIST] [--seeds N] [--human X]
+  lanelab opponents [--opponent LIST] [--difficulty LIST] [--seeds N] [--human X [--swipe]]
       N whole games for every survival opponent at every difficulty, each bowled
       by the computer bowler itself through the game scene; one row per opponent
       and difficulty: the average the profile shows, the mean, spread, range,
       strike and spare rates, and the mean less the shown average. Every cell
       uses the same seeds. The computer bowls alone unless --human X makes it
       the second bowler of a survival match against a player who rolls every
-      ball straight from x X; only the computer's games count. This tree's
-      figures, 200 games a cell, are in the README under "Survival opponents"
+      ball straight from x X; only the computer's games count. That player
+      sets the slide as the keys do, or with --swipe slides the ball with a
+      finger and throws it with a rising swipe, touches through the game's
+      input. This tree's figures are in the README under "Survival opponents"
 
   --x LIST       slide, world x of the ball at the foul line (+ is the bowler's left)
   --angle LIST   aim in degrees
@@ -45,6 +47,7 @@ const char* const kUsage = R"(lanelab: throws balls through the real lane, headl
                  try pins of that friction and bounciness
   --opponent LIST    opponents 1 to 6 in the profiles' id order (default all)
   --difficulty LIST  difficulties 0 to 3 (default all)
+  --swipe            opponents: the --human player slides and throws by touch
   --trace        print the ball every tenth of a second (sweep)
   --help         this text
 
@@ -123,6 +126,10 @@ Options Parse(int argc, char** argv) {
     }
     if (flag == "--trace") {
       o.trace = true;
+      continue;
+    }
+    if (flag == "--swipe") {
+      o.swipe = true;
       continue;
     }
     static const char* const kValued[] = {"--seeds", "--first-seed", "--rack", "--threads", "--spread",

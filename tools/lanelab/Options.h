@@ -23,6 +23,7 @@ struct Options {
   std::vector<int> opponents{1, 2, 3, 4, 5, 6};  // in the profiles' id order
   std::vector<int> difficulties{0, 1, 2, 3};
   std::optional<float> human;  // opponents: a player rolling straight from this x bowls too
+  bool swipe = false;          // that player slides and throws by touch
   std::vector<float> xs{-12.0f, -6.0f, 0.0f, 6.0f, 12.0f};
   std::vector<float> angles{-6.0f, -3.0f, 0.0f, 3.0f, 6.0f};
   std::vector<Pindrake::SwipeDirection> classes{Pindrake::SwipeDirection::Straight,

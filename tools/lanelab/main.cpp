@@ -206,8 +206,8 @@ void Opponents(const Options& o) {
   for (int k : o.opponents)
     for (int d : o.difficulties) cells.push_back({&cast[size_t(k - 1)], d});
   const int n = o.seeds;
-  std::optional<Throw> human;
-  if (o.human) human = Throw{*o.human, 0.0f, Pindrake::SwipeDirection::Straight};
+  std::optional<lanelab::Human> human;
+  if (o.human) human = lanelab::Human{*o.human, o.swipe};
   // Every game is one job, so the threads stay busy to the end.
   std::vector<lanelab::GameOutcome> games(cells.size() * size_t(n));
   lanelab::ParallelFor(int(games.size()), Threads(o), [&](int i) {
@@ -215,7 +215,9 @@ void Opponents(const Options& o) {
     games[size_t(i)] = lanelab::PlayOpponentGame(c.who->id, c.difficulty, unsigned(o.firstSeed + i % n), human);
   });
   std::printf("%d games an opponent and difficulty, seeds %d-%d, ", n, o.firstSeed, o.firstSeed + n - 1);
-  if (o.human) std::printf("against a player rolling straight from x %.2f\n", *o.human);
+  if (o.human)
+    std::printf("against a player rolling straight from x %.2f, %s\n", *o.human,
+                o.swipe ? "slid and thrown by touch" : "set as the keys set it");
   else std::printf("the computer bowling alone\n");
   std::printf("%-8s %4s %5s %6s %5s %7s %7s %6s %6s %10s\n", "opponent", "diff", "shown", "mean", "sd", "range",
               "strike", "spare", "off", "unfinished");
