@@ -98,14 +98,19 @@ BowlingBallSplineController::PathLayout BowlingBallSplineController::LayOutPath(
   const CurveTable& table = TableFor(layout.width);
   const float f = CurveFactor(direction, layout.width, throwAngle);
   const float side = direction == SwipeDirection::LeftToRight ? 1.0f : -1.0f;
-  for (size_t k = 1; k < kNodeCount; ++k) {
-    // The bend comes back towards -side; the lane's extra grip adds to that,
-    // more the further the ball has gone.
+  // The bend comes back towards -side; the lane's extra grip adds to that,
+  // more the further the ball has gone.
+  auto carryAt = [hookCarry](size_t k) {
     const float along = float(k) / float(kNodeCount - 1);
-    const float carry = -side * hookCarry * along * along;
-    layout.nodes[k] = {bx + side * f * table.offset[k - 1] + carry, 0.0f, table.z[k - 1]};
-  }
-  layout.exitRotation = -side * f * table.exitAngle;
+    return hookCarry * along * along;
+  };
+  for (size_t k = 1; k < kNodeCount; ++k)
+    layout.nodes[k] = {bx + side * f * table.offset[k - 1] - side * carryAt(k), 0.0f, table.z[k - 1]};
+  // The ball leaves heading the way that extra carried it over the last
+  // stretch, so every width meets the pins steeper on a grippier back end.
+  const float lastStretch = table.z[kNodeCount - 2] - table.z[kNodeCount - 3];
+  const float carryTurn = glm::degrees(std::atan((carryAt(kNodeCount - 1) - carryAt(kNodeCount - 2)) / lastStretch));
+  layout.exitRotation = -side * (f * table.exitAngle + carryTurn);
   return layout;
 }
 

@@ -73,7 +73,8 @@ class BowlingBallSplineController : public engine::Component {
   // `ball` and `start` are the local positions of the ball and the start
   // marker; `throwVector` the aim line's world up axis. `hookCarry` is how
   // much further (units, at the path's end) a curve bends back on the lane
-  // this ball finds than on an average one; the extra grows along the path.
+  // this ball finds than on an average one; the extra grows along the path
+  // and turns the exit with it.
   static PathLayout LayOutPath(SwipeDirection direction, float throwAngle, const glm::vec3& ball,
                                const glm::vec3& start, const glm::vec3& throwVector, float hookCarry = 0.0f);
   // round(value * 100) / 100 with halves going to the even neighbour.

@@ -77,7 +77,11 @@ TEST(PathLayout, ALaneThatGripsMoreBringsTheHookBackFurtherTowardsItsEnd) {
       EXPECT_NEAR(drier.nodes[k].x - average.nodes[k].x, back * 1.5f * along * along, 1e-4f) << "node " << k;
       EXPECT_EQ(drier.nodes[k].z, average.nodes[k].z);
     }
-    EXPECT_EQ(drier.exitRotation, average.exitRotation);
+    // It leaves heading the way the extra carried it over the last stretch
+    // (a turn of -16 degrees heads a left-to-right hook back towards -x).
+    const float extraOverLast = (drier.nodes[5].x - average.nodes[5].x) - (drier.nodes[4].x - average.nodes[4].x);
+    const float lastStretch = drier.nodes[5].z - drier.nodes[4].z;
+    EXPECT_NEAR(drier.exitRotation - average.exitRotation, glm::degrees(std::atan(extraOverLast / lastStretch)), 1e-4f);
   }
   // A straight ball has no hook for the lane to work on.
   const auto straight = Path::LayOutPath(SwipeDirection::Straight, 0, kBall, kStart, kDownLane, 1.5f);
