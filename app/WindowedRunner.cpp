@@ -77,6 +77,7 @@ int RunRealTime(engine::Engine& engine, const Options& options, engine::Scripted
     // The back buffer is gone after the swap, and a window can close any time.
     if (lastFrame) *lastFrame = renderer.ReadPixels();
     window.Swap();
+    engine.time.lastFrameWorkSeconds = float(double(SDL_GetPerformanceCounter() - now) / frequency);
     HoldFrameRate(engine.time.targetFrameRate, now, frequency);
   }
   return 0;

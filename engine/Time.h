@@ -22,6 +22,9 @@ struct Time {
   // Frames a second a real-time run holds itself to; 0 runs as fast as the
   // display lets it. Simulated runs keep their own fixed frame time.
   int targetFrameRate = 0;
+  // Real seconds the last frame took to make and show, before any wait for the
+  // target rate: what the machine could draw. 0 on simulated time.
+  float lastFrameWorkSeconds = 0.0f;
 };
 
 }  // namespace engine

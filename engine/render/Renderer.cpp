@@ -131,6 +131,7 @@ void Renderer::ReleaseGpu() {
   _programs.clear();
   _multisample.Release();
   _edgeFilter.Release();
+  _scaled.Release();
   _white.reset();
   _black.reset();
   _clear.reset();
@@ -151,6 +152,8 @@ void Renderer::SetScreenSamples(int samples) {
   _multisample.SetSamples(samples);
   _smoothing = samples > 1 ? Smoothing::Multisample : Smoothing::Off;
 }
+
+void Renderer::SetSceneScale(float scale) { _sceneScale = std::clamp(scale, kSmallestSceneScale, 1.0f); }
 
 void Renderer::SetScreenViewport(int x, int y, int width, int height) { _viewport = {x, y, width, height}; }
 
@@ -187,16 +190,26 @@ void Renderer::Render() {
     for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
   // Which target this frame's screen cameras draw into; Off when neither can be made.
   Smoothing smoothedBy = Smoothing::Off;
-  if (_smoothing == Smoothing::Multisample && _multisample.Prepare(_drawable)) {
+  const glm::ivec2 scaledSize = glm::ivec2(glm::round(glm::vec2(_viewport.z, _viewport.w) * _sceneScale));
+  _drawingScaled = false;
+  if (_sceneScale < 1.0f) {
+    std::string error;
+    _drawingScaled = _scaled.Prepare(scaledSize, error);
+    if (!error.empty()) _engine.log.Error("Renderer: " + error + "; the scene is drawn at full size");
+  }
+  _sceneSizeLastFrame = _drawingScaled ? scaledSize : glm::ivec2(_viewport.z, _viewport.w);
+  const Smoothing wanted = _drawingScaled || !_smoothingAllowed ? Smoothing::Off : _smoothing;
+  if (wanted == Smoothing::Multisample && _multisample.Prepare(_drawable)) {
     smoothedBy = Smoothing::Multisample;
-  } else if (_smoothing == Smoothing::EdgeFilter) {
+  } else if (wanted == Smoothing::EdgeFilter) {
     std::string error;
     if (_edgeFilter.Prepare(_drawable, error)) smoothedBy = Smoothing::EdgeFilter;
     else if (!error.empty()) _engine.log.Error("Renderer: " + error + "; edges are drawn as they fall");
   }
-  _screenFramebuffer = smoothedBy == Smoothing::Multisample ? _multisample.framebuffer()
-                       : smoothedBy == Smoothing::EdgeFilter ? _edgeFilter.framebuffer()
-                                                             : 0;
+  _screenFramebuffer = _drawingScaled                          ? _scaled.framebuffer()
+                       : smoothedBy == Smoothing::Multisample ? _multisample.framebuffer()
+                       : smoothedBy == Smoothing::EdgeFilter  ? _edgeFilter.framebuffer()
+                                                              : 0;
   // Bars outside the letterbox stay black. A smoothed picture that fills the
   // whole screen is copied over every pixel of it: clearing first would only
   // cost a software rasteriser a pass over the screen.
@@ -217,6 +230,8 @@ void Renderer::Render() {
   _cameraList = std::move(cameras);
   if (smoothedBy == Smoothing::Multisample) _multisample.Resolve(_viewport);
   if (smoothedBy == Smoothing::EdgeFilter) _edgeFilter.Resolve(_viewport);
+  if (_drawingScaled) _scaled.Resolve(_viewport);
+  _drawingScaled = false;
   _screenFramebuffer = 0;
 
   if (!_overlays.empty()) {
@@ -284,8 +299,16 @@ void Renderer::RenderCamera(Camera& camera) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
-    vp.x += _viewport.x;
-    vp.y += _viewport.y;
+    if (_drawingScaled) {
+      // The scaled picture is the viewport alone, at its own size.
+      const glm::vec4 scaled = rect * _sceneScale;
+      vp = glm::ivec4(int(scaled.x + 0.5f), int(scaled.y + 0.5f), int(scaled.z + 0.5f), int(scaled.w + 0.5f));
+      vp.z = std::min(vp.z, _scaled.size().x - vp.x);
+      vp.w = std::min(vp.w, _scaled.size().y - vp.y);
+    } else {
+      vp.x += _viewport.x;
+      vp.y += _viewport.y;
+    }
   }
   if (vp.z <= 0 || vp.w <= 0) return;
   ++_cameras;

@@ -14,6 +14,7 @@
 #include "engine/EngineSystem.h"
 #include "engine/render/DrawnTransforms.h"
 #include "engine/render/EdgeFilterTarget.h"
+#include "engine/render/ScaledSceneTarget.h"
 #include "engine/render/GpuDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/MultisampleTarget.h"
@@ -72,6 +73,19 @@ class Renderer : public EngineSystem {
   void SetScreenSamples(int samples);
   int screenSamples() const { return _multisample.samples(); }
 
+  // What a slow machine gives up for its frame rate, the smoothing first: with
+  // smoothing not allowed the screen cameras draw straight into the window;
+  // below 1 the 3D picture is drawn at that share of the window's width and
+  // height (never below kSmallestSceneScale) and stretched over it, the 2D
+  // pages still drawn at full size after.
+  static constexpr float kSmallestSceneScale = 0.6f;
+  void SetSmoothingAllowed(bool allowed) { _smoothingAllowed = allowed; }
+  bool smoothingAllowed() const { return _smoothingAllowed; }
+  void SetSceneScale(float scale);
+  float sceneScale() const { return _sceneScale; }
+  // The pixels the screen cameras drew last frame (the window's viewport, or less when scaled).
+  glm::ivec2 sceneSizeLastFrame() const { return _sceneSizeLastFrame; }
+
   int drawCallsLastFrame() const { return _drawCallsLastFrame; }
   int camerasLastFrame() const { return _camerasLastFrame; }
 
@@ -110,6 +124,11 @@ class Renderer : public EngineSystem {
   Smoothing _smoothing = Smoothing::Multisample;
   MultisampleTarget _multisample;
   EdgeFilterTarget _edgeFilter;
+  ScaledSceneTarget _scaled;
+  bool _smoothingAllowed = true;
+  float _sceneScale = 1.0f;
+  bool _drawingScaled = false;  // this frame's screen cameras draw into _scaled
+  glm::ivec2 _sceneSizeLastFrame{0};
   unsigned _screenFramebuffer = 0;  // where this frame's screen cameras draw (0: the window)
   uint64_t _passCounter = 0;
   // Per-frame lists kept between frames, one set per nesting depth: a will-render

@@ -61,6 +61,9 @@ struct PreferenceKeys {
   static constexpr const char* neverRate = "NeverRate";
   static constexpr const char* gameRated = "GameRated";
 
+  // Graphics: int, 0 automatic (the frame-rate guard's ladder), 1 full, 2 fast (GraphicsChoice).
+  static constexpr const char* graphicsQuality = "GraphicsQuality";
+
   // The first-game tips: int, one bit per tip done (CoachProgress); all bits once skipped.
   static constexpr const char* coachStepsDone = "CoachStepsDone";
 };

@@ -12,6 +12,7 @@ struct SaveDataTags {
   static constexpr const char* neverRate = PreferenceKeys::neverRate;
   static constexpr const char* trackVolume = PreferenceKeys::trackVolume;
   static constexpr const char* sfxVolume = PreferenceKeys::sfxVolume;
+  static constexpr const char* graphicsQuality = PreferenceKeys::graphicsQuality;
   static constexpr const char* numberOfPlayers = PreferenceKeys::numberOfPlayers;
   static constexpr const char* currentPlayer = PreferenceKeys::currentPlayer;
   static constexpr const char* survivialMode = PreferenceKeys::survivialMode;

@@ -1,5 +1,7 @@
 #include "game/throw/FPSCounter.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "game/throw/AlleyPerformance.h"
 #include "game/throw/ForcedFrameRate.h"
@@ -14,13 +16,20 @@ void FPSCounter::Start() {
 
 void FPSCounter::Update() {
   ++frameCount;
+  workSeconds += engine().time.lastFrameWorkSeconds;
   const float now = engine().time.time;
   if (now <= nextUpdate) return;
   nextUpdate = now + 1.0f / updateRate;
   fps = float(frameCount) * updateRate;
+  achievable = workSeconds > 0.0f ? float(frameCount) / workSeconds : fps;
   if (auto* forced = engine().FindSystem<ForcedFrameRate>())
-    if (auto reading = forced->Next()) fps = *reading;
+    if (auto reading = forced->Next()) {
+      // A forced rate is what the machine could draw; the counter never sees more than the game asks for.
+      achievable = *reading;
+      fps = std::min(*reading, float(engine().time.targetFrameRate > 0 ? engine().time.targetFrameRate : *reading));
+    }
   frameCount = 0;
+  workSeconds = 0.0f;
   if (auto* guard = GetComponent<AlleyPerformance>()) guard->PerformanceIssue();
 }
 

@@ -15,12 +15,17 @@ class FPSCounter : public engine::Component {
   float updateRate = 2.0f;  // measurements per second
 
   float FramesPerSecond() const { return fps; }
+  // The frames a second the machine could have drawn without waiting for the
+  // target rate; the counted rate where frames are not timed (simulated time).
+  float AchievableFramesPerSecond() const { return achievable; }
 
   void Start() override;
   void Update() override;
 
  private:
   float fps = 0.0f;
+  float achievable = 0.0f;
+  float workSeconds = 0.0f;  // real time the counted frames took
 };
 
 }  // namespace Pindrake

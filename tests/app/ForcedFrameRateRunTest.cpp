@@ -32,3 +32,13 @@ TEST(ForcedFrameRateRun, TheCommandLineRateStartsTheFadeAndARealRunDoesNot) {
   EXPECT_EQ(RunGame(dir, "--frame-rate 30,30,30,30,26").find(fading), std::string::npos);
   std::filesystem::remove_all(dir);
 }
+
+TEST(ForcedFrameRateRun, ASlowRateWalksTheGameDownTheGraphicsLadder) {
+  const auto dir = testing_support::MakeTempDir("forced-ladder");
+  // Long enough for the fade and three more windows.
+  const std::string log = RunGame(dir, "--frame-rate 20 --frames 3600");
+  EXPECT_NE(log.find("the reflection is off for this scene"), std::string::npos);
+  EXPECT_NE(log.find("Graphics: step 2 of 4: reflection off, smoothing off, 3D at 1.0 of the window"), std::string::npos);
+  EXPECT_NE(log.find("Graphics: step 4 of 4: reflection off, smoothing off, 3D at 0.6 of the window"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}

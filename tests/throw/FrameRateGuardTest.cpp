@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MirrorReflection.h"
 #include "game/common/MessageNames.h"
+#include "game/common/SaveDataTags.h"
 #include "game/common/Tags.h"
 #include "game/match/GameState.h"
 #include "game/scenes/FloorLook.h"
@@ -118,4 +119,68 @@ TEST(FrameRateGuard, ARealFrameRateAboveTheThresholdKeepsTheMirror) {
   EXPECT_NEAR(s.counter->FramesPerSecond(), 60.0f, 2.1f);
   EXPECT_FALSE(s.guard->disabled());
   EXPECT_EQ(s.t->time.targetFrameRate, Pindrake::FPSCounter::kTargetFrameRate);
+}
+
+TEST(FrameRateGuard, OnceTheReflectionIsOffSlowWindowsStepDownToTheSmallestPicture) {
+  GuardScene s({20}, 0.0f);
+  ASSERT_TRUE(s.t.RunUntil([&] { return s.guard->reflectionOff(); }, 4.0f));
+  EXPECT_EQ(s.guard->ladder().step(), 0) << "the reflection is the first thing given up";
+  // One step a window of five half-second measurements (of simulated time), never more.
+  for (int step = 1; step <= Pindrake::QualityLadder::kLowest; ++step) {
+    const float from = s.t->time.time;
+    ASSERT_TRUE(s.t.RunUntil([&] { return s.guard->ladder().step() == step; }, 3.0f)) << step;
+    EXPECT_GE(s.t->time.time - from, 2.0f) << step;
+  }
+  s.t.RunFor(5.0f);
+  EXPECT_EQ(s.guard->ladder().step(), Pindrake::QualityLadder::kLowest) << "the floor";
+  EXPECT_FLOAT_EQ(s.guard->ladder().level().sceneScale, 0.6f);
+  EXPECT_TRUE(s.t->log.Contains("Graphics: step 4 of 4: reflection off, smoothing off, 3D at 0.6 of the window"));
+}
+
+TEST(FrameRateGuard, TheGraphicsChoiceKeepsTheFullPictureOrStartsAtTheFastest) {
+  {
+    GuardScene s({20});
+    s.t->prefs.SetInt(Pindrake::SaveDataTags::graphicsQuality, int(Pindrake::GraphicsChoice::Full));
+    s.t.RunFor(8.0f);
+    EXPECT_FALSE(s.guard->disabled()) << "full: nothing is given up";
+    EXPECT_TRUE(s.mirror->enabled());
+    EXPECT_FLOAT_EQ(s.alpha(), kStart);
+  }
+  {
+    GuardScene s({45});
+    s.t->prefs.SetInt(Pindrake::SaveDataTags::graphicsQuality, int(Pindrake::GraphicsChoice::Fast));
+    s.t.Frames(2);
+    EXPECT_FALSE(s.mirror->enabled()) << "fast: the reflection is off from the start";
+    EXPECT_FALSE(s.renderer->enabled());
+    EXPECT_EQ(s.guard->ladder().step(), Pindrake::QualityLadder::kLowest);
+    s.t.RunFor(30.0f);
+    EXPECT_EQ(s.guard->ladder().step(), Pindrake::QualityLadder::kLowest) << "and stays there, whatever the rate";
+  }
+}
+
+TEST(QualityLadder, StepsUpOnlyWithRoomAndWaitsLongerAfterAStepThatDidNotHold) {
+  using Pindrake::QualityLadder;
+  QualityLadder ladder;
+  for (int i = 0; i < 5; ++i) ladder.Judge(20.0f, 20.0f);
+  ASSERT_EQ(ladder.step(), QualityLadder::kLowest);
+  // Holding the target without room for the larger picture keeps the step.
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(ladder.Judge(30.0f, QualityLadder::RoomForStepUp(ladder.step()) - 1.0f));
+  // With room, the step up comes after the hold.
+  const float room = QualityLadder::RoomForStepUp(QualityLadder::kLowest);
+  EXPECT_GT(room, 30.0f * 1.7f) << "0.6 to 0.8 of the window is 1.8 times the pixels";
+  EXPECT_FALSE(ladder.Judge(30.0f, room));
+  EXPECT_TRUE(ladder.Judge(30.0f, room));
+  EXPECT_EQ(ladder.step(), QualityLadder::kLowest - 1);
+  // Too slow there: back down, and the next try waits twice as long.
+  EXPECT_TRUE(ladder.Judge(22.0f, 22.0f));
+  EXPECT_EQ(ladder.step(), QualityLadder::kLowest);
+  EXPECT_EQ(ladder.hold(), 2 * QualityLadder::kFirstHold);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(ladder.Judge(30.0f, room)) << i;
+  EXPECT_TRUE(ladder.Judge(30.0f, room));
+  // A step that holds leaves the wait as it is; the ladder climbs no higher than the full picture.
+  for (int i = 0; i < 64; ++i) ladder.Judge(30.0f, 500.0f);
+  EXPECT_EQ(ladder.step(), 0);
+  EXPECT_EQ(ladder.hold(), 2 * QualityLadder::kFirstHold);
+  EXPECT_TRUE(ladder.level().smoothing);
+  EXPECT_FLOAT_EQ(ladder.level().sceneScale, 1.0f);
 }
