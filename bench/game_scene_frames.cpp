@@ -6,7 +6,10 @@
 // indicator), the way every ball is bowled; "guarded" the same once the
 // frame-rate guard has faded the lane's reflection out, as it does on a
 // machine that draws fewer than 29 frames a second; "help" is the scene's
-// first moment, paused under the help page and its full-screen dimmer.
+// first moment, paused under the help page and its full-screen dimmer;
+// "ladder_N" is "guarded" further down the quality ladder a slow machine
+// walks: 2 without the edge smoothing, 3 and 4 with the 3D scene drawn at 0.8
+// and 0.6 of the window under the full-size page.
 // Rasteriser threads come from LP_NUM_THREADS.
 #include <benchmark/benchmark.h>
 
@@ -53,7 +56,7 @@ bool ReachPlay(engine::Engine& e) {
   return false;
 }
 
-void BM_GameSceneFrames(benchmark::State& state, bool pinView, Page page) {
+void BM_GameSceneFrames(benchmark::State& state, bool pinView, Page page, int ladderStep = 0) {
   auto window = bench::OpenOffscreenWindow(state);
   if (!window) return;
   const auto prefsDir = std::filesystem::temp_directory_path() / "pindrake-bench-game-scene";
@@ -80,6 +83,11 @@ void BM_GameSceneFrames(benchmark::State& state, bool pinView, Page page) {
       state.SkipWithError("the frame-rate guard left the reflection on");
       return;
     }
+  }
+  if (ladderStep > 0) {
+    const auto& level = Pindrake::QualityLadder::kLevels[size_t(ladderStep)];
+    renderer.SetSmoothingAllowed(level.smoothing);
+    renderer.SetSceneScale(level.sceneScale);
   }
   if (auto* pins = e.Find("PinCamera")) pins->GetComponent<engine::Camera>()->SetEnabled(pinView);
   if (auto* bowler = e.Find("BowlerCamera")) bowler->GetComponent<engine::Camera>()->SetEnabled(!pinView);
@@ -120,6 +128,18 @@ BENCHMARK_CAPTURE(BM_GameSceneFrames, play_pins, true, Page::Play)
 BENCHMARK_CAPTURE(BM_GameSceneFrames, guarded_bowler, false, Page::Guarded)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(BM_GameSceneFrames, guarded_pins, true, Page::Guarded)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GameSceneFrames, ladder_2_bowler, false, Page::Guarded, 1)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GameSceneFrames, ladder_2_pins, true, Page::Guarded, 1)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GameSceneFrames, ladder_3_bowler, false, Page::Guarded, 2)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GameSceneFrames, ladder_3_pins, true, Page::Guarded, 2)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GameSceneFrames, ladder_4_bowler, false, Page::Guarded, 3)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GameSceneFrames, ladder_4_pins, true, Page::Guarded, 3)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(BM_GameSceneFrames, help_bowler, false, Page::Help)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
