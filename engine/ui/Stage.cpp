@@ -27,6 +27,15 @@ void Stage::SetScreen(int w, int h, const std::vector<ResolutionLevel>& levels, 
   _heightPoints = static_cast<float>(h) / _pixelsPerPoint;
 }
 
+void Stage::Resize(int w, int h, const std::vector<ResolutionLevel>& levels, glm::vec2 minimumPoints) {
+  const ResolutionLevel assets = _level;
+  const glm::vec2 before{_widthPoints, _heightPoints};
+  SetScreen(w, h, levels, minimumPoints);
+  _level.resourceScale = assets.resourceScale;
+  _level.suffix = assets.suffix;
+  if (before != glm::vec2(_widthPoints, _heightPoints)) ++_layoutVersion;
+}
+
 glm::vec2 Stage::ScreenToStage(glm::vec2 pixels) const {
   return (pixels - glm::vec2(_widthPixels, _heightPixels) * 0.5f) / _pixelsPerPoint;
 }

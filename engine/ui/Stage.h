@@ -32,6 +32,16 @@ class Stage : public Node {
   // page made for that size fits whichever dimension limits it.
   void SetScreen(int widthPixels, int heightPixels, const std::vector<ResolutionLevel>& levels,
                  glm::vec2 minimumPoints = {0.0f, 0.0f});
+  // A new window size while a scene runs: the point size follows it, but the
+  // level's assets stay, since the scene's atlases and fonts are loaded at them.
+  void Resize(int widthPixels, int heightPixels, const std::vector<ResolutionLevel>& levels,
+              glm::vec2 minimumPoints = {0.0f, 0.0f});
+  bool MatchesScreen(int widthPixels, int heightPixels) const {
+    return widthPixels == _widthPixels && heightPixels == _heightPixels;
+  }
+  // Goes up whenever the stage's size in points changes, so pages laid out
+  // for the old size know to lay themselves out again.
+  int layoutVersion() const { return _layoutVersion; }
   const ResolutionLevel& level() const { return _level; }
   // Pixels per point.
   float displayScale() const { return _pixelsPerPoint; }
@@ -54,6 +64,7 @@ class Stage : public Node {
   float _pixelsPerPoint = 1.0f;
   float _widthPoints = 0.0f, _heightPoints = 0.0f;
   int _widthPixels = 0, _heightPixels = 0;
+  int _layoutVersion = 0;
   std::map<int, Node*> _captured;
   std::vector<Node*> _listeners;
   // Update's walk, kept between frames so a steady frame allocates nothing.

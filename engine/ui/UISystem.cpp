@@ -37,6 +37,10 @@ void UISystem::Setup(const std::vector<ResolutionLevel>& levels, glm::vec2 minim
 }
 
 void UISystem::AfterRoutines(float dt) {
+  // The window may have changed since the scene set the stage up; touches are
+  // read and the page drawn at the size the window has now.
+  if (!_stage->MatchesScreen(_engine.screen.width, _engine.screen.height))
+    _stage->Resize(_engine.screen.width, _engine.screen.height, _levels, _minimumPoints);
   if (_inputEnabled) _stage->HandleTouches(_engine.input.touches());
   _stage->Update(dt);
   _tweens.Update(dt);

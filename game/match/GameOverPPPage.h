@@ -27,6 +27,8 @@ class GameOverPPPage : public ZorPage {
   explicit GameOverPPPage(MenuMain& root);
   ~GameOverPPPage() override;
   void Start() override;
+  // Start() adds the game to the survival tallies.
+  bool RebuildsOnResize() const override { return false; }
   void BackKeyPressed() override { HandleMainMenuRelease(); }
 
   void HandleMainMenuRelease();

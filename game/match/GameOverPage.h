@@ -17,6 +17,8 @@ class GameOverPage : public ZorPage {
  public:
   explicit GameOverPage(MenuMain& root) : ZorPage(root) { name = "GameOverPage"; }
   void Start() override;
+  // Start() logs the level's end.
+  bool RebuildsOnResize() const override { return false; }
   void BackKeyPressed() override { HandleMainMenuRelease(); }
 
   void HandleMainMenuRelease();

@@ -15,6 +15,8 @@ class InGameHelpPage : public ZorPage {
   // The game waits, paused, until the help is gone.
   explicit InGameHelpPage(MenuMain& root);
   void Start() override;
+  // Start() decides whether the help shows at all.
+  bool RebuildsOnResize() const override { return false; }
   void ExitHelp();
   void BackKeyPressed() override { ExitHelp(); }
 

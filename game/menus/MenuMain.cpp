@@ -92,6 +92,7 @@ void MenuMain::LoadFonts() {
 
 void MenuMain::Update() {
   _graveyard.clear();
+  FollowStageSize();
   ZorPage* page = currentPage();
   if (page && page->visible) CheckBackButton(engine().input.GetKeyDown(engine::Key::Escape));
 }
@@ -147,6 +148,7 @@ void MenuMain::CreatePage(std::unique_ptr<ZorPage> pageToCreate, ZorPageType pag
   _currentPage = page;
   _currentPageAlive = page->aliveToken();
   _currentPageType = pageType;
+  _pageLayoutVersion = _stage->layoutVersion();
   if (pageType == ZorPageType::InGamePage || pageType == ZorPageType::Practice) _playPage = pageType;
   _stage->AddChild(std::move(pageToCreate));
   if (IsGameOverlay(pageType)) {
@@ -164,6 +166,27 @@ void MenuMain::CreatePage(std::unique_ptr<ZorPage> pageToCreate, ZorPageType pag
     page->SetPosition(_stage->widthPoints(), page->y());
   };
   tweens().Start(*page, std::move(in));
+}
+
+void MenuMain::FollowStageSize() {
+  ZorPage* old = currentPage();
+  if (!old || !_stage || _pageLayoutVersion == _stage->layoutVersion()) return;
+  // A sliding page is rebuilt once it has arrived, so the slide's next step is not lost.
+  if (InTransition()) return;
+  _pageLayoutVersion = _stage->layoutVersion();
+  if (!old->RebuildsOnResize() || !_buildPage) return;
+  const ZorPageType type = _currentPageType;
+  const bool shown = old->visible;
+  std::unique_ptr<ZorPage> fresh = _buildPage(*this, type);
+  if (!fresh) return;
+  RemoveCurrentPage();
+  ZorPage* page = fresh.get();
+  _currentPage = page;
+  _currentPageAlive = page->aliveToken();
+  _currentPageType = type;
+  _stage->AddChild(std::move(fresh));
+  page->Start();
+  page->visible = shown;
 }
 
 void MenuMain::RemoveCurrentPage() {

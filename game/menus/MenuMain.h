@@ -99,6 +99,8 @@ class MenuMain : public engine::Component, public CurrentPageHost {
   void LoadFonts();
   void RemoveCurrentPage();
   void PageSideEffect(ZorPageType pageType);
+  // The window changed shape since the page was laid out: lay it out again.
+  void FollowStageSize();
 
   ZorPageType _initalPageType;
   PageBuilder _buildPage;
@@ -106,6 +108,7 @@ class MenuMain : public engine::Component, public CurrentPageHost {
   ZorPageType _playPage = ZorPageType::InGamePage;  // the last page a game was played on
   ZorPage* _currentPage = nullptr;
   std::weak_ptr<bool> _currentPageAlive;
+  int _pageLayoutVersion = 0;  // the stage's layout version the page was built for
   engine::ui::Stage* _stage = nullptr;
   BackRecord _backRecord;
   float _transitionDelay = kTransitionDelay;

@@ -13,6 +13,8 @@ class PracticePage : public ZorPage {
 
   explicit PracticePage(MenuMain& root);
   void Start() override;
+  // It holds the pins picked for the next ball.
+  bool RebuildsOnResize() const override { return false; }
   // The back key pauses, like the pause button.
   void BackKeyPressed() override { PublicStartButtonRelease(); }
 

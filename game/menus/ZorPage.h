@@ -24,6 +24,10 @@ class ZorPage : public engine::ui::Node {
   // An operation sent to the menu root that the scene asked it to pass on
   // (MenuMain::ForwardToPage). Pages that care override it.
   virtual void OnOperation(const std::string& /*name*/, const engine::MessageArg& /*arg*/) {}
+  // Whether the menu root may build this page afresh when the window changes
+  // shape. Pages whose Start() records something, or that hold what the player
+  // chose on them, keep their first layout instead.
+  virtual bool RebuildsOnResize() const { return true; }
 
  protected:
   MenuMain& root() const { return _root; }

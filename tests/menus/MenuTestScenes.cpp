@@ -42,8 +42,10 @@ Pindrake::MenuMain& MenuScenes::root() { return *Pindrake::MenuMain::instance(*t
 Pindrake::GameController* MenuScenes::controller() { return t->FindObjectOfType<Pindrake::GameController>(); }
 
 void MenuScenes::TapAt(glm::vec2 stagePoint) {
+  // Where the overlay draws the point: the stage's points span the screen.
   auto& stage = t->System<engine::ui::UISystem>().stage();
-  const glm::vec2 pixels = stagePoint * stage.displayScale() + glm::vec2(t->screen.width, t->screen.height) * 0.5f;
+  const glm::vec2 screen(t->screen.width, t->screen.height);
+  const glm::vec2 pixels = (stagePoint / glm::vec2(stage.widthPoints(), stage.heightPoints()) + 0.5f) * screen;
   t->input.Push({engine::InputEvent::Type::TouchDown, 0, pixels});
   t.Frames(2);
   t->input.Push({engine::InputEvent::Type::TouchUp, 0, pixels});

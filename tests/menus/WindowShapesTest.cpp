@@ -1,5 +1,6 @@
 // Every button of the menu, pause and result pages is whole on screen, and the
-// pause page's answers a tap, whatever the window's shape.
+// pause page's answers a tap, whatever the window's shape; taps still find their
+// buttons after the window changes shape.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/menus/SettingsPage.h"
 #include "game/menus/SocialMenuItems.h"
 #include "game/menus/StatisticsPage.h"
+#include "game/menus/TitlePage.h"
 #include "menus/MenuTestScenes.h"
 
 using namespace Pindrake;
@@ -45,6 +47,12 @@ void ExpectOnScreen(MenuScenes& m, const engine::ui::Button& b, const std::strin
     EXPECT_LE(std::abs(p.x), half.x + 1e-3f) << what;
     EXPECT_LE(std::abs(p.y), half.y + 1e-3f) << what;
   }
+}
+
+BackButton* BackButtonOf(const engine::ui::Node& page) {
+  for (auto& child : page.children())
+    if (auto* b = dynamic_cast<BackButton*>(child.get())) return b;
+  return nullptr;
 }
 
 }  // namespace
@@ -141,12 +149,89 @@ TEST(WindowShapes, MenuPageButtonsAreOnScreenAndTheHelpPanelClearsTheBackButton)
     // The panel's top right corner lies outside the back button.
     const auto& panel = help->helpPanel->Button();
     const glm::vec2 corner = panel.LocalToStage(panel.contentCentre() + 0.5f * panel.contentSize());
-    BackButton* back = nullptr;
-    for (auto& child : help->children())
-      if (auto* b = dynamic_cast<BackButton*>(child.get())) back = b;
+    BackButton* back = BackButtonOf(*help);
     ASSERT_NE(back, nullptr);
     const glm::vec2 backBottomLeft =
         back->Button().LocalToStage(back->Button().contentCentre() - 0.5f * back->Button().contentSize());
     EXPECT_TRUE(corner.x < backBottomLeft.x || corner.y < backBottomLeft.y);
+  }
+}
+
+TEST(WindowShapes, TitleButtonsOpenTheirPagesAfterTheWindowChangesShape) {
+  struct Case {
+    const char* what;
+    engine::ui::Button* TitlePage::*button;
+    ZorPageType opens;  // None: the practice scene loads
+    bool passAndPlay;
+  };
+  const Case cases[] = {
+      {"play", &TitlePage::play, ZorPageType::AlleyBallSelectPage, false},
+      {"vs", &TitlePage::vs, ZorPageType::SurvivalModePage, false},
+      {"pass and play", &TitlePage::bowlingWithFriends, ZorPageType::AlleyBallSelectPage, true},
+      {"settings", nullptr, ZorPageType::SettingPage, false},
+      {"info", nullptr, ZorPageType::InfoPage, false},
+      {"practice", &TitlePage::practice, ZorPageType::None, false},  // leaves the menu scene
+  };
+  for (Size from : kShapes) {
+    // One engine per first size, so what the pages load is loaded once.
+    MenuScenes m;
+    m.t->screen = {from.w, from.h, m.t->screen.dpi};
+    m.Load("MainMenu");
+    for (Size to : kShapes) {
+      if (from.w == to.w && from.h == to.h) continue;
+      SCOPED_TRACE(Name(from) + " to " + Name(to));
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The title page laid out at the first size, then the window changes.
+        m.t->screen = {from.w, from.h, m.t->screen.dpi};
+        if (m.t->activeScene() != "MainMenu") m.Load("MainMenu");
+        m.root().GoToPage(ZorPageType::TitlePage);
+        m.t.RunFor(2.5f * MenuMain::kTransitionDelay);
+        ASSERT_EQ(m.page(), ZorPageType::TitlePage);
+        m.t->screen = {to.w, to.h, m.t->screen.dpi};
+        m.t.Frames(1);
+        auto* title = m.PageAs<TitlePage>();
+        ASSERT_NE(title, nullptr);
+        const engine::ui::Button* b = c.button                              ? title->*c.button
+                                      : c.opens == ZorPageType::SettingPage ? title->secondaryMenuItems->settings
+                                                                            : title->secondaryMenuItems->info;
+        ExpectOnScreen(m, *b, c.what);  // laid out again for the new size
+        m.Tap(*b);
+        m.t.RunFor(2.5f * MenuMain::kTransitionDelay);
+        if (c.opens == ZorPageType::None) {
+          EXPECT_EQ(m.t->activeScene(), "Practice");
+        } else {
+          EXPECT_EQ(m.page(), c.opens);
+          EXPECT_EQ(m.root().PassAndPlay, c.passAndPlay);
+        }
+      }
+    }
+  }
+}
+
+TEST(WindowShapes, APageOpenWhileTheWindowChangesShapeMovesItsBackButtonIntoTheNewCorner) {
+  for (Size from : kShapes) {
+    MenuScenes m;
+    m.t->screen = {from.w, from.h, m.t->screen.dpi};
+    m.Load("MainMenu");
+    for (Size to : kShapes) {
+      if (from.w == to.w && from.h == to.h) continue;
+      SCOPED_TRACE(Name(from) + " to " + Name(to));
+      m.t->screen = {from.w, from.h, m.t->screen.dpi};
+      m.root().backRecord().AddBackRecord(ZorPageType::TitlePage);
+      m.root().GoToPage(ZorPageType::SettingPage);
+      m.t.RunFor(2.5f * MenuMain::kTransitionDelay);
+      ASSERT_EQ(m.page(), ZorPageType::SettingPage);
+      m.t->screen = {to.w, to.h, m.t->screen.dpi};
+      m.t.Frames(2);
+      BackButton* back = BackButtonOf(*m.root().currentPage());
+      ASSERT_NE(back, nullptr);
+      ExpectOnScreen(m, back->Button(), "back");
+      const auto& stage = m.root().stage();
+      EXPECT_GT(back->Button().LocalToStage(back->Button().contentCentre()).x, 0.25f * stage.widthPoints());
+      m.Tap(back->Button());
+      m.t.RunFor(2.5f * MenuMain::kTransitionDelay);
+      EXPECT_EQ(m.page(), ZorPageType::TitlePage);
+    }
   }
 }
