@@ -1,8 +1,11 @@
 #include "game/match/CoachHints.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/ui/Stage.h"
 #include "engine/ui/Tween.h"
+#include "game/match/GameViewBand.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
 #include "game/throw/Audio.h"
@@ -29,6 +32,7 @@ constexpr glm::vec4 kTextOutline{0.08f, 0.05f, 0.2f, 1.0f};
 // tap cannot land on the lane and switch the aim.
 constexpr glm::vec2 kSkipFromRightTop{52.0f, 220.0f};
 constexpr float kSkipScale = 0.8f;
+constexpr float kSkipUnderBoard = 8.0f;  // points
 // A new tip pops in as the messages do.
 constexpr float kPopFrom = 0.6f;
 constexpr float kPopTime = 0.3f;
@@ -55,8 +59,11 @@ CoachHints::CoachHints(MenuMain& root) : _root(root) {
   skip->AddReleaseHandler([this](engine::ui::Button& b) { _root.audio().HandleMenuButtonAudioRelease(b); });
   skip->AddReleaseHandler([this](engine::ui::Button&) { Skip(); });
   const auto& stage = root.stage();
-  skip->SetPosition(0.5f * stage.widthPoints() - kSkipFromRightTop.x,
-                    0.5f * stage.heightPoints() - kSkipFromRightTop.y);
+  float skipY = 0.5f * stage.heightPoints() - kSkipFromRightTop.y;
+  // On a tall screen that is where the board hangs; then it goes just under it.
+  if (const auto band = FindGameViewBand(root.engine(), stage); band && band->boardBottom)
+    skipY = std::min(skipY, *band->boardBottom - kSkipUnderBoard - 0.5f * skip->height());
+  skip->SetPosition(0.5f * stage.widthPoints() - kSkipFromRightTop.x, skipY);
   _skip = AddChild(std::move(skip));
 
   _tip->visible = false;

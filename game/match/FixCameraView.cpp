@@ -1,12 +1,25 @@
 #include "game/match/FixCameraView.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 
 namespace Pindrake {
 
-void FixCameraView::Start() {
-  if (auto* camera = GetComponent<engine::Camera>()) camera->fieldOfView = kFieldOfView;
+float FixCameraView::FieldOfViewFor(float aspect, float minimumAcross, float minimumTall) {
+  float fieldOfView = std::max(kFieldOfView, minimumTall);
+  if (minimumAcross <= 0.0f || aspect <= 0.0f) return fieldOfView;
+  const float halfAcross = std::tan(glm::radians(0.5f * minimumAcross));
+  return std::max(fieldOfView, glm::degrees(2.0f * std::atan(halfAcross / aspect)));
+}
+
+void FixCameraView::Apply() {
+  if (auto* camera = GetComponent<engine::Camera>())
+    camera->fieldOfView = FieldOfViewFor(camera->aspect(), _minimumAcross, _minimumTall);
 }
 
 }  // namespace Pindrake

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/common/SaveDataTags.h"
+#include "game/match/PageOverGame.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
@@ -32,6 +33,9 @@ void InGamePausePage::Start() {
                                                                                      SecondaryItems::Info});
   secondaryMenuItems->position.y = mainButtonContainer->y() - h * (kMainButtons + 0.25f);
   Add<BackButton>(root());
+  heading = PageWidgets::AddHeading(root(), *this, "HeadingPaused");
+  FitAboveBall(engine(), root().stage(), {mainButtonContainer, secondaryMenuItems},
+               heading->LocalToStage(heading->contentCentre() - 0.5f * heading->contentSize()).y);
 }
 
 void InGamePausePage::HandleResumeGameRelease() {

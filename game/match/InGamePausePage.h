@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/menus/ZorPage.h"
 
 namespace Pindrake {
 
 class SecondaryMenuItems;
 
-// The pause page: resume, main menu, alley and ball, settings and information.
+// The pause page: its heading, then resume, main menu, alley and ball,
+// settings and information, all above the ball.
 class InGamePausePage : public ZorPage {
  public:
   explicit InGamePausePage(MenuMain& root) : ZorPage(root) { name = "InGamePausePage"; }
@@ -21,6 +23,7 @@ class InGamePausePage : public ZorPage {
   engine::ui::Button* resumeGame = nullptr;
   engine::ui::Button* mainMenu = nullptr;
   engine::ui::Button* alleyBallSelect = nullptr;
+  engine::ui::Label* heading = nullptr;
 
   static constexpr float kContainerY = -30.0f;
 };

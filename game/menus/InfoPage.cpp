@@ -1,7 +1,11 @@
 #include "game/menus/InfoPage.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
+#include "engine/ui/Stage.h"
 #include "game/common/PreferenceKeys.h"
+#include "game/match/PageOverGame.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/Links.h"
 #include "game/menus/MenuMain.h"
@@ -36,6 +40,18 @@ void InfoPage::Start() {
   socialMenuItems->SetPosition(0.0f, mainButtonContainer->y() - kSocialDrop * rateGame->height());
   heading = PageWidgets::AddHeading(root(), *this, "HeadingInfo");
   Add<BackButton>(root());
+  FitOverGame();
+}
+
+void InfoPage::FitOverGame() {
+  // Over a game the buttons keep above the ball, under the back button's row.
+  float ceiling = 0.5f * root().stage().heightPoints();
+  for (const auto& child : children())
+    if (const auto* back = dynamic_cast<const BackButton*>(child.get())) {
+      const auto& b = back->Button();
+      ceiling = std::min(ceiling, b.LocalToStage(b.contentCentre() - 0.5f * b.contentSize()).y);
+    }
+  FitAboveBall(engine(), root().stage(), {mainButtonContainer, socialMenuItems}, ceiling);
 }
 
 void InfoPage::HandleHelpButtonRelease() {

@@ -29,6 +29,9 @@ class InfoPage : public ZorPage {
   engine::ui::Button* statistics = nullptr;
 
   static constexpr float kContainerY = -20.0f;
+
+ private:
+  void FitOverGame();
 };
 
 }  // namespace Pindrake

@@ -363,7 +363,13 @@ LaneObjects BuildLane(engine::Engine& e, const LaneOptions& options) {
 
   out.bowlerCamera = MakeCamera(e, "BowlerCamera", kBowlerCameraPosition, kBowlerCameraLookAt);
   out.bowlerCamera->SetTag(Tags::secondaryCamera);
-  out.bowlerCamera->AddComponent<FixCameraView>();
+  const float toBall = kBowlerCameraPosition.z - kBallStartZ;
+  const glm::vec3 sight = kBowlerCameraLookAt - kBowlerCameraPosition;
+  const float pitch = std::atan(-sight.y / -sight.z);
+  // The foot of the ball's near side, measured from the camera's axis.
+  const float ballFoot = std::atan(kBowlerCameraPosition.y / (toBall - kBallRadius)) - pitch;
+  out.bowlerCamera->AddComponent<FixCameraView>(2.0f * glm::degrees(std::atan(kBowlerViewHalfWidthAtBall / toBall)),
+                                                2.0f * (glm::degrees(ballFoot) + kBowlerViewUnderBall));
   out.pinCamera = MakeCamera(e, "PinCamera", kPinCameraPosition, kPinCameraLookAt);
   auto* pinView = out.pinCamera->GetComponent<engine::Camera>();
   pinView->fieldOfView = kPinCameraFov;

@@ -86,6 +86,8 @@ engine::GameObject* MakeBoard(engine::Engine& e, int number) {
   texts->largeText = BoardText(kLargeHeight, {1.0f, 0.86f, 0.3f, 1.0f});
   texts->numberText = BoardText(kFrameNumberHeight, {0.82f, 0.88f, 1.0f, 1.0f});
   if (number == 2) backing->AddComponent<ScoreBoardSurvival>();
+  // The pages over a paused game use the room the boards hang in.
+  board->AddComponent<HiddenWhilePaused>();
   return board;
 }
 
@@ -133,6 +135,7 @@ MatchObjects BuildMatchObjects(engine::Engine& e) {
   out.scoreBoardHandler->AddComponent<ScoreBoardMultiTextUpdate>();
   auto* swipe = out.scoreBoardHandler->AddComponent<ScoreBoardSwipeHandler>();
   swipe->itemSpacing = scene::kScoreBoardSpacing;
+  swipe->offSet = scene::kScoreBoardStationShift;
   swipe->moveTime = scene::kScoreBoardMoveTime;
   swipe->swipeThreshold = scene::kScoreBoardSwipeThreshold;
 

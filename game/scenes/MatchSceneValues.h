@@ -3,10 +3,17 @@
 // The lane and cameras are in LaneSceneValues.h. +x is the bowler's left.
 #include <glm/vec3.hpp>
 
+#include "game/match/ScoreBoardLayout.h"
+
 namespace Pindrake::scene {
 
-// Scoreboards hang above the far end of the lane, facing the bowler.
-inline constexpr glm::vec3 kScorePanelPosition{0.0f, 10.0f, -620.0f};
+// Scoreboards hang above the far end of the lane, facing the bowler, each
+// face's centre (off its panel's origin) on the lane's centre line.
+inline constexpr float kScoreFaceCentring = -ScoreBoardLayout::Face().CentreX();
+inline constexpr glm::vec3 kScorePanelPosition{kScoreFaceCentring, 10.0f, -620.0f};
+// The carousel's stations mirror the row about x = 0; this brings the middle
+// one back to the panel's own place.
+inline constexpr glm::vec3 kScoreBoardStationShift{2.0f * kScoreFaceCentring, 0.0f, 0.0f};
 inline constexpr glm::vec3 kScoreBoardSpacing{-300.0f, 0.0f, 0.0f};
 inline constexpr float kScoreBoardMoveTime = 6.0f;
 inline constexpr float kScoreBoardSwipeThreshold = 40.0f;  // pixels

@@ -31,7 +31,7 @@ const std::vector<std::string> kKeys{
     "BallMarble", "BallSwirl", "BallStripes", "BallZigzag", "BallHelix", "BallSparkle", "BallTwoTone", "BallDots",
     "BallNebula", "BallCamo", "BallPlanet", "BallCrackle", "BallFacets", "BallTieDye", "BallTeapotSpecial",
     "BallBubblegumRocket", "BallTimberline", "BallPearlDiver", "BallCrownJewel", "BallSaucerCore", "LabelChallengerOf",
-    "LabelDifficulty", "DifficultyEasy", "DifficultyMedium", "DifficultyHard", "DifficultyExpert"};
+    "LabelDifficulty", "DifficultyEasy", "DifficultyMedium", "DifficultyHard", "DifficultyExpert", "HeadingPaused"};
 
 // With the in-world messages' keys.
 std::vector<std::string> GameKeys() {

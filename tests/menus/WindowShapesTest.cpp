@@ -14,9 +14,9 @@
 #include "game/match/InGamePausePage.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/HelpPage.h"
-#include "game/menus/KeyboardHelp.h"
 #include "game/menus/HelpPanel.h"
 #include "game/menus/InfoPage.h"
+#include "game/menus/KeyboardHelp.h"
 #include "game/menus/PassAndPlayPage.h"
 #include "game/menus/SecondaryMenuItems.h"
 #include "game/menus/SettingsPage.h"
@@ -24,18 +24,16 @@
 #include "game/menus/StatisticsPage.h"
 #include "game/menus/TitlePage.h"
 #include "menus/MenuTestScenes.h"
+#include "support/WindowShapes.h"
 
 using namespace Pindrake;
 using menu_test::MenuScenes;
 
 namespace {
 
-struct Size {
-  int w, h;
-};
-const Size kShapes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {768, 1024}, {720, 1280}, {2520, 1080}, {1080, 2520}};
-
-std::string Name(Size s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+using Size = testing_support::WindowShape;
+constexpr auto& kShapes = testing_support::kWindowShapes;
+using testing_support::Name;
 
 // The button's corners, in stage points, inside the stage.
 void ExpectOnScreen(MenuScenes& m, const engine::ui::Button& b, const std::string& what) {
