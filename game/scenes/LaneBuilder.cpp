@@ -363,19 +363,20 @@ LaneObjects BuildLane(engine::Engine& e, const LaneOptions& options) {
 
   out.bowlerCamera = MakeCamera(e, "BowlerCamera", kBowlerCameraPosition, kBowlerCameraLookAt);
   out.bowlerCamera->SetTag(Tags::secondaryCamera);
-  const float toBall = kBowlerCameraPosition.z - kBallStartZ;
-  const glm::vec3 sight = kBowlerCameraLookAt - kBowlerCameraPosition;
-  const float pitch = std::atan(-sight.y / -sight.z);
-  // The foot of the ball's near side, measured from the camera's axis.
-  const float ballFoot = std::atan(kBowlerCameraPosition.y / (toBall - kBallRadius)) - pitch;
-  out.bowlerCamera->AddComponent<FixCameraView>(2.0f * glm::degrees(std::atan(kBowlerViewHalfWidthAtBall / toBall)),
-                                                2.0f * (glm::degrees(ballFoot) + kBowlerViewUnderBall));
   out.pinCamera = MakeCamera(e, "PinCamera", kPinCameraPosition, kPinCameraLookAt);
   auto* pinView = out.pinCamera->GetComponent<engine::Camera>();
   pinView->fieldOfView = kPinCameraFov;
   pinView->SetEnabled(false);
 
   BuildBall(e, out, options, out.bowlerCamera->GetComponent<engine::Camera>());
+  // The view widens as the ball slides out, so it stays in sight with its
+  // readout, and eases back as a thrown ball rolls away.
+  out.bowlerCamera->AddComponent<FixCameraView>([ball = out.ball] {
+    const glm::vec3 at = ball->position();
+    const float near = std::clamp(1.0f - (kBallStartZ - at.z) / kBowlerViewEaseBack, 0.0f, 1.0f);
+    const float beyond = near * (std::abs(at.x) + kBowlerViewBeyondBall);
+    return 2.0f * glm::degrees(std::atan(beyond / (kBowlerCameraPosition.z - kBallStartZ)));
+  });
   AddContactShadows(e, out);
   out.pinCamera->AddComponent<CameraController>();
   if constexpr (DebugUI::kEnabledInBuild) e.CreateObject("DebugUI")->AddComponent<DebugUI>();

@@ -93,13 +93,11 @@ inline constexpr float kPinAngularDrag = 0.3f;
 // the game's 40 degrees.
 inline constexpr glm::vec3 kBowlerCameraPosition{0.0f, 34.0f, kBallStartZ + 87.0f};
 inline constexpr glm::vec3 kBowlerCameraLookAt{0.0f, 18.0f, kBallStartZ - 538.0f};
-// Side to side it keeps the lane at the ball in sight out past the gutter
-// edges, so a ball slid to either side shows whole with its readout and gutter
-// mark; a narrow window widens the view for it.
-inline constexpr float kBowlerViewHalfWidthAtBall = kHalfWidth + 4.0f;
-// Top to bottom it keeps the resting ball whole, this far (degrees) above the
-// screen's lower edge.
-inline constexpr float kBowlerViewUnderBall = 1.0f;
+// Side to side it keeps the ball in sight this far beyond its centre, room
+// for the ball, its angle readout and gutter mark: a narrow window widens the
+// view as the ball slides out.
+inline constexpr float kBowlerViewBeyondBall = 9.0f;
+inline constexpr float kBowlerViewEaseBack = 100.0f;  // units rolled
 // The pin-end camera, above and in front of the rack.
 inline constexpr glm::vec3 kPinCameraPosition{0.0f, 40.0f, -590.0f};
 inline constexpr glm::vec3 kPinCameraLookAt{0.0f, 2.0f, -725.0f};

@@ -19,6 +19,7 @@
 #include "game/match/ScoreBoardCalculator.h"
 #include "game/match/ScoreBoardData.h"
 #include "game/match/ScoreBoardLayout.h"
+#include "game/match/ScoreBoardScreenFit.h"
 #include "game/match/ScoreBoardSwipeHandler.h"
 #include "game/match/ScoreBoardTextUpdate.h"
 #include "game/match/ScoreBoardUpdate.h"
@@ -136,6 +137,7 @@ MatchObjects BuildMatchObjects(engine::Engine& e) {
   auto* swipe = out.scoreBoardHandler->AddComponent<ScoreBoardSwipeHandler>();
   swipe->itemSpacing = scene::kScoreBoardSpacing;
   swipe->offSet = scene::kScoreBoardStationShift;
+  out.scoreBoardHandler->AddComponent<ScoreBoardScreenFit>(Layout::Face().Width(), Layout::Face().CentreX());
   swipe->moveTime = scene::kScoreBoardMoveTime;
   swipe->swipeThreshold = scene::kScoreBoardSwipeThreshold;
 

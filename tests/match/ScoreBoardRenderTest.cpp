@@ -66,8 +66,10 @@ struct BoardScene {
   }
   Camera& camera() { return *scene->FindWithTag(Pindrake::Tags::secondaryCamera)->GetComponent<Camera>(); }
   glm::vec2 OnScreen(int board, float x, float y) {
-    const glm::vec3 panel = scene->Find("ScorePanel" + std::to_string(board))->position();
-    return glm::vec2(camera().WorldToScreenPoint(panel + glm::vec3(x, y, -12.0f)));
+    // Through the panel's own transform: a narrow window shrinks the boards.
+    const auto* panel = scene->Find("ScorePanel" + std::to_string(board));
+    return glm::vec2(
+        camera().WorldToScreenPoint(glm::vec3(panel->localToWorldMatrix() * glm::vec4(x, y, -12.0f, 1.0f))));
   }
 };
 
