@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/Engine.h"
 #include "game/common/SaveDataTags.h"
@@ -10,6 +11,7 @@
 #include "game/menus/PageWidgets.h"
 #include "game/menus/SecondaryMenuItems.h"
 #include "game/throw/Audio.h"
+#include "game/throw/QualityLadder.h"
 
 namespace Pindrake {
 
@@ -24,6 +26,15 @@ constexpr float kValueScale = 0.65f;
 constexpr float kValueDrop = 0.9f;  // the per cent readout, knob heights under its rail
 // A finger on a rail: the knob's height round it, and a few points past its ends.
 constexpr float kRailSlack = 6.0f;
+constexpr float kGraphicsRowY = -0.38f;  // of the panel's height, under the effects' readout
+constexpr float kGraphicsButtonScale = 0.8f;
+constexpr const char* kGraphicsChoiceKeys[] = {"GraphicsAutomatic", "GraphicsFull", "GraphicsFast"};
+
+GraphicsChoice StoredGraphicsChoice(const engine::Prefs& prefs) {
+  const int stored = prefs.GetInt(SaveDataTags::graphicsQuality, 0);
+  return stored == int(GraphicsChoice::Full) || stored == int(GraphicsChoice::Fast) ? GraphicsChoice(stored)
+                                                                                     : GraphicsChoice::Automatic;
+}
 }  // namespace
 
 void SettingsPage::Start() {
@@ -41,6 +52,7 @@ void SettingsPage::Start() {
   valueMusic = AddValueLabel(*slideMusic);
   valueSound = AddValueLabel(*slideSound);
   ShowValues();
+  AddGraphicsChoice();
   heading = PageWidgets::AddHeading(root(), *this, "HeadingSettings");
   // Under the heading, and low enough on a short stage that the icon row stays on it.
   panelContainer->SetPosition(0.0f, std::min(kPanelY, PageWidgets::BelowHeading(root()) - 0.5f * h));
@@ -70,6 +82,34 @@ engine::ui::Label* SettingsPage::AddSliderLabel(const std::string& key, const en
   PageWidgets::FitWidth(*label, x + 0.5f * background->width() - kLabelMargin);
   label->SetPosition(x, rail.y() + 0.5f * rail.height());
   return panelContainer->AddChild(std::move(label));
+}
+
+void SettingsPage::AddGraphicsChoice() {
+  const float y = kGraphicsRowY * background->height();
+  auto button = PageWidgets::MakeTextButton(root(), "ButtonPlayVs", "ButtonPlayVsDown", "");
+  button->scale = glm::vec2(kGraphicsButtonScale);
+  button->SetPosition(slideSound->x(), y);
+  button->AddReleaseHandler([this](engine::ui::Button&) {
+    const int next = (int(StoredGraphicsChoice(engine().prefs)) + 1) % int(std::size(kGraphicsChoiceKeys));
+    engine().prefs.SetInt(SaveDataTags::graphicsQuality, next);
+    ShowGraphicsChoice();
+  });
+  graphicsButton = panelContainer->AddChild(std::move(button));
+  ShowGraphicsChoice();
+  auto label = PageWidgets::MakePanelLabel(root(), root().GetString("LabelGraphics"));
+  label->anchor = {1.0f, 0.5f};
+  label->alignment = 1.0f;
+  label->scale = glm::vec2(kLabelScale);
+  const float x = slideSound->x() - kLabelGap * slideSound->width();
+  PageWidgets::FitWidth(*label, x + 0.5f * background->width() - kLabelMargin);
+  label->SetPosition(x, y);
+  labelGraphics = panelContainer->AddChild(std::move(label));
+}
+
+void SettingsPage::ShowGraphicsChoice() {
+  if (!graphicsButton) return;
+  PageWidgets::SetButtonText(root(), *graphicsButton,
+                             kGraphicsChoiceKeys[size_t(StoredGraphicsChoice(engine().prefs))]);
 }
 
 engine::ui::Label* SettingsPage::AddValueLabel(const engine::ui::Sprite& rail) {

@@ -15,6 +15,8 @@ class SecondaryMenuItems;
 // Music and effect volumes on two sliders dragged by touch. The volumes live
 // in the preferences, where the sound player reads them at the next sound;
 // the music is silent while its knob is held and starts again on release.
+// Under them the Graphics choice, a button that goes round automatic, full
+// and fast; the lane reads it when it starts.
 class SettingsPage : public ZorPage {
  public:
   explicit SettingsPage(MenuMain& root) : ZorPage(root) { name = "SettingsPage"; }
@@ -48,6 +50,8 @@ class SettingsPage : public ZorPage {
   engine::ui::Label* heading = nullptr;
   engine::ui::Label* valueMusic = nullptr;  // the volume in per cent, under its rail
   engine::ui::Label* valueSound = nullptr;
+  engine::ui::Label* labelGraphics = nullptr;
+  engine::ui::Button* graphicsButton = nullptr;  // shows the choice; a tap takes the next
   SecondaryMenuItems* secondaryMenuItems = nullptr;
   bool moveButtonMusic = false;
   bool moveButtonSound = false;
@@ -65,6 +69,8 @@ class SettingsPage : public ZorPage {
   void ShowValues();
   bool OnRail(glm::vec2 stagePoint, const engine::ui::Sprite& rail, const engine::ui::Button& knob) const;
   void RestartMusic();
+  void AddGraphicsChoice();
+  void ShowGraphicsChoice();
 };
 
 }  // namespace Pindrake

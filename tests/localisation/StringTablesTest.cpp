@@ -31,7 +31,9 @@ const std::vector<std::string> kKeys{
     "BallMarble", "BallSwirl", "BallStripes", "BallZigzag", "BallHelix", "BallSparkle", "BallTwoTone", "BallDots",
     "BallNebula", "BallCamo", "BallPlanet", "BallCrackle", "BallFacets", "BallTieDye", "BallTeapotSpecial",
     "BallBubblegumRocket", "BallTimberline", "BallPearlDiver", "BallCrownJewel", "BallSaucerCore", "LabelChallengerOf",
-    "LabelDifficulty", "DifficultyEasy", "DifficultyMedium", "DifficultyHard", "DifficultyExpert", "HeadingPaused"};
+    "LabelDifficulty", "DifficultyEasy", "DifficultyMedium", "DifficultyHard", "DifficultyExpert", "HeadingPaused",
+    // The Graphics choice on the settings page.
+    "LabelGraphics", "GraphicsAutomatic", "GraphicsFull", "GraphicsFast"};
 
 // With the in-world messages' keys.
 std::vector<std::string> GameKeys() {
