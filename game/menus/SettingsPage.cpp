@@ -27,7 +27,7 @@ constexpr float kValueDrop = 0.9f;  // the per cent readout, knob heights under 
 // A finger on a rail: the knob's height round it, and a few points past its ends.
 constexpr float kRailSlack = 6.0f;
 constexpr float kGraphicsRowY = -0.38f;  // of the panel's height, under the effects' readout
-constexpr float kGraphicsButtonScale = 0.8f;
+constexpr glm::vec2 kGraphicsButtonScale{1.25f, 0.85f};  // wide enough for the longest choice
 constexpr const char* kGraphicsChoiceKeys[] = {"GraphicsAutomatic", "GraphicsFull", "GraphicsFast"};
 
 GraphicsChoice StoredGraphicsChoice(const engine::Prefs& prefs) {
@@ -87,7 +87,7 @@ engine::ui::Label* SettingsPage::AddSliderLabel(const std::string& key, const en
 void SettingsPage::AddGraphicsChoice() {
   const float y = kGraphicsRowY * background->height();
   auto button = PageWidgets::MakeTextButton(root(), "ButtonPlayVs", "ButtonPlayVsDown", "");
-  button->scale = glm::vec2(kGraphicsButtonScale);
+  button->scale = kGraphicsButtonScale;
   button->SetPosition(slideSound->x(), y);
   button->AddReleaseHandler([this](engine::ui::Button&) {
     const int next = (int(StoredGraphicsChoice(engine().prefs)) + 1) % int(std::size(kGraphicsChoiceKeys));
