@@ -53,6 +53,12 @@ RoutineId Component::StartCoroutine(Routine routine) {
 }
 void Component::StopCoroutine(RoutineId id) { engine().scheduler.Stop(id); }
 void Component::StopAllCoroutines() { engine().scheduler.StopAll(this); }
+void Component::HoldCoroutines(bool held) {
+  if (held)
+    engine().scheduler.Hold(this, engine().time);
+  else
+    engine().scheduler.Release(this, engine().time);
+}
 void Component::Invoke(const std::string& name, float delay) {
   engine().unheardMessages.NoteSent(name);
   engine().scheduler.Invoke(this, name, delay, 0.0f, engine().time);

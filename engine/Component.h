@@ -57,6 +57,8 @@ class Component {
   RoutineId StartCoroutine(Routine routine);
   void StopCoroutine(RoutineId id);
   void StopAllCoroutines();
+  // Holds this component's routines where they are, or lets them go on.
+  void HoldCoroutines(bool held);
   void Invoke(const std::string& name, float delay);
   void InvokeRepeating(const std::string& name, float delay, float rate);
   void CancelInvoke();

@@ -37,9 +37,26 @@ void Scheduler::Stop(RoutineId id) {
 }
 
 void Scheduler::StopAll(Component* owner) {
+  _held.erase(owner);
   for (auto& e : _entries)
     if (e.owner == owner) e.dead = true;
   if (_depth == 0) Sweep();
+}
+
+void Scheduler::Hold(const Component* owner, const Time& time) { _held.emplace(owner, time.time); }
+
+void Scheduler::Release(const Component* owner, const Time& time) {
+  auto held = _held.find(owner);
+  if (held == _held.end()) return;
+  const float since = held->second;
+  _held.erase(held);
+  for (auto& e : _entries) {
+    if (e.dead || e.owner != owner) continue;
+    auto& p = Leaf(e.root).promise();
+    if (p.wait != WaitKind::Seconds || !p.waitArmed) continue;
+    const float armedAt = p.resumeAt - p.waitSeconds;
+    p.resumeAt += time.time - std::max(since, armedAt);
+  }
 }
 
 void Scheduler::StopEverything() {
@@ -133,7 +150,7 @@ void Scheduler::Advance(Entry& entry, const Time& time, Phase phase) {
 void Scheduler::TickUpdate(const Time& time) {
   ++_depth;
   for (size_t i = 0; i < _entries.size(); ++i) {
-    if (_entries[i].dead) continue;
+    if (_entries[i].dead || IsHeld(_entries[i].owner)) continue;
     Entry copy = _entries[i];
     Advance(copy, time, Phase::Update);
     if (copy.dead) _entries[i].dead = true;
@@ -157,7 +174,7 @@ void Scheduler::TickUpdate(const Time& time) {
 void Scheduler::TickEndOfFrame(const Time& time) {
   ++_depth;
   for (size_t i = 0; i < _entries.size(); ++i) {
-    if (_entries[i].dead) continue;
+    if (_entries[i].dead || IsHeld(_entries[i].owner)) continue;
     Entry copy = _entries[i];
     Advance(copy, time, Phase::EndOfFrame);
     if (copy.dead) _entries[i].dead = true;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs routines and named invokes for their owning components.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ class Scheduler {
   void StopAll(Component* owner);
   void StopEverything();
   bool IsRunning(RoutineId id) const;
+  // While held, an owner's routines wait where they are (a new one still runs
+  // up to its first wait). Let go, their timed waits are moved on by the time
+  // held, so none is cut short.
+  void Hold(const Component* owner, const Time& time);
+  void Release(const Component* owner, const Time& time);
+  bool IsHeld(const Component* owner) const { return _held.count(owner) > 0; }
   size_t RunningCount() const;
 
   void Invoke(Component* owner, std::string name, float delay, float rate, const Time& time);
@@ -60,6 +67,7 @@ class Scheduler {
   Log& _log;
   std::vector<Entry> _entries;
   std::vector<PendingInvoke> _invokes;
+  std::map<const Component*, float> _held;  // owner -> game time it was held at
   RoutineId _nextId = 1;
   int _depth = 0;  // >0 while ticking: removals are deferred to the sweep
 };

@@ -85,7 +85,7 @@ engine::Routine GameController::FinishedBowlAtEndOfFrame() {
   if (count != scanned)
     engine().log.Warning("GameController: " + std::to_string(scanned) + " pins reported with " +
                          std::to_string(standing) + " standing; counted " + std::to_string(count));
-  if (!ComputerIsBowling()) SetPageVisible(true);
+  SetPageVisible(true);
   if (auto* calculator = scoreBoardHandler ? scoreBoardHandler->GetComponent<ScoreBoardCalculator>() : nullptr)
     calculator->FinishedBowl(count, currentPlayerNumber);
   if (pinManager) pinManager->Reset();
@@ -214,7 +214,7 @@ void GameController::EndInGameMessage() {
     scorePlaying = false;
   } else {
     engine::SetTextBool(engine().prefs, SaveDataTags::paused, false);
-    if (!ComputerIsBowling()) SetPageVisible(true);
+    SetPageVisible(true);
     if (_survival) gameObject().SendMessage(MessageNames::aiTakeTurn);
     scorePlaying = false;
   }
@@ -290,7 +290,5 @@ void GameController::SetScreen() {
 }
 
 void GameController::PlaySound(const std::string& path) { SceneAudio(engine()).PlaySound(path); }
-
-bool GameController::ComputerIsBowling() const { return _survival && currentPlayerNumber == 1; }
 
 }  // namespace Pindrake

@@ -82,7 +82,6 @@ class GameController : public engine::Component, public FrameClosedListener {
   void SetPageVisible(bool visible);
   void SetScreen();
   void PlaySound(const std::string& path);
-  bool ComputerIsBowling() const;
 
   bool _survival = false;
   std::string _opponentName;  // the survival opponent, as its profile names it

@@ -18,6 +18,13 @@ AIController::AIController() {
   Receive(MessageNames::activateAITurn, [this] { ActivateAITurn(); });
   Receive(MessageNames::aiTakeTurn, [this] { AITakeTurn(); });
   Receive(MessageNames::disable, [this] { Disable(); });
+  // The player may pause during the computer's turn: its throw waits under the pause page.
+  Receive(MessageNames::onPauseGame, [this] { HoldTheThrow(true); });
+  Receive(MessageNames::onResumeGame, [this] { HoldTheThrow(false); });
+}
+
+void AIController::HoldTheThrow(bool held) {
+  if (AIProfile) AIProfile->HoldCoroutines(held);
 }
 
 void AIController::Awake() {
@@ -51,7 +58,6 @@ void AIController::ActivateAITurn() {
   if (skin && AIProfile && AIProfile->hasProfile()) skin->ApplyTexture(AIProfile->BowlingBallName());
   if (ballController) ballController->SetIsMultiplayerThrow(true);
   SetControlsEnabled(false);
-  engine().BroadcastAll(MessageNames::setPageVisible, false);
   active = true;
 }
 

@@ -40,6 +40,7 @@ class AIController : public engine::Component {
 
  private:
   void SetControlsEnabled(bool enabled);
+  void HoldTheThrow(bool held);
   bool firstShotTaken = false;
 };
 

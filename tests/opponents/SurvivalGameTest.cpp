@@ -16,6 +16,8 @@
 #include "game/match/GameController.h"
 #include "game/match/GameOverPPPage.h"
 #include "game/match/GameState.h"
+#include "game/match/InGamePage.h"
+#include "game/match/InGamePausePage.h"
 #include "game/match/ScoreBoardData.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/TitlePage.h"
@@ -45,7 +47,8 @@ struct Observed {
   bool resultPending = false;  // for the result page to apply  // the opponent left the match controller when its game ended
   int opponentThrows = 0;
   bool controlsOnDuringOpponent = false;
-  bool pageShownDuringOpponent = false;
+  bool pageShownDuringOpponent = false;  // before its ball is thrown, as for the human
+  bool pageShownWhileOpponentRolls = false;
   bool wrongSkinDuringOpponent = false;
   bool wrongSkinDuringHuman = false;
   float shortestWait = 100.0f;  // from the opponent's ball being ready to its first move
@@ -93,7 +96,9 @@ Observed PlayOutSurvivalGame(testing_support::TestEngine& t, lanelab::Bowler* hu
     const bool opponentTurn = ai && ai->active;
     if (opponentTurn) {
       out.controlsOnDuringOpponent |= AreControlsEnabled(*t);
-      if (auto* root = t->FindObjectOfType<MenuMain>()) out.pageShownDuringOpponent |= root->IsCurrentPageVisible();
+      if (auto* root = t->FindObjectOfType<MenuMain>()) {
+        (thrown ? out.pageShownWhileOpponentRolls : out.pageShownDuringOpponent) |= root->IsCurrentPageVisible();
+      }
       out.wrongSkinDuringOpponent |= renderer->sharedMaterial->mainTexture != opponentSkin;
       if (!thrown && drag->canGrabBowlingBall() && !match->animPlaying) {
         opponentReadyFor += testing_support::kFrame;
@@ -194,7 +199,8 @@ TEST(SurvivalGame, TheOpponentBowlsItsOwnTurnsWithItsBallAndTheSameSeedReplaysTh
   EXPECT_GE(game.opponentThrows, 10);
   EXPECT_LE(game.opponentThrows, 21);
   EXPECT_FALSE(game.controlsOnDuringOpponent);
-  EXPECT_FALSE(game.pageShownDuringOpponent);
+  EXPECT_TRUE(game.pageShownDuringOpponent) << "the pause button is there while the opponent gets ready";
+  EXPECT_FALSE(game.pageShownWhileOpponentRolls);
   EXPECT_FALSE(game.wrongSkinDuringOpponent);
   EXPECT_FALSE(game.wrongSkinDuringHuman);
   // The ball stands still for the opponent's wait before it steps.
@@ -252,6 +258,84 @@ template <class Page> Page* Current(testing_support::TestEngine& t) {
   return root ? dynamic_cast<Page*>(root->currentPage()) : nullptr;
 }
 }  // namespace
+
+// The player pauses while the opponent gets ready to bowl, by the back key or
+// the pause button: its throw waits under the pause page, for as long as the
+// page stays, and goes on from there after Resume.
+TEST(SurvivalGame, ThePlayerMayPauseDuringTheOpponentsTurnAndItsThrowWaitsUnderThePausePage) {
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "back key" : "pause button");
+    testing_support::TestEngine t;
+    t->random.Seed(7);
+    auto& prefs = t->prefs;
+    prefs.SetInt(SaveDataTags::numberOfPlayers, 2);
+    engine::ArrayPrefs::SetBool(prefs, SaveDataTags::survivialMode, true);
+    engine::ArrayPrefs::SetStringArray(prefs, SaveDataTags::survivalOrdering,
+                                       {SaveDataTags::playerIDs.begin(), SaveDataTags::playerIDs.end()});
+    Activation::Of(*t).isActiveMultiplayer = true;
+    RegisterGameScenes(*t);
+    ASSERT_TRUE(t->LoadSceneImmediately("main"));
+    auto* ball = t->FindWithTag(Tags::bowlingBall);
+    auto* drag = ball->GetComponent<BaseBallDragging>();
+    auto* controller = ball->GetComponent<BowlingBallController>();
+    auto* match = t->FindObjectOfType<GameController>();
+    auto* ai = match->GetComponent<AIController>();
+    ASSERT_TRUE(ai && ai->AIProfile);
+
+    // The human's first frame, rolled straight, until the opponent waits to bowl.
+    const auto opponentWaits = [&] {
+      return ai->active && drag->canGrabBowlingBall() && !controller->ForcesApplied() && !match->animPlaying &&
+             MenuMain::instance(*t)->IsCurrentPageVisible();
+    };
+    for (float waited = 0.0f; !opponentWaits() && waited < 60.0f; waited += testing_support::kFrame) {
+      t.Frames(1);
+      if (!ai->active && AreControlsEnabled(*t) && !IsGamePaused(*t) && drag->canGrabBowlingBall() &&
+          !controller->ForcesApplied() && !match->animPlaying) {
+        t.RunFor(0.5f);
+        controller->ThrowBall();
+        auto* path = ball->GetComponent<BowlingBallSplineController>();
+        path->SetSwipeDirection(SwipeDirection::Straight);
+        path->ThrowAngle(0.0f);
+      }
+    }
+    ASSERT_TRUE(opponentWaits()) << "the opponent's turn came, with the pause button on screen";
+    t.RunFor(0.3f);
+    ASSERT_FALSE(controller->ForcesApplied()) << "still in its wait before the throw";
+    const glm::vec3 heldAt = ball->position();
+
+    if (byKey) {
+      t->input.Push({engine::InputEvent::Type::KeyDown, 0, {}, engine::Key::Escape});
+      t.Frames(1);
+      t->input.Push({engine::InputEvent::Type::KeyUp, 0, {}, engine::Key::Escape});
+      t.Frames(1);
+    } else {
+      ASSERT_NE(Current<InGamePage>(t), nullptr);
+      Tap(t, *Current<InGamePage>(t)->pauseButton);
+    }
+    t.RunFor(0.3f);
+    ASSERT_NE(Current<InGamePausePage>(t), nullptr) << "the pause page is open";
+    EXPECT_TRUE(IsGamePaused(*t));
+    t.RunFor(4.0f);
+    EXPECT_FALSE(controller->ForcesApplied()) << "the opponent does not bowl under the pause page";
+    EXPECT_LT(glm::distance(ball->position(), heldAt), 1e-3f) << "nor steps the ball aside";
+    EXPECT_TRUE(ai->active);
+
+    const float resumedAt = t->time.time;
+    Tap(t, *Current<InGamePausePage>(t)->resumeGame);
+    t.RunFor(0.3f);
+    ASSERT_NE(Current<InGamePage>(t), nullptr);
+    EXPECT_FALSE(IsGamePaused(*t));
+    EXPECT_FALSE(AreControlsEnabled(*t)) << "still the opponent's turn";
+    ASSERT_TRUE(t.RunUntil([&] { return controller->ForcesApplied(); }, 5.0f)) << "it bowls once play goes on";
+    EXPECT_GE(t->time.time - resumedAt, AIPlayer::kWaitBeforeThrow - 0.35f) << "the rest of its wait, not cut short";
+    auto* board = t->FindWithTag(Tags::scoreBoardHandler)->GetComponent<ScoreBoardData>();
+    const int ballsBefore = board->playersData[1].currentBowl + 10 * board->playersData[1].currentFrame;
+    ASSERT_TRUE(t.RunUntil([&] { return !controller->ForcesApplied(); }, 15.0f)) << "its ball ends";
+    t.Frames(2);
+    EXPECT_NE(board->playersData[1].currentBowl + 10 * board->playersData[1].currentFrame, ballsBefore)
+        << "and is counted for the opponent";
+  }
+}
 
 // From the title's Vs through a real game against the first opponent to the
 // result, and on to the next survival page (after a win) or a new game.
