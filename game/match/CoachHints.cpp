@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Stage.h"
 #include "engine/ui/Tween.h"
+#include "game/common/Tags.h"
 #include "game/match/GameViewBand.h"
+#include "game/match/TipPlacement.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
+#include "game/throw/AimReadout.h"
 #include "game/throw/Audio.h"
+#include "game/throw/BowlingBallSplineController.h"
 
 namespace Pindrake {
 
@@ -22,6 +27,9 @@ constexpr float kTipBottom = -125.0f;
 constexpr float kPictureScale = 0.85f;
 constexpr float kTextGap = 6.0f;      // between the picture and its text
 constexpr float kTextWidth = 200.0f;  // the most a text spans
+constexpr float kNarrowTextWidth = 100.0f;  // beside an aim line's end in the middle
+constexpr float kAimClearance = 8.0f;       // kept between the tip and the aim line's end or mark
+constexpr float kSideMargin = 4.0f;
 constexpr float kTextScale = 0.7f;
 constexpr glm::vec2 kBackdropPadding{10.0f, 6.0f};
 constexpr glm::vec4 kBackdropColour{0.02f, 0.04f, 0.14f, 0.72f};
@@ -80,6 +88,7 @@ void CoachHints::Update() {
   const Step due = CoachProgress::Due(prefs);
   // Only while the page shows (not during messages) and the ball waits.
   Show(seen.ready && visibleInTree() ? due : Step::None);
+  if (_shown != Step::None) KeepClearOfAim();
   if (due == Step::None) Finish();
 }
 
@@ -92,14 +101,7 @@ void CoachHints::Show(Step step) {
 
   _picture->SetElement(_root.Element(CoachProgress::Picture(step)), _root.stage().level().resourceScale);
   _text->SetText(_root.GetString(CoachProgress::TextKey(step)));
-  _text->scale = glm::vec2(kTextScale);
-  PageWidgets::WrapToWidth(*_text, kTextWidth);
-  _picture->scale = glm::vec2(kPictureScale);
-  _backdrop->size = glm::vec2(_text->width(), _text->height()) + 2.0f * kBackdropPadding;
-  // Bottom up from the tip's origin: backdrop with the text, the gap, the picture.
-  _backdrop->SetPosition(0.0f, 0.5f * _backdrop->size.y);
-  _text->SetPosition(0.0f, _backdrop->y());
-  _picture->SetPosition(0.0f, _backdrop->size.y + kTextGap + 0.5f * _picture->height());
+  LayOut(kTextWidth);
   _tip->SetPosition(0.0f, kTipBottom);
 
   _tip->scale = glm::vec2(kPopFrom);
@@ -109,6 +111,52 @@ void CoachHints::Show(Step step) {
   pop.duration = kPopTime;
   pop.easing = engine::ui::Easing::BackOut;
   _root.tweens().Start(*_tip, std::move(pop));
+}
+
+void CoachHints::LayOut(float textWidth) {
+  _textWidth = textWidth;
+  _text->scale = glm::vec2(kTextScale);
+  PageWidgets::WrapToWidth(*_text, textWidth);
+  _picture->scale = glm::vec2(kPictureScale);
+  _backdrop->size = glm::vec2(_text->width(), _text->height()) + 2.0f * kBackdropPadding;
+  // Bottom up from the tip's origin: backdrop with the text, the gap, the picture.
+  _backdrop->SetPosition(0.0f, 0.5f * _backdrop->size.y);
+  _text->SetPosition(0.0f, _backdrop->y());
+  _picture->SetPosition(0.0f, _backdrop->size.y + kTextGap + 0.5f * _picture->height());
+}
+
+namespace {
+// The aim line's end and mark in stage points, as the bowler's camera shows them.
+std::vector<glm::vec2> AimEndsOnStage(MenuMain& root) {
+  std::vector<glm::vec2> out;
+  auto& e = root.engine();
+  const auto* readout = e.FindObjectOfType<AimReadout>();
+  const auto* ball = e.FindWithTag(Tags::bowlingBall);
+  const auto* path = ball ? ball->GetComponent<BowlingBallSplineController>() : nullptr;
+  const engine::Camera* camera = path && path->alleyCamera ? path->alleyCamera : engine::Camera::Main(e);
+  if (!readout || !camera) return out;
+  const glm::vec2 centre(0.5f * float(e.screen.width), 0.5f * float(e.screen.height));
+  for (const glm::vec3& p : readout->EndPoints())
+    out.push_back((glm::vec2(camera->WorldToScreenPoint(p)) - centre) / root.stage().displayScale());
+  return out;
+}
+}  // namespace
+
+void CoachHints::KeepClearOfAim() {
+  const std::vector<glm::vec2> ends = AimEndsOnStage(_root);
+  const float halfWidth = 0.5f * _root.stage().widthPoints() - kSideMargin;
+  // The tip as it stands once popped in, at no shift.
+  const auto boxes = [this] {
+    return std::vector<TipPlacement::Box>{
+        {{_picture->x(), kTipBottom + _picture->y()}, 0.5f * glm::vec2(_picture->width(), _picture->height())},
+        {{_backdrop->x(), kTipBottom + _backdrop->y()}, 0.5f * _backdrop->size}};
+  };
+  auto shift = TipPlacement::ClearShift(boxes(), ends, kAimClearance, halfWidth);
+  if (!shift && _textWidth > kNarrowTextWidth) {
+    LayOut(kNarrowTextWidth);
+    shift = TipPlacement::ClearShift(boxes(), ends, kAimClearance, halfWidth);
+  }
+  _tip->SetPosition(shift.value_or(0.0f), kTipBottom);
 }
 
 void CoachHints::Skip() {

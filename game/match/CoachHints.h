@@ -30,6 +30,10 @@ class CoachHints : public engine::ui::Node {
  private:
   void Update();
   void Show(CoachProgress::Step step);
+  // Wraps the text to `textWidth` points and stacks picture and text.
+  void LayOut(float textWidth);
+  // Moves the tip aside, narrowed if need be, off the aim line's end and mark.
+  void KeepClearOfAim();
   void Skip();
   void Finish();  // every tip done: the pictures go
 
@@ -42,6 +46,7 @@ class CoachHints : public engine::ui::Node {
   engine::ui::Label* _text = nullptr;
   engine::ui::Button* _skip = nullptr;
   bool _atlasLoaded = false;
+  float _textWidth = 0.0f;  // the text's wrapping width now
 };
 
 }  // namespace Pindrake

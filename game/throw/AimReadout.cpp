@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -51,6 +52,8 @@ std::string AimReadout::AngleText(float degrees) {
   return text;
 }
 
+bool AimReadout::AimSet(float degrees) { return std::lround(degrees) != 0; }
+
 void AimReadout::Awake() {
   auto& e = engine();
   auto* labelObject = e.CreateObject("AimAngleLabel", &gameObject());
@@ -78,9 +81,11 @@ void AimReadout::Awake() {
 }
 
 void AimReadout::LateUpdate() {
-  const bool on = _line.lineVisible() && _line.allowThrowAngleChange;
+  const bool on = _line.lineVisible() && (_line.allowThrowAngleChange || AimSet(_line.throwAngle));
   SetShown(on);
   if (!on) return;
+  const auto& resting = _line.deactivatedMaterial;
+  SetColour(_line.allowThrowAngleChange || !resting ? kOnColour : glm::vec4(glm::vec3(resting->color), 1.0f));
   const engine::GameObject* ball = _line.gameObject().parent();
   const glm::vec3 from = ball ? ball->position() : _line.gameObject().position();
   const glm::vec3 v = _line.throwVector();
@@ -101,7 +106,32 @@ void AimReadout::LateUpdate() {
   markerObject.SetEulerAngles({90.0f, _line.throwAngle, 0.0f});
   const float size = kMarkerBase + kMarkerGrowth * glm::length(_target.point - glm::vec3(from.x, 0.0f, from.z));
   markerObject.SetLocalScale(glm::vec3(size));
-  _marker->sharedMaterial->color = _target.gutter ? kGutterColour : kOnColour;
+  _marker->sharedMaterial->color = _target.gutter ? kGutterColour : _colour;
+}
+
+std::vector<glm::vec3> AimReadout::EndPoints() const {
+  std::vector<glm::vec3> points;
+  if (!_line.lineVisible()) return points;
+  // The strip runs along the line's up axis: its far end is its farthest rung.
+  const auto* renderer = _line.gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
+  if (renderer && renderer->mesh && !renderer->mesh->positions.empty()) {
+    const auto& positions = renderer->mesh->positions;
+    glm::vec3 sum(0.0f);
+    int n = 0;
+    float far = -1e9f;
+    for (const auto& p : positions) far = std::max(far, p.y);
+    for (const auto& p : positions)
+      if (p.y > far - 1e-3f) sum += p, ++n;
+    points.push_back(glm::vec3(renderer->gameObject().localToWorldMatrix() * glm::vec4(sum / float(n), 1.0f)));
+  }
+  if (_shown) points.push_back(_marker->gameObject().position());
+  return points;
+}
+
+void AimReadout::SetColour(const glm::vec4& colour) {
+  if (colour == _colour) return;
+  _colour = colour;
+  _label->SetColor(colour);
 }
 
 void AimReadout::SetShown(bool shown) {

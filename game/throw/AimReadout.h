@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/Component.h"
 
@@ -14,10 +16,12 @@ namespace Pindrake {
 
 class SwipeDirectionLine;
 
-// What the aim line tells while aim mode is on: the angle as a number past
-// the line's far end, and a marker where a straight ball along the aim would
-// reach the pins, or, red, where it would drop into a gutter short of them.
-// Both are gone while aim mode is off, so on and off cannot be mistaken.
+// What the aim line tells while aim mode is on, and afterwards while an aim
+// is set: the angle as a number over the line, and a marker where a straight
+// ball along the aim would reach the pins, or, red, where it would drop into
+// a gutter short of them. They take the line's colour, amber while a finger
+// may turn it and its resting colour once the turn is done; with aim mode off
+// and the aim straight there is nothing to tell and they are gone.
 class AimReadout : public engine::Component {
  public:
   // The label floats over the line near the ball, where it stays on screen
@@ -46,17 +50,24 @@ class AimReadout : public engine::Component {
   void LateUpdate() override;
 
   bool shown() const { return _shown; }
+  // An aim other than straight, as the number shows it.
+  static bool AimSet(float degrees);
+  // What must stay in sight in the world: the line's far end, and the mark
+  // while the readout shows.
+  std::vector<glm::vec3> EndPoints() const;
   const engine::TextMesh& label() const { return *_label; }
   const std::string& text() const { return _text; }
   const Target& target() const { return _target; }
 
  private:
   void SetShown(bool shown);
+  void SetColour(const glm::vec4& colour);
 
   SwipeDirectionLine& _line;
   engine::TextMesh* _label = nullptr;
   engine::MeshRenderer* _marker = nullptr;
   bool _shown = true;
+  glm::vec4 _colour{0.0f};
   std::string _text;
   Target _target;
 };

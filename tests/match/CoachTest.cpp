@@ -2,6 +2,7 @@
 // input, with the preferences carried from one run of the game to the next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/ui/UISystem.h"
@@ -9,7 +10,9 @@
 #include "game/match/InGamePage.h"
 #include "game/menus/MenuMain.h"
 #include "game/scenes/GameScenes.h"
+#include "game/throw/AimReadout.h"
 #include "game/throw/BaseBallDragging.h"
+#include "game/throw/BowlingBallSplineController.h"
 #include "game/throw/SwipeDirectionLine.h"
 #include "support/TestEngine.h"
 #include "throw/ThrowTestScene.h"
@@ -121,6 +124,44 @@ TEST(Coach, SkipEndsItForGoodAndItsTapLeavesTheAimAlone) {
   GameRun next(kept);
   EXPECT_FALSE(next.WaitFor(Step::DragBall, 6.0f));
   std::filesystem::remove_all(kept);
+}
+
+// While a tip shows, the aim line's end and its mark stay in sight at every
+// aim the keys turn to, from 20 degrees one way to 20 the other.
+TEST(Coach, TheTipStaysClearOfTheAimLinesEndAndItsMarkAtAnyAim) {
+  GameRun run;
+  ASSERT_TRUE(run.WaitFor(Step::DragBall));
+  auto* readout = run.t->FindObjectOfType<Pindrake::AimReadout>();
+  auto* camera = run.t->FindWithTag("BowlingBall")->GetComponent<Pindrake::BowlingBallSplineController>()->alleyCamera;
+  ASSERT_TRUE(readout && camera);
+  auto& stage = run.t->System<engine::ui::UISystem>().stage();
+  const glm::vec2 centre(0.5f * float(run.t->screen.width), 0.5f * float(run.t->screen.height));
+  run.Press(engine::Key::Space);
+  run.Hold(engine::Key::Left, 110);  // the far left: -20 degrees
+  ASSERT_NEAR(run.aimLine()->throwAngle, -20.0f, 1e-3f);
+  int looked = 0;
+  for (int step = 0; step <= 20; ++step) {
+    run.t.RunFor(0.4f);  // the ball turns to its aim, the tip pops in
+    ASSERT_EQ(run.shown(), Step::DragBall);
+    const auto* tip = run.coach()->text()->parent();
+    ASSERT_NE(tip, nullptr);
+    for (const glm::vec3& end : readout->EndPoints()) {
+      const glm::vec2 p = (glm::vec2(camera->WorldToScreenPoint(end)) - centre) / stage.displayScale();
+      for (const auto& part : tip->children())
+        EXPECT_FALSE(part->visibleInTree() && part->ContainsStagePoint(p))
+            << part->name << " covers (" << p.x << ", " << p.y << ") at " << run.aimLine()->throwAngle << " degrees";
+      ++looked;
+    }
+    for (const auto& part : tip->children()) {
+      const glm::vec2 half = 0.5f * part->contentSize();
+      const glm::vec2 left = part->LocalToStage(part->contentCentre() - half);
+      const glm::vec2 right = part->LocalToStage(part->contentCentre() + half);
+      EXPECT_GE(std::min(left.x, right.x), -0.5f * stage.widthPoints()) << "on screen";
+      EXPECT_LE(std::max(left.x, right.x), 0.5f * stage.widthPoints()) << "on screen";
+    }
+    run.Hold(engine::Key::Right, 10);  // two degrees on
+  }
+  EXPECT_GE(looked, 21) << "the line's end at every aim";
 }
 
 TEST(CoachWatch, OnlyTheLocalBowlersBallCounts) {

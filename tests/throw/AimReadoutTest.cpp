@@ -44,32 +44,51 @@ TEST(AimReadout, MarksWhereAStraightBallReachesThePinsOrTheGutter) {
     EXPECT_EQ(AimReadout::AngleText(degrees), text);
 }
 
-TEST(AimReadout, ShowsTheAngleOnlyWhileAimModeIsOn) {
+TEST(AimReadout, ShowsTheAngleWhileAimModeIsOnAndKeepsItOnceATurnHasSetTheAim) {
   ThrowScene s;
   Pindrake::AimLineLook::Dress(*s.rig.aimLine);
+  auto* line = s.rig.aimLine;
   auto* readout = s.t->FindObjectOfType<AimReadout>();
   ASSERT_NE(readout, nullptr);
   auto drawn = [&] { return readout->label().gameObject().activeInHierarchy(); };
+  auto labelColour = [&] { return glm::vec3(readout->label().color()); };
   s.t.Frames(1);
-  EXPECT_FALSE(readout->shown());
+  EXPECT_FALSE(readout->shown()) << "a straight aim with aim mode off tells nothing";
   EXPECT_FALSE(drawn());
 
-  s.rig.aimLine->ToggleThrowAngleChange();
-  s.t.Frames(1);
+  // The keys: space switches aim mode on, the right key turns it, space again switches it off.
+  const auto press = [&](engine::Key key, int frames) {
+    s.t->input.Push({engine::InputEvent::Type::KeyDown, 0, {}, key});
+    s.t.Frames(frames);
+    s.t->input.Push({engine::InputEvent::Type::KeyUp, 0, {}, key});
+    s.t.Frames(2);
+  };
+  press(engine::Key::Space, 1);
   EXPECT_TRUE(readout->shown());
-  EXPECT_TRUE(drawn());
   EXPECT_EQ(readout->text(), "0\u00B0");
-  s.rig.aimLine->RotateThrowAngle(600.0f);  // 12 degrees
+  const glm::vec3 turning = labelColour();
+  press(engine::Key::Right, 50);  // 0.2 degrees a frame
+  EXPECT_EQ(readout->text(), "10\u00B0");
+  press(engine::Key::Space, 1);
   s.t.RunFor(1.0f);
-  EXPECT_EQ(readout->text(), "12\u00B0");
-  EXPECT_TRUE(readout->target().gutter) << "12 degrees from the middle misses the pins";
+  ASSERT_FALSE(line->allowThrowAngleChange);
+  EXPECT_TRUE(readout->shown()) << "the aim it set is still told";
+  EXPECT_TRUE(drawn());
+  EXPECT_EQ(readout->text(), "10\u00B0");
+  EXPECT_TRUE(readout->target().gutter) << "10 degrees from the middle misses the pins";
+  EXPECT_EQ(labelColour(), glm::vec3(line->deactivatedMaterial->color)) << "in the line's resting colour";
+  EXPECT_NE(labelColour(), turning);
 
-  s.rig.aimLine->ToggleThrowAngleChange();
-  s.t.Frames(1);
+  // Turned back to straight, there is nothing left to tell.
+  press(engine::Key::Space, 1);
+  press(engine::Key::Left, 50);
+  press(engine::Key::Space, 1);
+  EXPECT_NEAR(line->throwAngle, 0.0f, 1e-3f);
   EXPECT_FALSE(readout->shown());
   EXPECT_FALSE(drawn());
-  s.rig.aimLine->ToggleThrowAngleChange();
-  s.rig.aimLine->isThrown = true;  // the line goes with the throw, and the readout with it
+
+  line->throwAngle = 8.0f;
+  line->isThrown = true;  // the line goes with the throw, and the readout with it
   s.t.Frames(1);
   EXPECT_FALSE(readout->shown());
 }
