@@ -32,6 +32,7 @@ void Input::Clear() {
   _held.fill(false);
   _down.fill(false);
   _up.fill(false);
+  _lastWasKey = false;
 }
 
 void Input::BeginFrame(float deltaTime) {
@@ -67,6 +68,7 @@ void Input::BeginFrame(float deltaTime) {
         if (l) { l->position = e.position; break; }  // a repeated down acts as a move
         _live.push_back({e.fingerId, e.position, e.position, TouchPhase::Began});
         changed.push_back(e.fingerId);
+        _lastWasKey = false;
         break;
       }
       case InputEvent::Type::TouchMove: {
@@ -94,6 +96,7 @@ void Input::BeginFrame(float deltaTime) {
         if (keyChanged[k]) { _carry.push_back(e); break; }
         if (!_held[k]) { _down[k] = true; keyChanged[k] = true; }
         _held[k] = true;
+        _lastWasKey = true;
         break;
       }
       case InputEvent::Type::KeyUp: {

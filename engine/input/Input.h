@@ -47,6 +47,9 @@ class Input {
   bool GetKeyUp(Key key) const { return _up[Index(key)]; }
   // "Horizontal" (left/right or A/D) and "Vertical" (up/down), -1..1; other names read 0.
   float GetAxis(const std::string& name) const;
+  // The latest press was a key rather than a touch (or a mouse button), so
+  // hints can name the keys to a player who uses them.
+  bool lastInputWasKey() const { return _lastWasKey; }
 
   static bool KeyFromName(const std::string& name, Key& key);
   void Clear();
@@ -65,6 +68,7 @@ class Input {
   std::vector<Live> _live;
   std::vector<Touch> _touches;
   std::array<bool, static_cast<size_t>(Key::Count)> _held{}, _down{}, _up{};
+  bool _lastWasKey = false;
 };
 
 }  // namespace engine

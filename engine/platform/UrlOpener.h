@@ -12,18 +12,23 @@ class Engine;
 // "https:" and "mailto:" addresses without spaces, control characters or shell
 // metacharacters pass; anything else is refused with a log line. Until the
 // windowed driver switches launching on, addresses are only recorded, so
-// headless runs and tests can see what would have opened.
+// headless runs and tests can see what would have opened. Launching fails
+// when the desktop has no program that opens addresses.
 class UrlOpener : public EngineSystem {
  public:
   explicit UrlOpener(Engine& engine) : _engine(engine) {}
 
   static bool IsAcceptable(const std::string& url);
-  // True when the address was accepted (and launched or recorded).
+  // True when the address was accepted and handed on (or recorded); false
+  // when refused or when nothing on the system could take it.
   bool Open(const std::string& url);
+  // The system has a program that opens addresses (on Linux desktops,
+  // xdg-open on the PATH).
+  static bool HasHandler();
 
   void SetLaunching(bool launch) { _launch = launch; }
   bool launching() const { return _launch; }
-  // Accepted addresses, oldest first.
+  // Addresses handed on (or recorded), oldest first.
   const std::vector<std::string>& opened() const { return _opened; }
 
  private:

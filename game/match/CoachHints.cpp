@@ -87,22 +87,25 @@ void CoachHints::Update() {
   if (seen.threw) CoachProgress::MarkDone(prefs, Step::Throw);
   const Step due = CoachProgress::Due(prefs);
   // Only while the page shows (not during messages) and the ball waits.
-  Show(seen.ready && visibleInTree() ? due : Step::None);
+  Show(seen.ready && visibleInTree() ? due : Step::None, _root.engine().input.lastInputWasKey());
   if (_shown != Step::None) KeepClearOfAim();
   if (due == Step::None) Finish();
 }
 
-void CoachHints::Show(Step step) {
-  if (step == _shown) return;
+void CoachHints::Show(Step step, bool keys) {
+  if (step == _shown && (step == Step::None || keys == _shownForKeys)) return;
+  const bool sameStep = step == _shown;
   _shown = step;
+  _shownForKeys = keys;
   _tip->visible = step != Step::None;
   _skip->visible = step != Step::None;
   if (step == Step::None) return;
 
   _picture->SetElement(_root.Element(CoachProgress::Picture(step)), _root.stage().level().resourceScale);
-  _text->SetText(_root.GetString(CoachProgress::TextKey(step)));
+  _text->SetText(_root.GetString(CoachProgress::TextKey(step, keys)));
   LayOut(kTextWidth);
   _tip->SetPosition(0.0f, kTipBottom);
+  if (sameStep) return;  // only the wording changed: no new pop
 
   _tip->scale = glm::vec2(kPopFrom);
   engine::ui::TweenSpec pop;
@@ -161,7 +164,7 @@ void CoachHints::KeepClearOfAim() {
 
 void CoachHints::Skip() {
   CoachProgress::SkipAll(_root.engine().prefs);
-  Show(Step::None);
+  Show(Step::None, false);
   Finish();
 }
 

@@ -29,7 +29,8 @@ class CoachHints : public engine::ui::Node {
 
  private:
   void Update();
-  void Show(CoachProgress::Step step);
+  // `keys`: the player's last input was a key, so the tip names the keys.
+  void Show(CoachProgress::Step step, bool keys);
   // Wraps the text to `textWidth` points and stacks picture and text.
   void LayOut(float textWidth);
   // Moves the tip aside, narrowed if need be, off the aim line's end and mark.
@@ -40,6 +41,7 @@ class CoachHints : public engine::ui::Node {
   MenuMain& _root;
   CoachWatch _watch;
   CoachProgress::Step _shown = CoachProgress::Step::None;
+  bool _shownForKeys = false;
   engine::ui::Node* _tip = nullptr;  // picture and text, popped in together
   engine::ui::Sprite* _picture = nullptr;
   engine::ui::Sprite* _backdrop = nullptr;

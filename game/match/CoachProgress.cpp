@@ -33,11 +33,11 @@ void CoachProgress::SkipAll(engine::Prefs& prefs) {
   if (prefs.isOpen()) prefs.Save();
 }
 
-const char* CoachProgress::TextKey(Step step) {
+const char* CoachProgress::TextKey(Step step, bool keys) {
   switch (step) {
-    case Step::DragBall: return "CoachDragBall";
-    case Step::AimTurn: return "CoachAimTurn";
-    case Step::Throw: return "CoachThrow";
+    case Step::DragBall: return keys ? "CoachDragBallKeys" : "CoachDragBall";
+    case Step::AimTurn: return keys ? "CoachAimTurnKeys" : "CoachAimTurn";
+    case Step::Throw: return keys ? "CoachThrowKeys" : "CoachThrow";
     case Step::None: break;
   }
   return "";

@@ -19,8 +19,9 @@ struct CoachProgress {
   // Saves at once when the last tip is done, so a crash cannot bring them back.
   static void MarkDone(engine::Prefs& prefs, Step step);
   static void SkipAll(engine::Prefs& prefs);
-  // The string-table key of a tip's text and the help picture that shows it.
-  static const char* TextKey(Step step);
+  // The string-table key of a tip's text, for a player on the touch screen
+  // or on the keys, and the help picture that shows it.
+  static const char* TextKey(Step step, bool keys = false);
   static const char* Picture(Step step);
 };
 

@@ -8,6 +8,7 @@
 #include "game/menus/Analytics.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
+#include "game/opponents/SurvivalResult.h"
 #include "game/opponents/SurvivalResultPanel.h"
 #include "game/throw/Audio.h"
 
@@ -54,8 +55,13 @@ void GameOverPPPage::Start() {
   auto& prefs = engine().prefs;
   const int players = std::clamp(prefs.GetInt(SaveDataTags::numberOfPlayers), 0, kMaxBowlers);
   std::vector<int> scores;
-  for (int i = 0; i < players; ++i) scores.push_back(prefs.GetInt(PlayerResultKeys::For(i, PlayerResultKeys::totalScore)));
-  Analytics::Of(engine()).LevelEnd(Analytics::CurrentLevel(engine()), scores.empty() ? 0 : scores.front());
+  for (int i = 0; i < players; ++i)
+    scores.push_back(prefs.GetInt(PlayerResultKeys::For(i, PlayerResultKeys::totalScore)));
+  // A survival result shown again (a reload) is not a game ending again; the
+  // level is read before the result moves the run on.
+  const bool survival = engine::ArrayPrefs::GetBool(prefs, SaveDataTags::survivialMode);
+  if (!survival || SurvivalResult::IsPending(engine()))
+    Analytics::Of(engine()).LevelEnd(Analytics::CurrentLevel(engine()), scores.empty() ? 0 : scores.front());
 
   mainMenu = AddChild(PageWidgets::MakeMenuButton(root(), "MenuMainMenu"));
   mainMenu->SetPosition(0.0f, -4.0f * mainMenu->height());
@@ -76,7 +82,7 @@ void GameOverPPPage::Start() {
   AddResult(scores);
   AddPlateTitle();
 
-  if (engine::ArrayPrefs::GetBool(prefs, SaveDataTags::survivialMode)) {
+  if (survival) {
     _survivalPanel = std::make_unique<SurvivalResultPanel>(root(), *this);
     _survivalPanel->Build();
   } else {

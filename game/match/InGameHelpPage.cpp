@@ -8,9 +8,15 @@
 #include "game/menus/Analytics.h"
 #include "game/menus/HelpPanel.h"
 #include "game/menus/MenuMain.h"
+#include "game/menus/PageNotice.h"
 #include "game/menus/PageWidgets.h"
+#include "game/menus/SaveFolderNotice.h"
 
 namespace Pindrake {
+
+namespace {
+constexpr float kHintGap = 8.0f;  // points between the panel and the hint under it
+}  // namespace
 
 InGameHelpPage::InGameHelpPage(MenuMain& root) : ZorPage(root) {
   name = "InGameHelpPage";
@@ -28,9 +34,12 @@ bool& InGameHelpPage::DismissedFlag() const {
 }
 
 void InGameHelpPage::Start() {
-  if (engine().prefs.GetInt(SaveDataTags::numberOfPlayers) > 1) gameType = GameType::multiPlayer;
-  else if (engine().FindObjectOfType<GameController>()) gameType = GameType::singlePlayer;
-  else gameType = GameType::practice;
+  if (engine().prefs.GetInt(SaveDataTags::numberOfPlayers) > 1)
+    gameType = GameType::multiPlayer;
+  else if (engine().FindObjectOfType<GameController>())
+    gameType = GameType::singlePlayer;
+  else
+    gameType = GameType::practice;
   isActive = !DismissedFlag();
   if (!isActive) {
     ExitHelp();
@@ -42,11 +51,24 @@ void InGameHelpPage::Start() {
   root().LoadAtlas(HelpPanel::kAtlas);
   AddChild(PageWidgets::MakeScrim(root()));
   helpPanel = Add<HelpPanel>(root(), panel);
-  helpPanel->Button().AddReleaseHandler([this](engine::ui::Button&) { ExitHelp(); });
-  helpPanel->Button().AddReleaseHandler([this](engine::ui::Button&) {
-    DismissedFlag() = true;
-    isActive = false;
+  helpPanel->Button().AddReleaseHandler([this](engine::ui::Button&) { Dismiss(); });
+  // Released, not pressed: a held Enter would throw the first ball.
+  AddUpdateHandler([this](float) {
+    const auto& input = engine().input;
+    if (visible && (input.GetKeyUp(engine::Key::Return) || input.GetKeyUp(engine::Key::Space))) Dismiss();
   });
+  const char* hint = engine().device.keyboard ? "LabelTapOrEnterToContinue" : "LabelTapToContinue";
+  continueHint = &PageNotice::Show(root(), *this, root().GetString(hint), {}, 0.0f);
+  const float panelBottom = helpPanel->y() - 0.5f * helpPanel->Button().height() * helpPanel->scale.y;
+  continueHint->position.y = panelBottom - kHintGap - 0.5f * continueHint->plateHeight();
+  SaveFolderNotice::AddIfInUse(root(), *this);
+}
+
+void InGameHelpPage::Dismiss() {
+  if (_exited) return;
+  DismissedFlag() = true;
+  isActive = false;
+  ExitHelp();
 }
 
 void InGameHelpPage::ExitHelp() {

@@ -5,6 +5,7 @@
 namespace Pindrake {
 
 class HelpPanel;
+class PageNotice;
 
 // The first page of a game or practice scene: the controls, shown once per run
 // for each kind of game, then the game itself.
@@ -19,8 +20,11 @@ class InGameHelpPage : public ZorPage {
   bool RebuildsOnResize() const override { return false; }
   void ExitHelp();
   void BackKeyPressed() override { ExitHelp(); }
+  // A tap on the panel, Enter or Space: the help goes and stays gone for this kind of game.
+  void Dismiss();
 
   HelpPanel* helpPanel = nullptr;
+  PageNotice* continueHint = nullptr;  // under the panel: how to go on
   bool isActive = false;
   GameType gameType = GameType::singlePlayer;
 

@@ -11,6 +11,7 @@ constexpr float kTitleScale = 1.2f;
 // Captions span at most this share of the panel, or of their half of it.
 constexpr float kCaptionWidth = 0.9f;
 constexpr float kSideCaptionWidth = 0.8f;
+constexpr float kCaptionGap = 4.0f;  // points between a picture and the caption under it
 }  // namespace
 
 HelpPanel::HelpPanel(MenuMain& root, HelpType whichPanel) : _root(root) {
@@ -31,7 +32,7 @@ HelpPanel::HelpPanel(MenuMain& root, HelpType whichPanel) : _root(root) {
     BuildSinglePlayer();
     return;
   }
-  BuildSideBySide();
+  BuildSideBySide("LabelHelpStraight");
   const float firstHeight = sprite.front()->height();
   if (whichPanel == HelpType::Multiplayer) {
     auto* swipe = AddPicture("HelpSwipeScore", 0.0f, -0.165f * _h);
@@ -60,20 +61,18 @@ engine::ui::Label* HelpPanel::AddCaption(const std::string& key, float scale, fl
 }
 
 void HelpPanel::BuildSinglePlayer() {
-  auto* straight = AddPicture("HelpStraightBall", 0.0f, 0.0f);
-  straight->position.y = title->y() - 0.75f * straight->height();
-  auto* straightText =
-      AddCaption("LabelHelpSingleStraight", 0.75f, 0.0f, straight->y() - 0.8f * straight->height(), _w * kCaptionWidth);
-  auto* curve = AddPicture("HelpCurveBall", 0.0f, 0.0f);
-  curve->position.y = straightText->y() - 0.9f * curve->height();
-  AddCaption("LabelHelpCurve", 0.75f, 0.0f, curve->y() - 0.8f * curve->height(), _w * kCaptionWidth);
+  BuildSideBySide("LabelHelpSingleStraight");
+  // How to set the ball up before throwing it: slide it, then aim.
+  auto* setUp = AddPicture("HelpSlideAim", 0.0f, -0.19f * _h);
+  auto* caption = AddCaption("LabelHelpSlideAim", 0.6f, 0.0f, 0.0f, _w * kCaptionWidth);
+  caption->position.y = setUp->y() - 0.5f * (setUp->height() + caption->height()) - kCaptionGap;
 }
 
-void HelpPanel::BuildSideBySide() {
+void HelpPanel::BuildSideBySide(const char* straightKey) {
   auto* straight = AddPicture("HelpStraightBall", -0.25f * _w, 0.0f);
   straight->position.y = title->y() - 0.75f * straight->height();
   const float captionY = straight->y() - 0.65f * straight->height();
-  AddCaption("LabelHelpStraight", 0.6f, -0.25f * _w, captionY, 0.5f * _w * kSideCaptionWidth);
+  AddCaption(straightKey, 0.6f, -0.25f * _w, captionY, 0.5f * _w * kSideCaptionWidth);
   auto* curve = AddPicture("HelpCurveBall", 0.25f * _w, 0.0f);
   curve->position.y = title->y() - 0.75f * curve->height();
   AddCaption("LabelHelpCurve", 0.6f, 0.25f * _w, captionY, 0.5f * _w * kSideCaptionWidth);

@@ -29,7 +29,8 @@ class HelpPanel : public engine::ui::Node {
   // A caption centred at (x, y), wrapped and shrunk to `maxWidth`.
   engine::ui::Label* AddCaption(const std::string& key, float scale, float x, float y, float maxWidth);
   void BuildSinglePlayer();
-  void BuildSideBySide();  // the two lane pictures of the multi-player and practice panels
+  // The straight and the curved ball side by side, as every panel starts.
+  void BuildSideBySide(const char* straightKey);
 
   MenuMain& _root;
   float _w = 0.0f, _h = 0.0f;

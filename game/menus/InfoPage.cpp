@@ -7,6 +7,7 @@
 #include "game/common/PreferenceKeys.h"
 #include "game/match/PageOverGame.h"
 #include "game/menus/BackButton.h"
+#include "game/menus/LinkNotice.h"
 #include "game/menus/Links.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
@@ -64,10 +65,11 @@ void InfoPage::HandleStatisticsButtonRelease() {
   root().GoToPage(ZorPageType::StatisticsPage);
 }
 
-void InfoPage::HandleSupportButtonRelease() { Links::Open(engine(), Links::support); }
+void InfoPage::HandleSupportButtonRelease() { LinkNotice::Open(root(), Links::support); }
 
 void InfoPage::HandleRateGameButtonRelease() {
-  Links::Open(engine(), Links::rateGame);
+  // Only a store page that opened counts as rated.
+  if (!LinkNotice::Open(root(), Links::rateGame)) return;
   engine::ArrayPrefs::SetBool(engine().prefs, PreferenceKeys::neverRate, true);
   engine::ArrayPrefs::SetBool(engine().prefs, PreferenceKeys::gameRated, true);
 }

@@ -7,7 +7,7 @@ namespace Pindrake {
 
 namespace {
 constexpr const char* kTitleKey = "LabelTitleKeys";
-constexpr const char* kLineKeys[] = {"KeysSlide", "KeysAimSwitch", "KeysAim", "KeysThrow", "KeysWindow"};
+constexpr const char* kLineKeys[] = {"KeysSlide", "KeysAimSwitch", "KeysAim", "KeysThrow", "KeysConfirm", "KeysWindow"};
 constexpr float kTitleScale = 0.75f;
 constexpr float kLineScale = 0.52f;
 constexpr float kLineGap = 1.0f;  // points between lines

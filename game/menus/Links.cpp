@@ -24,4 +24,13 @@ bool Links::Open(engine::Engine& engine, const std::string& name) {
   return engine.System<engine::UrlOpener>().Open(address);
 }
 
+std::string Links::Readable(const std::string& address) {
+  for (const char* scheme : {"mailto:", "https://"})
+    if (address.rfind(scheme, 0) == 0) {
+      std::string rest = address.substr(std::string(scheme).size());
+      return rest.substr(0, rest.find('?'));
+    }
+  return address;
+}
+
 }  // namespace Pindrake

@@ -18,8 +18,12 @@ struct Links {
 
   // The configured address of `name`; empty (and logged) when there is none.
   static std::string Address(engine::Engine& engine, const std::string& name);
-  // Opens the configured address of `name`; false when missing or refused.
+  // Opens the configured address of `name`; false when missing, refused or
+  // when nothing on the system could open it.
   static bool Open(engine::Engine& engine, const std::string& name);
+  // The address as a player would type it: a mail address without "mailto:"
+  // and its subject, a web address without "https://".
+  static std::string Readable(const std::string& address);
 };
 
 }  // namespace Pindrake

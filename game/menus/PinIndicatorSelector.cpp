@@ -110,6 +110,7 @@ PinIndicatorSelector::PinIndicatorSelector(MenuMain& root) : _root(root), _memor
   _pins = pinManager ? pinManager->pins : Utilities::FindObjectsWithTagAndSortByName(root.engine(), Tags::pin);
   for (size_t i = 0; i < _pins.size() && i < _pinNumberToggle.size(); ++i)
     if (!_pins[i]->activeSelf()) _pinNumberToggle[i]->ShowTakenAway();
+  AddUpdateHandler([this](float) { CheckDoneKey(); });
   auto* state = GameState::instance(root.engine());
   if (!_memory.minimised) {
     if (state) state->PauseGame();
@@ -131,6 +132,15 @@ void PinIndicatorSelector::ShowMinimised() {
   _done->visible = false;
   _scaledDown = true;
   LockPinIndicatorToggle(true);
+}
+
+void PinIndicatorSelector::CheckDoneKey() {
+  // On release, so the key is up before play resumes and Enter cannot also throw.
+  if (!_root.engine().input.GetKeyUp(engine::Key::Return)) return;
+  const bool moving = _root.tweens().IsTweening(*_pinContainer, engine::ui::TweenProperty::Position);
+  if (_scaledDown || moving || !_done->visible || !_root.IsCurrentPageVisible()) return;
+  HandleDoneButtonRelease(*_done);
+  _root.audio().HandleMenuButtonAudioRelease(*_done);
 }
 
 void PinIndicatorSelector::OnAddedToStage() { stage()->AddTouchListener(this); }

@@ -85,6 +85,7 @@ class PinIndicatorSelector : public engine::ui::Node {
   // Where Done leaves the rack, in points from the page's centre.
   float EdgeX() const;
   void ShowMinimised();
+  void CheckDoneKey();  // Enter does what a tap on Done does
   // Tweens the rack to x (points) and the scale, as Done and the reopen do.
   void MoveContainer(float x, float scale, std::function<void()> onStart, std::function<void()> onComplete);
   MenuMain& _root;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/menus/Links.h"
+#include "game/menus/LinkNotice.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
 #include "game/throw/Audio.h"
@@ -14,7 +14,7 @@ SocialMenuItems::SocialMenuItems(MenuMain& root) {
   auto add = [&](const std::string& suffix, float widths) {
     auto* b = AddChild(PageWidgets::MakeIconButton(root, "Button" + suffix, "ButtonDown" + suffix));
     b->SetPosition(widths * kSpacing * b->width(), 0.0f);
-    b->AddReleaseHandler([&root](engine::ui::Button& pressed) { Links::Open(root.engine(), pressed.name); });
+    b->AddReleaseHandler([&root](engine::ui::Button& pressed) { LinkNotice::Open(root, pressed.name); });
     b->AddReleaseHandler([&root](engine::ui::Button& pressed) { root.audio().HandleMenuButtonAudioRelease(pressed); });
     return b;
   };

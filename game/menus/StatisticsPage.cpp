@@ -4,6 +4,7 @@
 #include "game/common/PreferenceKeys.h"
 #include "game/localisation/Localisation.h"
 #include "game/menus/BackButton.h"
+#include "game/menus/ConfirmStep.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
 #include "game/throw/Audio.h"
@@ -16,6 +17,8 @@ constexpr float kLineX = -0.4f;      // of the panel's width
 constexpr float kFirstLineY = 0.4f;  // of its height above its centre
 constexpr float kLineWidth = 0.8f;   // of its width at most
 constexpr float kWideGap = 1.5f;
+constexpr float kScopeY = -0.44f;  // of the panel's height, from its centre: under the last line
+constexpr float kScopeScale = 0.6f;
 // Wider gaps follow the career average, the most gutters and the consecutive spares.
 bool WideGapAfter(size_t line) { return line == 1 || line == 4 || line == 6; }
 }  // namespace
@@ -29,13 +32,18 @@ void StatisticsPage::Start() {
   background->SetPosition(0.0f, std::min(0.0f, PageWidgets::BelowHeading(root()) - 0.5f * background->height()));
   SetupStrings();
   SetupLabel();
+  auto note = PageWidgets::MakePanelLabel(root(), root().GetString("LabelStatisticsScope"));
+  note->scale = glm::vec2(kScopeScale);
+  PageWidgets::FitWidth(*note, kLineWidth * background->width());
+  note->SetPosition(0.0f, background->y() + kScopeY * background->height());
+  scope = AddChild(std::move(note));
 
   reset = AddChild(PageWidgets::MakeMenuButton(root(), "MenuResetStatistics"));
   reset->SetPosition(0.0f, background->y() - 0.5f * background->height() - reset->height());
   const std::string language = root().localisation().SystemLanguage();
   const float labelScale = language == "es" ? 0.85f : language == "ja" ? 0.9f : 1.0f;
   if (auto* text = PageWidgets::ButtonLabel(*reset)) text->scale *= labelScale;
-  reset->AddReleaseHandler([this](engine::ui::Button&) { HandleResetButtonRelease(); });
+  reset->AddReleaseHandler([this](engine::ui::Button&) { AskToReset(); });
   reset->AddReleaseHandler([this](engine::ui::Button& b) { root().audio().HandleMenuButtonAudioRelease(b); });
 }
 
@@ -69,6 +77,21 @@ void StatisticsPage::ResetStrings() {
 void StatisticsPage::ResetLabel() {
   ResetStrings();
   for (size_t i = 0; i < label.size() && i < strings.size(); ++i) label[i]->SetText(strings[i]);
+}
+
+void StatisticsPage::AskToReset() {
+  if (!confirmReset)
+    confirmReset =
+        Add<ConfirmStep>(root(), "ConfirmResetQuestion", "MenuReset", [this] { HandleResetButtonRelease(); });
+  confirmReset->visible = true;
+}
+
+void StatisticsPage::BackKeyPressed() {
+  if (confirmReset && confirmReset->open()) {
+    confirmReset->Cancel();
+    return;
+  }
+  ZorPage::BackKeyPressed();
 }
 
 void StatisticsPage::HandleResetButtonRelease() {

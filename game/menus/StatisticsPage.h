@@ -11,12 +11,19 @@
 
 namespace Pindrake {
 
-// The player's career records, one line each, and a button that resets them.
+class ConfirmStep;
+
+// The player's career records, one line each, what they count, and a button
+// that resets them once the player has confirmed it.
 class StatisticsPage : public ZorPage {
  public:
   explicit StatisticsPage(MenuMain& root) : ZorPage(root) { name = "StatisticsPage"; }
   void Start() override;
+  // While the reset is being confirmed the back key cancels it.
+  void BackKeyPressed() override;
 
+  // The reset button asks first; the records go only when the player confirms.
+  void AskToReset();
   void HandleResetButtonRelease();
   void SetupStrings();
   void SetupLabel();
@@ -26,6 +33,8 @@ class StatisticsPage : public ZorPage {
   engine::ui::Label* heading = nullptr;
   engine::ui::Sprite* background = nullptr;
   engine::ui::Button* reset = nullptr;
+  ConfirmStep* confirmReset = nullptr;  // while the reset is asked about
+  engine::ui::Label* scope = nullptr;   // which games the records count
   std::vector<engine::ui::Label*> label;
   std::vector<std::string> strings;
   glm::vec2 anchorPoint{0.0f, 0.5f};

@@ -5,6 +5,7 @@
 #include "game/menus/GameStart.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
+#include "game/menus/SaveFolderNotice.h"
 #include "game/menus/SecondaryMenuItems.h"
 #include "game/throw/Audio.h"
 
@@ -61,6 +62,7 @@ void TitlePage::Start() {
     icon->AddReleaseHandler([this](engine::ui::Button&) { root().UnloadAtlas(kAtlas); });
 
   AddArt(mainButtonContainer->y() + play->y() + 0.5f * h);
+  SaveFolderNotice::AddIfInUse(root(), *this);
 }
 
 void TitlePage::AddArt(float buttonsTop) {

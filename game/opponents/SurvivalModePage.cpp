@@ -60,11 +60,16 @@ void SurvivalModePage::Start() {
 }
 
 void SurvivalModePage::BackKeyPressed() {
+  HandleExtraBackButtonRelease();
+  HandleUnloadAtlas();
   if (!root().backRecord().DoesStackContain(ZorPageType::GameOverPP)) {
-    HandleExtraBackButtonRelease();
-    HandleUnloadAtlas();
+    ZorPage::BackKeyPressed();
+    return;
   }
-  ZorPage::BackKeyPressed();
+  // After a won game the result behind this page is spent: back leads to the
+  // main menu, and the run goes on from this opponent next time.
+  root().audio().PlaySound("Menu/back_22k");
+  engine().LoadScene("MainMenu");
 }
 
 void SurvivalModePage::SetupMainMenuButtons() {

@@ -23,8 +23,8 @@ class SurvivalModePage : public ZorPage {
 
   explicit SurvivalModePage(MenuMain& root);
   void Start() override;
-  // As the back button; from a won game's result it reopens that result,
-  // which does not count the game again.
+  // As the back button; opened from a won game's result, where there is no
+  // back button, it leads to the main menu rather than back to that result.
   void BackKeyPressed() override;
 
   void HandleStartGameButtonRelease();

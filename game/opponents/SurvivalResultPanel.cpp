@@ -37,17 +37,21 @@ void SurvivalResultPanel::Build() {
   }
   if (_page.icons.size() >= 2 && profile) {
     _page.icons[1]->visible = false;
-    auto* icon = _page.iconsContainer->AddChild(PageWidgets::MakeSprite(_root, (*profile)[JSONKeys::icon].get<std::string>()));
+    auto* icon =
+        _page.iconsContainer->AddChild(PageWidgets::MakeSprite(_root, (*profile)[JSONKeys::icon].get<std::string>()));
     icon->position = _page.icons[1]->position;  // in the computer's place, below the player's
     _page.opponentIcon = icon;
   }
 
-  const std::pair<const char*, int> tallies[] = {{"LabelChallengersDefeated", tally.challengersDefeated},
-                                                 {"LabelSurvivalScore", tally.score},
-                                                 {"LabelAverage", tally.average}};
+  // The run's score and average count the games won; with none won there is no average to show.
+  const bool anyWon = tally.challengersDefeated > 0;
+  const std::pair<const char*, std::string> tallies[] = {
+      {"LabelChallengersDefeated", std::to_string(tally.challengersDefeated)},
+      {"LabelSurvivalScore", std::to_string(tally.score)},
+      {"LabelRunAverage", anyWon ? std::to_string(tally.average) : std::string(kNoAverage)}};
   float y = 0.0f;
   for (const auto& [key, value] : tallies) {
-    auto line = PageWidgets::MakePanelLabel(_root, _root.GetString(key) + ": " + std::to_string(value));
+    auto line = PageWidgets::MakePanelLabel(_root, _root.GetString(key) + ": " + value);
     line->scale = glm::vec2(kTallyScale);
     line->SetPosition(0.0f, y);
     _page.tallies.push_back(_page.backgroundContainer->AddChild(std::move(line)));
@@ -57,7 +61,8 @@ void SurvivalResultPanel::Build() {
   if (_page.result)
     _page.result->SetText(_root.GetString("LabelWinner") + ": " + (tally.playerWon ? you : opponentName));
   if (_page.gameOver) _page.gameOver->visible = false;
-  auto* plate = _page.backgroundContainer->AddChild(PageWidgets::MakeSprite(_root, tally.playerWon ? "Winner" : "YouLose"));
+  auto* plate =
+      _page.backgroundContainer->AddChild(PageWidgets::MakeSprite(_root, tally.playerWon ? "Winner" : "YouLose"));
   if (_page.gameOver) plate->SetPosition(_page.gameOver->x(), _page.gameOver->y());
   _page.survivalPlate = plate;
 

@@ -12,6 +12,7 @@ class SurvivalResultPanel {
  public:
   static constexpr float kTallyScale = 0.6f;
   static constexpr float kTallyStep = 15.0f;
+  static constexpr const char* kNoAverage = "-";  // the run's average before any game is won
 
   SurvivalResultPanel(MenuMain& root, GameOverPPPage& page) : _root(root), _page(page) {}
   void Build();

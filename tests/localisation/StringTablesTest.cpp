@@ -33,7 +33,13 @@ const std::vector<std::string> kKeys{
     "BallBubblegumRocket", "BallTimberline", "BallPearlDiver", "BallCrownJewel", "BallSaucerCore", "LabelChallengerOf",
     "LabelDifficulty", "DifficultyEasy", "DifficultyMedium", "DifficultyHard", "DifficultyExpert", "HeadingPaused",
     // The Graphics choice on the settings page.
-    "LabelGraphics", "GraphicsAutomatic", "GraphicsFull", "GraphicsFast"};
+    "LabelGraphics", "GraphicsAutomatic", "GraphicsFull", "GraphicsFast",
+    // The tips and help for a player on the keys, and how to go on from the help.
+    "CoachDragBallKeys", "CoachAimTurnKeys", "CoachThrowKeys", "KeysConfirm", "LabelHelpSlideAim", "LabelTapToContinue",
+    "LabelTapOrEnterToContinue",
+    // Notices, the reset's confirm step and what the records count.
+    "NoticeLinkFailed", "NoticeSaveFolderInUse", "ConfirmResetQuestion", "MenuReset", "MenuCancel",
+    "LabelStatisticsScope", "LabelRunAverage"};
 
 // With the in-world messages' keys.
 std::vector<std::string> GameKeys() {

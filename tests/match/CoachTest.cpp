@@ -162,6 +162,36 @@ TEST(Coach, TheTipStaysClearOfTheAimLinesEndAndItsMarkAtAnyAim) {
     run.Hold(engine::Key::Right, 10);  // two degrees on
   }
   EXPECT_GE(looked, 21) << "the line's end at every aim";
+TEST(Coach, TipsNameTheKeysAfterAKeyPressAndTheGesturesAfterATouch) {
+  GameRun run;  // its help went with the back key: the last input was a key
+  ASSERT_TRUE(run.WaitFor(Step::DragBall));
+  auto* root = Pindrake::MenuMain::instance(*run.t);
+  // The words, however the tip breaks them into lines.
+  auto words = [](std::string s) {
+    std::erase_if(s, [](char c) { return c == ' ' || c == '\n'; });
+    return s;
+  };
+  auto text = [&] { return words(run.coach()->text()->text()); };
+  auto tip = [&](Step step, bool keys) { return words(root->GetString(CoachProgress::TextKey(step, keys))); };
+  EXPECT_EQ(text(), tip(Step::DragBall, true));
+  EXPECT_NE(text(), tip(Step::DragBall, false));
+
+  // A touch in the screen's top left corner, off the lane and off every button.
+  run.t->input.Push({engine::InputEvent::Type::TouchDown, 0, {4.0f, static_cast<float>(run.t->screen.height) - 4.0f}});
+  run.t.Frames(2);
+  run.t->input.Push({engine::InputEvent::Type::TouchUp, 0, {4.0f, static_cast<float>(run.t->screen.height) - 4.0f}});
+  run.t.Frames(2);
+  ASSERT_FALSE(run.aimLine()->allowThrowAngleChange);
+  EXPECT_EQ(run.shown(), Step::DragBall);
+  EXPECT_EQ(text(), tip(Step::DragBall, false));
+
+  run.Hold(engine::Key::Down, 6);
+  ASSERT_TRUE(run.WaitFor(Step::AimTurn, 0.5f));
+  EXPECT_EQ(text(), tip(Step::AimTurn, true));
+  run.Press(engine::Key::Space);
+  run.Hold(engine::Key::D, 10);
+  ASSERT_TRUE(run.WaitFor(Step::Throw, 0.5f));
+  EXPECT_EQ(text(), tip(Step::Throw, true));
 }
 
 TEST(CoachWatch, OnlyTheLocalBowlersBallCounts) {

@@ -2,6 +2,8 @@
 // stack, and the links the information page and the social row open.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/platform/UrlOpener.h"
@@ -13,6 +15,8 @@
 #include "game/menus/HelpPanel.h"
 #include "game/menus/InfoPage.h"
 #include "game/menus/KeyboardHelp.h"
+#include "game/menus/LinkNotice.h"
+#include "game/menus/PageNotice.h"
 #include "game/menus/Links.h"
 #include "game/menus/PageWidgets.h"
 #include "game/menus/SecondaryMenuItems.h"
@@ -183,4 +187,76 @@ TEST(Links, AConfiguredAddressOfAnotherSchemeOrWithShellCharactersIsRefusedWithA
   EXPECT_FALSE(Links::Open(*m.t, "ButtonEmail")) << "not configured";
   EXPECT_TRUE(Links::Open(*m.t, "ButtonTwitter"));
   EXPECT_EQ(opener.opened(), std::vector<std::string>{"https://pindrake.example/ok"});
+}
+
+namespace {
+
+// PATH set to one folder for the test's length: with or without a stand-in
+// xdg-open that takes the address and does nothing with it.
+struct PathWithOpener {
+  explicit PathWithOpener(bool withOpener) : _dir(testing_support::MakeTempDir("pindrake-path")) {
+    if (const char* old = std::getenv("PATH")) _old = old;
+    if (withOpener) {
+      const auto opener = _dir / "xdg-open";
+      std::ofstream(opener) << "#!/bin/sh\nexit 0\n";
+      std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    }
+    setenv("PATH", _dir.c_str(), 1);
+  }
+  PathWithOpener(const PathWithOpener&) = delete;
+  PathWithOpener& operator=(const PathWithOpener&) = delete;
+  ~PathWithOpener() {
+    setenv("PATH", _old.c_str(), 1);
+    std::filesystem::remove_all(_dir);
+  }
+  std::filesystem::path _dir;
+  std::string _old;
+};
+
+PageNotice* NoticeOn(const engine::ui::Node& page) {
+  for (const auto& child : page.children())
+    if (child->name == PageNotice::kName) return dynamic_cast<PageNotice*>(child.get());
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(Links, WhenNothingOpensALinkThePageSaysSoWithTheAddressAndRateRecordsNothing) {
+  for (bool opener : {false, true}) {
+    SCOPED_TRACE(opener ? "the desktop opens links" : "nothing opens links");
+    MenuScenes m;
+    m.Load("MainMenu");
+    m.Settle();
+    TapAndSettle(m, *m.PageAs<TitlePage>()->secondaryMenuItems->info);
+    auto* info = m.PageAs<InfoPage>();
+    ASSERT_NE(info, nullptr);
+    PathWithOpener path(opener);
+    m.t->System<engine::UrlOpener>().SetLaunching(true);
+    const std::pair<engine::ui::Button*, std::string> buttons[] = {
+        {info->support, "support@pindrake.example"},
+        {info->socialMenuItems->facebook, "community.pindrake.example/"},
+        {info->rateGame, "pindrake.example/rate"},
+    };
+    for (const auto& [button, shown] : buttons) {
+      m.Tap(*button);
+      const auto* notice = NoticeOn(*info);
+      if (opener) {
+        EXPECT_TRUE(notice == nullptr || !notice->visible) << shown;
+        continue;
+      }
+      ASSERT_NE(notice, nullptr) << shown;
+      EXPECT_TRUE(notice->visibleInTree());
+      EXPECT_EQ(notice->text()->text(), m.root().GetString("NoticeLinkFailed"));
+      ASSERT_NE(notice->detail(), nullptr);
+      EXPECT_EQ(notice->detail()->text(), shown) << "written out so the player can still reach it";
+    }
+    EXPECT_EQ(engine::ArrayPrefs::GetBool(m.t->prefs, PreferenceKeys::gameRated), opener);
+    EXPECT_EQ(engine::ArrayPrefs::GetBool(m.t->prefs, PreferenceKeys::neverRate), opener);
+    EXPECT_EQ(m.t->System<engine::UrlOpener>().opened().size(), opener ? 3u : 0u);
+    if (!opener) {
+      m.t.RunFor(LinkNotice::kSeconds + 0.5f);
+      ASSERT_NE(NoticeOn(*info), nullptr);
+      EXPECT_FALSE(NoticeOn(*info)->visible) << "the notice goes after a while";
+    }
+  }
 }

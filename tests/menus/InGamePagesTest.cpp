@@ -10,6 +10,9 @@
 #include "game/match/PinIndicator.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/HelpPanel.h"
+#include "game/menus/PageNotice.h"
+#include "game/menus/PinIndicatorSelector.h"
+#include "game/menus/PracticePage.h"
 #include "game/menus/SecondaryMenuItems.h"
 #include "menus/MenuTestScenes.h"
 
@@ -28,7 +31,7 @@ TEST(InGameHelp, ShowsOncePerRunForEachKindOfGame) {
     bool letsBowl;
   };
   const Step steps[] = {
-      {"first single game", "main", 1, true, 2, ZorPageType::InGamePage, true},
+      {"first single game", "main", 1, true, 3, ZorPageType::InGamePage, true},
       {"second single game", "main", 1, false, 0, ZorPageType::InGamePage, true},
       {"pass and play after a single game", "main", 3, true, 3, ZorPageType::InGamePage, true},
       {"second pass and play", "main", 2, false, 0, ZorPageType::InGamePage, true},
@@ -67,6 +70,57 @@ TEST(InGameHelp, LetsBowlEndsWithThePageShownAndPlayRunning) {
   ASSERT_EQ(m.page(), ZorPageType::InGamePage);
   EXPECT_TRUE(m.root().currentPage()->visible);
   EXPECT_FALSE(IsGamePaused(*m.t));
+}
+
+TEST(InGameHelp, EnterOrSpaceClosesItAsATapDoesAndDoesNotAlsoPressOnIntoPlay) {
+  struct Case {
+    const char* scene;
+    engine::Key key;
+    ZorPageType playPage;
+  };
+  const Case cases[] = {{"main", engine::Key::Return, ZorPageType::InGamePage},
+                        {"main", engine::Key::Space, ZorPageType::InGamePage},
+                        {"Practice", engine::Key::Return, ZorPageType::Practice},
+                        {"Practice", engine::Key::Space, ZorPageType::Practice}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + (c.key == engine::Key::Space ? " space" : " enter"));
+    MenuScenes m;
+    m.Load(c.scene);
+    ASSERT_EQ(m.page(), ZorPageType::InGameHelp);
+    m.PressKey(c.key);
+    m.t.Frames(2);
+    EXPECT_EQ(m.page(), c.playPage);
+    const auto& shown = Activation::Of(*m.t);
+    EXPECT_TRUE(c.playPage == ZorPageType::Practice ? shown.isActivePractice : shown.isActiveSingle)
+        << "closed for good, as a tap closes it";
+    if (auto* practice = m.PageAs<PracticePage>()) {
+      ASSERT_NE(practice->PinIndicator(), nullptr);
+      EXPECT_FALSE(practice->PinIndicator()->scaledDown()) << "the same press does not also press Done";
+      EXPECT_TRUE(IsGamePaused(*m.t)) << "the picker waits, open";
+    } else {
+      EXPECT_TRUE(m.controller()->animPlaying) << "the let's-bowl message follows";
+    }
+  }
+}
+
+TEST(InGameHelp, SaysHowToGoOnUnderThePanelNamingEnterWhereThereIsAKeyboard) {
+  for (bool keyboard : {true, false}) {
+    SCOPED_TRACE(keyboard ? "keyboard" : "touch only");
+    MenuScenes m;
+    m.t->device.keyboard = keyboard;
+    m.Load("main");
+    auto* help = m.PageAs<InGameHelpPage>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->continueHint, nullptr);
+    EXPECT_EQ(help->continueHint->text()->text(),
+              m.root().GetString(keyboard ? "LabelTapOrEnterToContinue" : "LabelTapToContinue"));
+    const auto& panel = help->helpPanel->Button();
+    const float panelBottom = panel.LocalToStage(panel.contentCentre()).y - 0.5f * panel.height() * help->helpPanel->scale.y;
+    const float hintTop = help->continueHint->y() + 0.5f * help->continueHint->plateHeight();
+    const float hintBottom = help->continueHint->y() - 0.5f * help->continueHint->plateHeight();
+    EXPECT_LT(hintTop, panelBottom) << "under the panel, not over its pictures";
+    EXPECT_GT(hintBottom, -0.5f * m.root().stage().heightPoints()) << "on screen";
+  }
 }
 
 namespace {

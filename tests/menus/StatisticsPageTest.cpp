@@ -3,6 +3,8 @@
 
 #include "game/common/PreferenceKeys.h"
 #include "game/match/InGameHelpPage.h"
+#include "game/menus/BackButton.h"
+#include "game/menus/ConfirmStep.h"
 #include "game/menus/HelpPanel.h"
 #include "game/menus/PageWidgets.h"
 #include "game/menus/StatisticsPage.h"
@@ -41,6 +43,44 @@ TEST(StatisticsPage, ShowsTheRecordsWithWiderGapsAfterAverageGuttersAndSpares) {
     EXPECT_NEAR(page->label[i]->y() - page->label[i + 1]->y(), gap * (wide ? 1.5f : 1.0f), 1e-3f) << "after line " << i;
   }
   EXPECT_FLOAT_EQ(page->label[0]->y(), 0.4f * page->background->height());
+  // What the records count, inside the panel under the last line.
+  ASSERT_NE(page->scope, nullptr);
+  EXPECT_EQ(page->scope->text(), m.root().GetString("LabelStatisticsScope"));
+  EXPECT_LT(page->scope->y() + 0.5f * page->scope->height(), page->label.back()->y() - 0.5f * page->label.back()->height());
+  EXPECT_GT(page->scope->y() - 0.5f * page->scope->height(), page->background->y() - 0.5f * page->background->height());
+}
+
+TEST(StatisticsPage, ResetAsksFirstAndCancelOrTheBackKeyKeepsEveryRecord) {
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "back key" : "Cancel");
+    MenuScenes m;
+    m.Load("MainMenu");
+    for (const auto& [text, key] : StatisticsPage::kLines) m.t->prefs.SetInt(key, 50);
+    auto* page = OpenStatistics(m);
+    ASSERT_NE(page, nullptr);
+    m.Tap(*page->reset);
+    ASSERT_NE(page->confirmReset, nullptr);
+    EXPECT_TRUE(page->confirmReset->visibleInTree());
+    EXPECT_EQ(page->confirmReset->question()->text(), m.root().GetString("ConfirmResetQuestion"));
+    for (const auto& [text, key] : StatisticsPage::kLines) EXPECT_EQ(m.t->prefs.GetInt(key), 50) << "nothing yet: " << key;
+    BackButton* back = nullptr;
+    for (const auto& child : page->children())
+      if (auto* b = dynamic_cast<BackButton*>(child.get())) back = b;
+    ASSERT_NE(back, nullptr);
+    m.Tap(back->Button());  // under the question: nothing there takes a tap
+    m.Settle();
+    EXPECT_EQ(m.page(), ZorPageType::StatisticsPage);
+    EXPECT_TRUE(page->confirmReset->visibleInTree());
+    if (byKey)
+      m.PressKey(engine::Key::Escape);
+    else
+      m.Tap(*page->confirmReset->cancel());
+    m.Settle();
+    EXPECT_EQ(m.page(), ZorPageType::StatisticsPage) << "the page stays";
+    EXPECT_FALSE(page->confirmReset->visibleInTree());
+    for (const auto& [text, key] : StatisticsPage::kLines) EXPECT_EQ(m.t->prefs.GetInt(key), 50) << key;
+    EXPECT_EQ(page->label[0]->text(), m.root().GetString(StatisticsPage::kLines[0].first) + ": 50");
+  }
 }
 
 TEST(StatisticsPage, ResetZeroesEveryLineKeepsTheRecentTotalsAndTheNextGameAveragesThem) {
@@ -53,6 +93,9 @@ TEST(StatisticsPage, ResetZeroesEveryLineKeepsTheRecentTotalsAndTheNextGameAvera
   auto* page = OpenStatistics(m);
   ASSERT_NE(page, nullptr);
   m.Tap(*page->reset);
+  ASSERT_NE(page->confirmReset, nullptr);
+  m.Tap(*page->confirmReset->action());
+  EXPECT_FALSE(page->confirmReset->visibleInTree());
   for (size_t i = 0; i < page->label.size(); ++i)
     EXPECT_EQ(page->label[i]->text(), m.root().GetString(StatisticsPage::kLines[i].first) + ": 0");
   for (const char* key : StatisticsPage::kResetKeys) EXPECT_EQ(m.t->prefs.GetInt(key), 0) << key;

@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/BitmapFont.h"
 #include "game/match/GameOverPPPage.h"
+#include "game/menus/PageNotice.h"
 #include "game/menus/PageWidgets.h"
 #include "game/opponents/SurvivalModePanel.h"
 #include "support/TestEngine.h"
@@ -102,6 +103,22 @@ TEST(TextContrast, LabelColoursReadOnThePanelsAndButtonsTheySitOn) {
           EXPECT_GE(Contrast(fill, glm::vec3(shown->outline)), 7.0f);
         }
       }
+    }
+  }
+}
+
+TEST(TextContrast, NoticesAndQuestionsReadOnTheirPlate) {
+  testing_support::TestEngine t;
+  const glm::vec3 plate(Pindrake::PageNotice::kPlateColour);
+  ASSERT_FLOAT_EQ(Pindrake::PageNotice::kPlateColour.a, 1.0f) << "opaque, whatever lies under it";
+  for (const char* font : {"Posterboy", "German", "Japanese", "Korean", "Russian"}) {
+    for (const char* suffix : {"_Scale1", "_Scale2", "_Scale4"}) {
+      SCOPED_TRACE(std::string(font) + suffix);
+      const auto bitmap = engine::BitmapFont::Load(t->assets, t->log, std::string(font) + suffix);
+      ASSERT_NE(bitmap, nullptr);
+      const auto* shown = bitmap->RecolourFor(Pindrake::PageWidgets::kPanelTextColour);
+      ASSERT_NE(shown, nullptr);
+      EXPECT_GE(Contrast(glm::vec3(shown->fill), plate), 4.5f);
     }
   }
 }

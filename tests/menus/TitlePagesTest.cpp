@@ -3,16 +3,22 @@
 // pages still to come lead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
+#include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/ui/Stage.h"
 #include "game/alleys/AlleyBallSelectItems.h"
 #include "game/alleys/AlleyBallSelectPage.h"
 #include "game/common/SaveDataTags.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/InfoPage.h"
+#include "game/menus/PageNotice.h"
 #include "game/menus/PassAndPlayPage.h"
 #include "game/menus/PlaceholderPage.h"
+#include "game/menus/SaveFolderNotice.h"
 #include "game/menus/SecondaryMenuItems.h"
 #include "game/menus/TitlePage.h"
 #include "game/opponents/SurvivalModePage.h"
@@ -236,5 +242,37 @@ TEST(TitlePage, EveryMenuPageIsReachedByTouchAndLeftByItsBackButtonAndTheBackKey
     leave(byKey, ZorPageType::InfoPage);
     leave(byKey, ZorPageType::TitlePage);
     EXPECT_TRUE(m.root().backRecord().backRecordOrder.empty());
+  }
+}
+
+TEST(TitlePage, ASecondGameOnTheSameSaveFolderSaysOnScreenThatNothingWillBeSaved) {
+  for (bool taken : {true, false}) {
+    SCOPED_TRACE(taken ? "folder held by another game" : "folder free");
+    const auto dir = testing_support::MakeTempDir("pindrake-taken");
+    {
+      engine::Log otherLog;
+      engine::Prefs other(otherLog);  // the game already running
+      if (taken) other.Open(dir);
+      MenuScenes m;
+      m.t->prefs.Open(dir);
+      ASSERT_EQ(m.t->prefs.readOnly(), taken);
+      for (const char* scene : {"MainMenu", "main"}) {
+        SCOPED_TRACE(scene);
+        m.Load(scene);
+        const PageNotice* notice = nullptr;
+        for (const auto& child : m.root().currentPage()->children())
+          if (child->name == SaveFolderNotice::kName) notice = dynamic_cast<const PageNotice*>(child.get());
+        if (!taken) {
+          EXPECT_EQ(notice, nullptr);
+          continue;
+        }
+        ASSERT_NE(notice, nullptr);
+        std::string shown = notice->text()->text();
+        std::replace(shown.begin(), shown.end(), '\n', ' ');  // broken onto two lines at a space
+        EXPECT_EQ(shown, m.root().GetString(SaveFolderNotice::kTextKey));
+        EXPECT_GT(notice->y() - 0.5f * notice->plateHeight(), -0.5f * m.root().stage().heightPoints()) << "on screen";
+      }
+    }
+    std::filesystem::remove_all(dir);
   }
 }

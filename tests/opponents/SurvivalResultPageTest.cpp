@@ -12,6 +12,12 @@ using menu_test::MenuScenes;
 
 namespace {
 
+size_t CountInLog(MenuScenes& m, const std::string& fragment) {
+  size_t n = 0;
+  for (const auto& entry : m.t->log.Recent()) n += entry.text.find(fragment) != std::string::npos;
+  return n;
+}
+
 // A survival game against the base order's opponent at `level` has just ended.
 void FinishGame(MenuScenes& m, int level, int player, int opponent) {
   auto& prefs = m.t->prefs;
@@ -92,11 +98,48 @@ TEST(SurvivalResultPage, ALossShowsTheRunBeforeItIsClearedAndOffersANewGame) {
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->tallies.size(), 3u);
   EXPECT_EQ(page->tallies[0]->text(), m.root().GetString("LabelChallengersDefeated") + ": 3");
-  EXPECT_EQ(page->tallies[2]->text(), m.root().GetString("LabelAverage") + ": 160");
+  EXPECT_EQ(page->tallies[2]->text(), m.root().GetString("LabelRunAverage") + ": 160");
   EXPECT_EQ(page->result->text(), m.root().GetString("LabelWinner") + ": Marisol");
   ExpectDrawn(m, *page, "YouLose", "Marisol_icon");
   EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::survivalChallengersDefeated), 0);
   EXPECT_EQ(PageWidgets::ButtonLabel(*page->playAgain)->text(), m.root().GetString("MenuNewGame"));
   m.Tap(*page->playAgain);
   EXPECT_EQ(m.t->activeScene(), "main");
+}
+
+TEST(SurvivalResultPage, AFirstGameLostShowsTheRunsFiguresAsGamesWonAndNoAverageOfNone) {
+  MenuScenes m;
+  FinishGame(m, 0, 98, 150);
+  m.Load("PassGameOver", 2);
+  m.Settle();
+  auto* page = m.PageAs<GameOverPPPage>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->tallies.size(), 3u);
+  EXPECT_EQ(page->label[1]->text(), m.root().GetString("LabelScore") + ": 98") << "the game's own score";
+  EXPECT_EQ(page->tallies[0]->text(), m.root().GetString("LabelChallengersDefeated") + ": 0");
+  EXPECT_EQ(page->tallies[1]->text(), m.root().GetString("LabelSurvivalScore") + ": 0");
+  EXPECT_EQ(page->tallies[2]->text(), m.root().GetString("LabelRunAverage") + ": -");
+}
+
+TEST(SurvivalResultPage, BackFromTheNextOpponentGoesToTheMainMenuAndTheGameEndsOnceAtItsLevel) {
+  MenuScenes m;
+  FinishGame(m, 2, 190, 150);
+  m.Load("PassGameOver", 2);
+  m.Settle();
+  // The result opened again (a reload) is not a second end of the game.
+  m.Load("PassGameOver", 2);
+  m.Settle();
+  EXPECT_EQ(CountInLog(m, "Analytics: level end"), 1u);
+  auto* page = m.PageAs<GameOverPPPage>();
+  ASSERT_NE(page, nullptr);
+  m.Tap(*page->playAgain);
+  m.Settle();
+  ASSERT_EQ(m.page(), ZorPageType::SurvivalModePage);
+  m.PressKey(engine::Key::Escape);
+  m.t.Frames(3);
+  EXPECT_EQ(m.t->activeScene(), "MainMenu");
+  EXPECT_FALSE(engine::ArrayPrefs::GetBool(m.t->prefs, SaveDataTags::survivialMode));
+  EXPECT_EQ(m.t->prefs.GetInt(SaveDataTags::survivialModeLevel), 3) << "the run goes on from the next opponent";
+  EXPECT_EQ(CountInLog(m, "Analytics: level end"), 1u);
+  EXPECT_EQ(CountInLog(m, "Analytics: level end survival2 score 190"), 1u) << "at the level the game was played";
 }

@@ -109,6 +109,27 @@ TEST(PracticePicker, MinimisedItIgnoresTheNumbersKeepsTheLooksAndReopensOnlyOnAT
   EXPECT_TRUE(Shows(s, *picker->toggle(3), "ButtonDownPinIndicator", "ButtonDownPinIndicator"));
 }
 
+TEST(PracticePicker, EnterPressesDoneWithoutAlsoThrowing) {
+  PracticeLane s;
+  auto* picker = s.picker();
+  s.TapPin(7);
+  s.ClearSounds();
+  auto press = [&] {
+    s.t->input.Push({engine::InputEvent::Type::KeyDown, 0, {}, engine::Key::Return});
+    s.t.Frames(3);
+    s.t->input.Push({engine::InputEvent::Type::KeyUp, 0, {}, engine::Key::Return});
+    s.t.RunFor(0.5f);
+  };
+  press();
+  EXPECT_TRUE(picker->scaledDown());
+  EXPECT_FALSE(s.state->IsPaused());
+  EXPECT_FALSE(picker->done()->visible);
+  EXPECT_EQ(s.CountSound("Sound/Menu/button_menu_22k"), 1) << "Done's own click";
+  EXPECT_FALSE(s.ball->ForcesApplied()) << "the key that pressed Done did not throw as well";
+  EXPECT_FALSE(s.lane.pins[6]->activeSelf()) << "the chosen pins stay chosen";
+  EXPECT_EQ(picker->toggle(7)->toggleState(), PinNumberToggle::ToggleState::Enabled);
+}
+
 TEST(PracticeLane, PinsTakenAwayStayAwayAndAPinPutBackStandsOnItsSpotAtTheNextReStand) {
   PracticeLane s;
   s.TapPin(5);

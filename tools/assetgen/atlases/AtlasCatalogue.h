@@ -118,6 +118,7 @@ inline const std::vector<AtlasEntry>& AtlasCatalogue() {
            {"HelpPinDots", 176, 75},
            {"HelpDragBall", 97, 79},
            {"HelpAimTurn", 97, 79},
+           {"HelpSlideAim", 192, 72},
        }},
       {"Atlases/MultiplayerAtlas",
        {

@@ -137,6 +137,15 @@ void DrawDragBall(Picture& p) {
   card.Frame(p);
 }
 
+// A two-headed arc over `centre`: the aim turns either way.
+Sdf TurnArc(Vec2 centre, float radius, float swing) {
+  const float from = -kPi / 2 - swing, to = -kPi / 2 + swing;
+  const Vec2 a = centre + FromAngle(from, radius), b = centre + FromAngle(to, radius);
+  return Union({Arc(centre, radius, from + 0.12f, to - 0.12f, 1.2f),
+                ArrowHead(a - FromAngle(from + kPi / 2, 1.5f), -FromAngle(from + kPi / 2), 5.5f, 3.6f),
+                ArrowHead(b + FromAngle(to + kPi / 2, 1.5f), FromAngle(to + kPi / 2), 5.5f, 3.6f)});
+}
+
 void DrawAimTurn(Picture& p) {
   const auto card = help::DrawCard(p);
   DrawLaneScene(p, card);
@@ -146,16 +155,37 @@ void DrawAimTurn(Picture& p) {
   help::DrawBallCourse(p, {ball + Rotated(up, -swing) * 9.0f, ball + Rotated(up, -swing) * reach}, card.shape);
   p.Fill(DottedPath({ball + Rotated(up, swing) * 9.0f, ball + Rotated(up, swing) * reach}, 4.2f, 1.1f), Rgba(1, 1, 1, 0.35f),
          {.clip = &card.shape});
-  // A two-headed arc over the ball: the aim turns either way.
-  const float radius = 24.0f, arcSwing = 0.72f, from = -kPi / 2 - arcSwing, to = -kPi / 2 + arcSwing;
-  const Vec2 a = ball + FromAngle(from, radius), b = ball + FromAngle(to, radius);
-  const Sdf turn = Union({Arc(ball, radius, from + 0.12f, to - 0.12f, 1.2f),
-                          ArrowHead(a - FromAngle(from + kPi / 2, 1.5f), -FromAngle(from + kPi / 2), 5.5f, 3.6f),
-                          ArrowHead(b + FromAngle(to + kPi / 2, 1.5f), FromAngle(to + kPi / 2), 5.5f, 3.6f)});
+  const Sdf turn = TurnArc(ball, 24.0f, 0.72f);
   Glow(p, turn, 3.0f, Rgba(0.6f, 0.85f, 1.0f, 0.35f));
   p.Fill(turn, kWhite);
   help::DrawBall(p, ball, 6.5f);
   DrawHand(p, {86, 64}, 28, &card.shape, -0.35f);
+  card.Frame(p);
+}
+
+// The set-up before a throw on one wide card: the ball slid off the middle
+// (a ghost where it stood, a chevron the way it went) and the aim turned from
+// there towards the pins, the finger still on the ball.
+void DrawSlideAim(Picture& p) {
+  const auto card = help::DrawCard(p);
+  constexpr LaneView lane{.cx = 85.0f, .topY = 5.0f, .bottomY = 62.0f, .topHalf = 11.0f, .bottomHalf = 42.0f};
+  help::DrawLane(p, lane, card.shape);
+  help::DrawPinCluster(p, lane.At(0.0f, 0.9f), 7.5f);
+  const float along = 0.2f, radius = 5.5f;
+  const Vec2 rest = lane.At(0.05f, along), ball = lane.At(-0.55f, along);
+  help::DrawBall(p, rest, radius, 0.3f);
+  const Sdf chevron = Place(icons::ChevronLeft(), 0.5f * (rest + ball), 7.0f);
+  DropShadow(p, chevron, {0, 0.8f}, 1.0f, Rgba(0, 0, 0, 0.4f));
+  p.Fill(chevron, kWhite);
+  const Vec2 up{0, -1};
+  const float aim = 0.3f;  // turned right, back towards the pins
+  help::DrawBallCourse(p, {ball + Rotated(up, aim) * 8.0f, ball + Rotated(up, aim) * 44.0f}, card.shape);
+  p.Fill(DottedPath({ball + up * 8.0f, ball + up * 40.0f}, 4.2f, 1.0f), Rgba(1, 1, 1, 0.35f), {.clip = &card.shape});
+  const Sdf turn = TurnArc(ball, 19.0f, 0.6f);
+  Glow(p, turn, 3.0f, Rgba(0.6f, 0.85f, 1.0f, 0.35f));
+  p.Fill(turn, kWhite);
+  help::DrawBall(p, ball, radius);
+  DrawHand(p, ball + Vec2{1.0f, 1.5f}, 24, &card.shape, 0.15f);
   card.Frame(p);
 }
 
@@ -177,6 +207,7 @@ void AddHelpElements(ArtBook& book) {
   book["HelpAimTurn"] = Designed(laneScene, DrawAimTurn);
   book["HelpSwipeScore"] = Designed({170, 64}, DrawSwipeScore);
   book["HelpPinDots"] = Designed({150, 64}, DrawPinDots);
+  book["HelpSlideAim"] = Designed({170, 64}, DrawSlideAim);
 }
 
 }  // namespace assetgen::atlases
