@@ -89,7 +89,7 @@ TEST(InGameHelp, EnterOrSpaceClosesItAsATapDoesAndDoesNotAlsoPressOnIntoPlay) {
     ASSERT_EQ(m.page(), ZorPageType::InGameHelp);
     m.PressKey(c.key);
     m.t.Frames(2);
-    EXPECT_EQ(m.page(), c.playPage);
+    ASSERT_EQ(m.page(), c.playPage);
     const auto& shown = Activation::Of(*m.t);
     EXPECT_TRUE(c.playPage == ZorPageType::Practice ? shown.isActivePractice : shown.isActiveSingle)
         << "closed for good, as a tap closes it";
