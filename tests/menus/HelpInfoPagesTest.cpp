@@ -34,12 +34,17 @@ void TapAndSettle(MenuScenes& m, engine::ui::Button& b) {
   m.Settle();
 }
 
-// Title -> information -> help, by touch.
-HelpPage* HelpFromTitle(MenuScenes& m) {
+// Title -> information, by touch.
+InfoPage* InfoFromTitle(MenuScenes& m) {
   m.Load("MainMenu");
   m.Settle();
   TapAndSettle(m, *m.PageAs<TitlePage>()->secondaryMenuItems->info);
-  TapAndSettle(m, *m.PageAs<InfoPage>()->help);
+  return m.PageAs<InfoPage>();
+}
+
+// Title -> information -> help, by touch.
+HelpPage* HelpFromTitle(MenuScenes& m) {
+  TapAndSettle(m, *InfoFromTitle(m)->help);
   return m.PageAs<HelpPage>();
 }
 
@@ -119,10 +124,7 @@ TEST(HelpPage, OpenedWithNothingOnTheBackStackItsButtonIsBlankAndBackStillLeadsH
 
 TEST(Links, InfoAndSocialButtonsHandTheConfiguredAddressesToTheOpener) {
   MenuScenes m;
-  m.Load("MainMenu");
-  m.Settle();
-  TapAndSettle(m, *m.PageAs<TitlePage>()->secondaryMenuItems->info);
-  auto* info = m.PageAs<InfoPage>();
+  auto* info = InfoFromTitle(m);
   ASSERT_NE(info, nullptr);
   const std::pair<engine::ui::Button*, std::string> buttons[] = {
       {info->support, Links::support},
@@ -225,10 +227,7 @@ TEST(Links, WhenNothingOpensALinkThePageSaysSoWithTheAddressAndRateRecordsNothin
   for (bool opener : {false, true}) {
     SCOPED_TRACE(opener ? "the desktop opens links" : "nothing opens links");
     MenuScenes m;
-    m.Load("MainMenu");
-    m.Settle();
-    TapAndSettle(m, *m.PageAs<TitlePage>()->secondaryMenuItems->info);
-    auto* info = m.PageAs<InfoPage>();
+    auto* info = InfoFromTitle(m);
     ASSERT_NE(info, nullptr);
     PathWithOpener path(opener);
     m.t->System<engine::UrlOpener>().SetLaunching(true);

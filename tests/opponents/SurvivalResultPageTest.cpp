@@ -30,6 +30,13 @@ void FinishGame(MenuScenes& m, int level, int player, int opponent) {
   SurvivalResult::MarkGameFinished(*m.t);
 }
 
+// The result scene opened on the game just finished.
+GameOverPPPage* OpenResult(MenuScenes& m) {
+  m.Load("PassGameOver", 2);
+  m.Settle();
+  return m.PageAs<GameOverPPPage>();
+}
+
 // The plate and the opponent's badge are the atlas pictures, and nothing the
 // page asked for was missing.
 void ExpectDrawn(MenuScenes& m, const GameOverPPPage& page, const std::string& plate, const std::string& icon) {
@@ -110,9 +117,7 @@ TEST(SurvivalResultPage, ALossShowsTheRunBeforeItIsClearedAndOffersANewGame) {
 TEST(SurvivalResultPage, AFirstGameLostShowsTheRunsFiguresAsGamesWonAndNoAverageOfNone) {
   MenuScenes m;
   FinishGame(m, 0, 98, 150);
-  m.Load("PassGameOver", 2);
-  m.Settle();
-  auto* page = m.PageAs<GameOverPPPage>();
+  auto* page = OpenResult(m);
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->tallies.size(), 3u);
   EXPECT_EQ(page->label[1]->text(), m.root().GetString("LabelScore") + ": 98") << "the game's own score";
@@ -124,13 +129,10 @@ TEST(SurvivalResultPage, AFirstGameLostShowsTheRunsFiguresAsGamesWonAndNoAverage
 TEST(SurvivalResultPage, BackFromTheNextOpponentGoesToTheMainMenuAndTheGameEndsOnceAtItsLevel) {
   MenuScenes m;
   FinishGame(m, 2, 190, 150);
-  m.Load("PassGameOver", 2);
-  m.Settle();
+  OpenResult(m);
   // The result opened again (a reload) is not a second end of the game.
-  m.Load("PassGameOver", 2);
-  m.Settle();
+  auto* page = OpenResult(m);
   EXPECT_EQ(CountInLog(m, "Analytics: level end"), 1u);
-  auto* page = m.PageAs<GameOverPPPage>();
   ASSERT_NE(page, nullptr);
   m.Tap(*page->playAgain);
   m.Settle();
