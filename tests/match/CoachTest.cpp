@@ -162,6 +162,8 @@ TEST(Coach, TheTipStaysClearOfTheAimLinesEndAndItsMarkAtAnyAim) {
     run.Hold(engine::Key::Right, 10);  // two degrees on
   }
   EXPECT_GE(looked, 21) << "the line's end at every aim";
+}
+
 TEST(Coach, TipsNameTheKeysAfterAKeyPressAndTheGesturesAfterATouch) {
   GameRun run;  // its help went with the back key: the last input was a key
   ASSERT_TRUE(run.WaitFor(Step::DragBall));
