@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "app/CommandLine.h"
 
@@ -16,5 +17,13 @@ int RunHeadless(engine::Engine& engine, const Options& options, engine::Scripted
                 const std::function<void()>& afterFrame = {});
 // Opens the window and runs in real time; returns the exit code.
 int RunWindowed(engine::Engine& engine, const Options& options, engine::ScriptedInput* script);
+
+#ifdef __EMSCRIPTEN__
+// Before the first scene: the page's saves and kind of screen.
+void PrepareBrowser(engine::Engine& engine);
+// Hands the frames to the browser and leaves main() for good; the page lives on.
+void RunBrowser(std::unique_ptr<engine::Engine> engine, const Options& options,
+                std::unique_ptr<engine::ScriptedInput> script);
+#endif
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
@@ -51,10 +52,13 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  engine::ScriptedInput script;
+  // On the heap: a browser page keeps both after main() has gone.
+  auto ownedScript = std::make_unique<engine::ScriptedInput>();
+  engine::ScriptedInput& script = *ownedScript;
   if (!options.script.empty() && !script.LoadFile(options.script, error)) return Fail(error);
 
-  engine::Engine engine;
+  auto ownedEngine = std::make_unique<engine::Engine>();
+  engine::Engine& engine = *ownedEngine;
   const char* verbose = std::getenv("PINDRAKE_LOG");
   engine.log.SetEcho(true, verbose && std::string(verbose) == "all" ? engine::LogType::Log : engine::LogType::Warning);
   engine.screen.width = options.width;
@@ -70,6 +74,9 @@ int main(int argc, char** argv) {
                  engine::Printable(options.language).c_str(), names.c_str());
   }
   engine.device.language = options.language.empty() ? Pindrake::DeviceLanguageFromEnvironment() : options.language;
+#ifdef __EMSCRIPTEN__
+  app::PrepareBrowser(engine);
+#endif
 
   if (!options.frameRates.empty()) engine.System<Pindrake::ForcedFrameRate>().readings = options.frameRates;
 
@@ -82,6 +89,11 @@ int main(int argc, char** argv) {
   if (!engine.HasScene(first)) return Fail("no scene named \"" + engine::Printable(first) + "\"");
   engine.LoadSceneImmediately(first);
 
+#ifdef __EMSCRIPTEN__
+  if (options.script.empty()) ownedScript.reset();
+  app::RunBrowser(std::move(ownedEngine), options, std::move(ownedScript));
+  return 0;
+#endif
   engine::ScriptedInput* scriptPtr = options.script.empty() ? nullptr : &script;
   const bool windowed = !options.headless || !options.screenshot.empty();
   const int code = windowed ? app::RunWindowed(engine, options, scriptPtr) : app::RunHeadless(engine, options, scriptPtr);

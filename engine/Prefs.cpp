@@ -75,9 +75,18 @@ void Prefs::TakeFolder(const fs::path& folder) {
   ::close(_lock);
   _lock = -1;
   _readOnly = true;
+  SayFolderTaken(folder, who.empty() ? std::string() : "process " + who);
+}
+
+void Prefs::HeldElsewhere(const std::string& holder) {
+  ReleaseFolder();
+  _readOnly = true;
+  SayFolderTaken(_file.parent_path(), holder);
+}
+
+void Prefs::SayFolderTaken(const fs::path& folder, const std::string& holder) {
   _log.Error("preferences: " + folder.string() + " is in use by another running game" +
-             (who.empty() ? std::string() : " (process " + who + ")") +
-             "; this game reads it but saves nothing");
+             (holder.empty() ? std::string() : " (" + holder + ")") + "; this game reads it but saves nothing");
 }
 
 // A game killed inside a save leaves its temporary behind. Holding the lock, no save
@@ -247,6 +256,7 @@ bool Prefs::Save() {
     return false;
   }
   _dirty = false;
+  if (_afterSave) _afterSave();
   return true;
 }
 

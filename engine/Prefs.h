@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -32,6 +33,12 @@ class Prefs {
   void Open(const std::filesystem::path& folder);
   // Another running game holds the folder: this store never writes to it.
   bool readOnly() const { return _readOnly; }
+  // The platform found another copy of the game holding these saves (in a
+  // browser, another tab): as with a held folder, read what is there and save nothing.
+  void HeldElsewhere(const std::string& holder);
+  // Runs after every save that reached the file (a browser writes its file
+  // store through to lasting storage there).
+  void SetAfterSave(std::function<void()> afterSave) { _afterSave = std::move(afterSave); }
   static std::filesystem::path DefaultFolder();
   const std::filesystem::path& file() const { return _file; }
   Log& log() const { return _log; }
@@ -63,6 +70,7 @@ class Prefs {
   void TakeFolder(const std::filesystem::path& folder);
   void RemoveTornSaves(const std::filesystem::path& folder);
   void ReleaseFolder();
+  void SayFolderTaken(const std::filesystem::path& folder, const std::string& holder);
 
   Log& _log;
   std::filesystem::path _file;
@@ -71,6 +79,7 @@ class Prefs {
   bool _failBeforeRename = false;
   int _lock = -1;  // descriptor of the held lock file
   bool _readOnly = false;
+  std::function<void()> _afterSave;
 };
 
 // Booleans as 1/0 and whole arrays under one key. Arrays are stored as JSON text

@@ -3,7 +3,7 @@
 //   Routine Fade() { co_await Seconds(1.5f); ...; co_await EndOfFrame(); co_await Child(); }
 // A routine is started by a component (Component::StartCoroutine) and dies
 // with it. It runs at once up to its first wait, like a function call.
-#include <coroutine>
+#include "engine/Coroutine.h"
 #include <exception>
 #include <functional>
 #include <utility>
@@ -22,16 +22,16 @@ class Routine {
     bool waitArmed = false;  // the scheduler has stamped the time/frame of the wait
     bool armedAtEnd = false;  // the wait began during the end-of-frame pass
     std::function<bool()> until;
-    std::coroutine_handle<promise_type> child;
+    coro::coroutine_handle<promise_type> child;
     std::exception_ptr exception;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { exception = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : _handle(h) {}

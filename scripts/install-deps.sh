@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pindrake needs to build, test and run.
-# Safe to run again: packages already present are skipped.
+# Safe to run again: packages already present are skipped. With --web, also
+# what the browser build and its test need.
 set -euo pipefail
 
 PACKAGES=(
@@ -15,6 +16,12 @@ PACKAGES=(
   sox
   dpkg-dev desktop-file-utils appstream
 )
+# The browser build: the toolchain, apt-get source's unpacker, a headless browser
+# for the test, and the smaller picture and sound encoders the site is packed with.
+WEB_PACKAGES=(emscripten dpkg-dev chromium pngquant)
+if [ "${1:-}" = "--web" ]; then
+  PACKAGES+=("${WEB_PACKAGES[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

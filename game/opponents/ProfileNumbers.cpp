@@ -1,7 +1,9 @@
 #include "game/opponents/ProfileNumbers.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +19,24 @@ std::string Joined(const std::string& path, const char* member) {
 }  // namespace
 
 namespace {
+// Whole text as a decimal number, never consulting the locale.
+bool ParseDecimal(const std::string& text, double& result) {
+  const char* end = text.data() + text.size();
+#ifdef __EMSCRIPTEN__
+  // The browser toolchain's from_chars reads integers only. strtod is the C
+  // locale's there; refuse what from_chars refuses and strtod would take.
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+' ||
+      text.find_first_of("xX") != std::string::npos)
+    return false;
+  char* stop = nullptr;
+  result = std::strtod(text.c_str(), &stop);
+  return stop == end;
+#else
+  auto [stop, error] = std::from_chars(text.data(), end, result);
+  return error == std::errc() && stop == end && !text.empty();
+#endif
+}
+
 // Read wide, so a number beyond a float is refused instead of converted out of range.
 double ReadWide(const nlohmann::json& value, const std::string& key) {
   double result = 0.0;
@@ -25,11 +45,7 @@ double ReadWide(const nlohmann::json& value, const std::string& key) {
     result = value.get<double>();
     read = true;
   } else if (value.is_string()) {
-    const auto& text = value.get_ref<const std::string&>();
-    const char* end = text.data() + text.size();
-    // from_chars never consults the locale.
-    auto [stop, error] = std::from_chars(text.data(), end, result);
-    read = error == std::errc() && stop == end && !text.empty();
+    read = ParseDecimal(value.get_ref<const std::string&>(), result);
   }
   if (!read || !std::isfinite(result) || std::fabs(result) > std::numeric_limits<float>::max()) throw ProfileFault(key);
   return result;

@@ -312,3 +312,36 @@ TEST(Prefs, TheGameStartedOnAFolderAnotherGameHoldsSaysSoAndLeavesItsFile) {
   EXPECT_TRUE(after.HasKey("FirstTimePlaying")) << "the game alone on the folder saves";
   fs::remove_all(dir);
 }
+
+TEST(Prefs, AStoreTheHostSaysIsHeldElsewhereSavesNothingAndLetsGoOfItsFolder) {
+  Store first;
+  first.prefs.SetInt("Best Score", 200);
+  ASSERT_TRUE(first.prefs.Save());
+  first.prefs.HeldElsewhere("another tab");
+  EXPECT_TRUE(first.prefs.readOnly());
+  EXPECT_TRUE(first.log.Contains("is in use by another running game (another tab); this game reads it but saves nothing"));
+  EXPECT_EQ(first.prefs.GetInt("Best Score"), 200);
+  first.prefs.SetInt("Best Score", 50);
+  EXPECT_FALSE(first.prefs.Save());
+  Log log;
+  Prefs second{log};
+  second.Open(first.dir);
+  EXPECT_FALSE(second.readOnly()) << "the folder's lock went with it";
+  EXPECT_EQ(second.GetInt("Best Score"), 200);
+}
+
+TEST(Prefs, TheAfterSaveStepRunsOnceForEverySaveThatReachedTheFile) {
+  Store store;
+  int runs = 0;
+  store.prefs.SetAfterSave([&] { ++runs; });
+  store.prefs.SetInt("Best Score", 1);
+  ASSERT_TRUE(store.prefs.Save());
+  ASSERT_TRUE(store.prefs.Save());
+  EXPECT_EQ(runs, 2);
+  store.prefs.FailNextSaveBeforeRename();
+  EXPECT_FALSE(store.prefs.Save());
+  EXPECT_EQ(runs, 2) << "a save that never reached the file writes nothing through";
+  store.prefs.HeldElsewhere({});
+  EXPECT_FALSE(store.prefs.Save());
+  EXPECT_EQ(runs, 2);
+}

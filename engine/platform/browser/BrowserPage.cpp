@@ -1,0 +1,24 @@
+#include "engine/platform/browser/BrowserPage.h"
+
+#include <emscripten.h>
+
+#include "engine/Engine.h"
+
+namespace engine::BrowserPage {
+
+void AttachSaves(Engine& engine) {
+  // The page takes the tab lock before the program starts.
+  const bool elsewhere = EM_ASM_INT({ return Module.pindrake && Module.pindrake.savesElsewhere ? 1 : 0; }) != 0;
+  if (elsewhere) engine.prefs.HeldElsewhere("another tab");
+  engine.prefs.SetAfterSave([] { EM_ASM({ if (Module.pindrake) Module.pindrake.writeSavesThrough(); }); });
+}
+
+bool TouchOnly() {
+  return EM_ASM_INT({ return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0;
+}
+
+void Ended(const std::string& why) {
+  EM_ASM({ if (Module.pindrake) Module.pindrake.ended(UTF8ToString($0)); }, why.c_str());
+}
+
+}  // namespace engine::BrowserPage
