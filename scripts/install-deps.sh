@@ -17,8 +17,8 @@ PACKAGES=(
   dpkg-dev desktop-file-utils appstream
 )
 # The browser build: the toolchain, apt-get source's unpacker, a headless browser
-# for the test, and the smaller picture and sound encoders the site is packed with.
-WEB_PACKAGES=(emscripten dpkg-dev chromium pngquant)
+# for the test, and the picture encoders the site is packed with.
+WEB_PACKAGES=(emscripten dpkg-dev chromium pngquant python3-pil)
 if [ "${1:-}" = "--web" ]; then
   PACKAGES+=("${WEB_PACKAGES[@]}")
 fi

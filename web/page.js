@@ -124,16 +124,18 @@
     });
   }
 
+  // Browsers let audio start only from a finished gesture (a touch counts once
+  // it lifts), so every gesture tries until the context runs.
   function unlockAudio() {
-    if (audio.unlocked) return;
     var context = Module.SDL2 && Module.SDL2.audioContext;
-    if (!context) return;
-    audio.unlocked = true;
+    if (audio.unlocked || !context || document.hidden) return;
     context.resume().then(function () {
+      if (audio.unlocked || context.state !== 'running') return;
+      audio.unlocked = true;
       Module.ccall('PindrakeAudioUnlocked', null, ['string'], [context.state]);
-    });
+    }).catch(function (e) { console.warn('audio: still locked (' + e + ')'); });
   }
-  ['pointerdown', 'touchstart', 'keydown'].forEach(function (type) {
+  ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
     window.addEventListener(type, unlockAudio, { capture: true, passive: true });
   });
   document.addEventListener('visibilitychange', function () {

@@ -1,9 +1,14 @@
 #include "engine/render/Renderer.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <SDL2/SDL_video.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -35,6 +40,21 @@ bool IsSoftwareRasteriser(const std::string& name) {
   for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
     if (name.find(soft) != std::string::npos) return true;
   return false;
+}
+
+// A browser names its GPU only through an extension; elsewhere GL_RENDERER says it all.
+std::string UnmaskedRendererName() {
+#ifdef __EMSCRIPTEN__
+  char* name = reinterpret_cast<char*>(EM_ASM_INT({
+    var info = GLctx.getExtension('WEBGL_debug_renderer_info');
+    return stringToNewUTF8(info ? String(GLctx.getParameter(info.UNMASKED_RENDERER_WEBGL)) : String());
+  }));
+  std::string out = name ? name : "";
+  std::free(name);
+  return out;
+#else
+  return {};
+#endif
 }
 
 // Seen this small, a mesh's low-detail stand-in looks the same: its corners
@@ -117,7 +137,7 @@ Renderer::Renderer(Engine& engine) : _engine(engine) {
   _black = Texture::Solid(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
   _clear = Texture::Solid(glm::vec4(0.0f));
   const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (IsSoftwareRasteriser(name)) _smoothing = Smoothing::EdgeFilter;
+  if (IsSoftwareRasteriser(name) || IsSoftwareRasteriser(UnmaskedRendererName())) _smoothing = Smoothing::EdgeFilter;
   engine.log.Info("Renderer: " + name + ", " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
                   (_smoothing == Smoothing::EdgeFilter ? "; edges smoothed by a filter" : "; edges multisampled"));
 }

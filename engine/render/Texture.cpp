@@ -122,6 +122,14 @@ unsigned Texture::GpuHandle(const GpuDeviceRef& device) {
 void Texture::UploadAlpha() {
   std::vector<uint8_t> alpha(size_t(_width) * size_t(_height));
   for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = _pixels[i * 4 + 3];
+#ifdef __EMSCRIPTEN__
+  // WebGL has no swizzles: white with the alpha, two bytes a texel.
+  std::vector<uint8_t> whiteAlpha(alpha.size() * 2, 255);
+  for (size_t i = 0; i < alpha.size(); ++i) whiteAlpha[i * 2 + 1] = alpha[i];
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, _width, _height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+               whiteAlpha.data());
+  return;
+#endif
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _width, _height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);

@@ -1,0 +1,242 @@
+// Plays the web build in Debian's headless Chromium (software WebGL 2), from a
+// server of its own on 127.0.0.1: title page, Play, the alley and ball page,
+// the statistics page, Start, a DevTools-protocol touch swipe that throws the
+// ball, a second tab kept off the saves, a scripted game bowled to the result
+// page (its pins and score beside the desktop build's for the same seed and script),
+// and a reload whose statistics page shows that game.
+//   node browser-test.mjs SITE_DIR NATIVE_PINDRAKE SCRIPT OUT_DIR
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+import { PNG } from 'pngjs';
+import puppeteer from 'puppeteer-core';
+
+const [site, native, scriptFile, out] = process.argv.slice(2);
+fs.mkdirSync(out, { recursive: true });
+const figures = {};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// --- the server, counting what a first visit transfers (gzip, as a server would send it)
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+                '.png': 'image/png', '.data': 'application/octet-stream' };
+const sent = new Map();
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/$/, '/index.html');
+  const file = path.join(site, path.normalize(name));
+  if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+  const body = fs.readFileSync(file);
+  if (!sent.has(name)) sent.set(name, zlib.gzipSync(body, { level: 6 }).length);
+  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Content-Length': body.length });
+  res.end(body);
+});
+await new Promise((r) => server.listen(0, '127.0.0.1', r));
+const base = `http://127.0.0.1:${server.address().port}/`;
+
+// --- pictures
+function decode(buffer) { return PNG.sync.read(buffer); }
+// Mean difference per channel (0..255) over the picture, or a rectangle of it.
+function difference(a, b, rect) {
+  assert.equal(a.width, b.width); assert.equal(a.height, b.height);
+  const [x0, y0, x1, y1] = rect || [0, 0, a.width, a.height];
+  let sum = 0, n = 0;
+  for (let y = y0; y < y1; y++) for (let x = x0; x < x1; x++) {
+    const i = (y * a.width + x) * 4;
+    for (let c = 0; c < 3; c++) sum += Math.abs(a.data[i + c] - b.data[i + c]);
+    n += 3;
+  }
+  return sum / n;
+}
+async function shot(page, name) {
+  const buffer = await page.screenshot({ path: path.join(out, name + '.png') });
+  return decode(buffer);
+}
+function nativeShot(name, size, frames) {
+  const prefs = fs.mkdtempSync(path.join(os.tmpdir(), 'pindrake-native-'));
+  const file = path.join(out, name + '.png');
+  execFileSync(native, ['--headless', '--seed', '1', '--prefs', prefs, '--size', size, '--frames', String(frames),
+                        '--screenshot', file], { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
+  fs.rmSync(prefs, { recursive: true });
+  return decode(fs.readFileSync(file));
+}
+
+// --- the browser
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pindrake-chromium-'));
+const browser = await puppeteer.launch({
+  executablePath: '/usr/bin/chromium', headless: 'new', userDataDir: profile,
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'],
+});
+
+async function open(url, viewport) {
+  const page = await browser.newPage();
+  await page.setViewport({ hasTouch: true, isMobile: true, deviceScaleFactor: 1, ...viewport });
+  const log = [];
+  page.on('console', (m) => log.push(m.text()));
+  page.on('pageerror', (e) => log.push('pageerror: ' + e.message));
+  const opened = Date.now();
+  await page.goto(base + url);
+  const waitFor = async (pattern, seconds = 60) => {
+    for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(100)) {
+      const line = log.find((l) => pattern.test(l));
+      if (line) return line;
+    }
+    throw new Error(`no log line like ${pattern} within ${seconds} s; the log ends:\n${log.slice(-15).join('\n')}`);
+  };
+  const since = () => (Date.now() - opened) / 1000;
+  return { page, log, waitFor, since };
+}
+// Animation frames a second, over `seconds`: each is one engine frame.
+const fps = (page, seconds) => page.evaluate((ms) => new Promise((resolve) => {
+  let frames = 0; const start = performance.now();
+  (function count() {
+    frames++;
+    if (performance.now() - start < ms) requestAnimationFrame(count);
+    else resolve(frames / ((performance.now() - start) / 1000));
+  })();
+}), seconds * 1000);
+async function swipe(page, from, to, seconds) {
+  const cdp = await page.createCDPSession();
+  const at = (p) => [{ x: p[0], y: p[1], id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(from) });
+  const steps = 12;
+  for (let i = 1; i <= steps; i++) {
+    await sleep((seconds * 1000) / steps);
+    const t = i / steps;
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove',
+      touchPoints: at([from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+let failed = false;
+try {
+  // A phone in portrait, fresh profile. Points on its 390 x 844 screen.
+  const phone = await open('?log=all', { width: 390, height: 844 });
+  await phone.waitFor(/GoToPage TitlePage/);
+  figures.titleSeconds = phone.since();
+  await sleep(2000);
+  const title = await shot(phone.page, 'web-title-390x844');
+  const nativeTitle = nativeShot('native-title-390x844', '390x844', 150);
+  figures.titleVsNative = difference(title, nativeTitle);
+  assert.ok(figures.titleVsNative < 12, `the title page differs from the desktop build's by ${figures.titleVsNative}`);
+  const canvas = await phone.page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  assert.deepEqual(canvas, [390, 844], 'the canvas fills the screen');
+
+  await phone.page.touchscreen.tap(132, 358);  // Play
+  await phone.waitFor(/GoToPage AlleyBallSelectPage/);
+  const unlocked = await phone.waitFor(/audio: unlocked by the first touch/);
+  assert.match(unlocked, /context running; mixer open at \d+ Hz/);
+  await sleep(1500);
+  const alleys = await shot(phone.page, 'web-alleys-390x844');
+  assert.ok(difference(alleys, title) > 15, 'Play opened another page');
+
+  await phone.page.touchscreen.tap(195, 700);  // Statistics
+  await sleep(2500);
+  const emptyStats = await shot(phone.page, 'web-stats-empty-390x844');
+  assert.ok(difference(emptyStats, alleys) > 10, 'Statistics opened its page');
+  await phone.page.keyboard.press('Escape');  // the back key
+  await sleep(2000);
+  assert.ok(difference(await shot(phone.page, 'web-alleys-again-390x844'), alleys) < 4, 'Escape went back');
+
+  const tappedStart = phone.since();
+  await phone.page.touchscreen.tap(195, 624);  // Start
+  await phone.waitFor(/GoToPage InGameHelp/);
+  figures.laneSeconds = phone.since();
+  figures.startToLaneSeconds = figures.laneSeconds - tappedStart;
+  await sleep(1500);
+  await phone.page.touchscreen.tap(195, 420);  // the help page goes
+  await sleep(2500);
+  const lane = await shot(phone.page, 'web-lane-390x844');
+  figures.bowlerViewFps = await fps(phone.page, 4);
+  const thrown = phone.log.length;
+  await swipe(phone.page, [195, 790], [200, 380], 0.4);
+  await sleep(3500);
+  figures.pinEndViewFps = await fps(phone.page, 3);
+  await shot(phone.page, 'web-pins-390x844');
+  await phone.waitFor(/Pin status report/, 120);
+  assert.ok(phone.log.slice(thrown).some((l) => /Pin status report/.test(l)), 'the swipe threw the ball');
+
+  // A second tab while the first plays: it says so and keeps off the saves.
+  const second = await open('?log=all', { width: 390, height: 844 });
+  await second.waitFor(/in use by another running game \(another tab\)/);
+  await second.page.close();
+  await phone.page.close();
+
+  // A scripted game at half the desktop's default size (the software
+  // rasteriser's frames are four times cheaper); the desktop build plays the
+  // same script, halved the same way, at the same size.
+  const script = fs.readFileSync(scriptFile, 'utf8').split('\n').map((line) => {
+    const [body, comment] = line.split('#');
+    const words = body.trim().split(/\s+/);
+    const positions = { tap: [2, 3], down: [2, 3], move: [2, 3], up: [2, 3], swipe: [2, 3, 4, 5, 7] }[words[1]] || [];
+    for (const i of positions) if (words[i] !== undefined) words[i] = String(Number(words[i]) / 2);
+    return words.join(' ') + (comment !== undefined ? ' #' + comment : '');
+  }).join('\n');
+  const halved = path.join(out, 'scripted-game-270x480.txt');
+  fs.writeFileSync(halved, script);
+  const game = await open(`?seed=1&scene=main&log=all&script=${encodeURIComponent(script)}`, { width: 270, height: 480, isMobile: false });
+  const scoreLine = await game.waitFor(/Analytics: level end single score \d+/, 900);
+  figures.webScore = Number(/score (\d+)/.exec(scoreLine)[1]);
+  await game.waitFor(/GoToPage GameOver/);
+  await sleep(3000);
+  await shot(game.page, 'web-result-270x480');
+  const prefs = fs.mkdtempSync(path.join(os.tmpdir(), 'pindrake-native-'));
+  const desktop = spawnSync(native, ['--headless', '--seed', '1', '--prefs', prefs, '--scene', 'main', '--size', '270x480',
+                                     '--script', halved],
+                            { env: { ...process.env, SDL_AUDIODRIVER: 'dummy', PINDRAKE_LOG: 'all' }, encoding: 'utf8' });
+  fs.rmSync(prefs, { recursive: true });
+  fs.writeFileSync(path.join(out, 'desktop-game.log'), desktop.stderr);
+  fs.writeFileSync(path.join(out, 'web-game.log'), game.log.join('\n'));
+  figures.desktopScore = Number(/level end single score (\d+)/.exec(desktop.stderr)?.[1]);
+  // Both are whole games; where the two builds' floating point parts, the
+  // pins that stand after each ball say.
+  const throws = (text) => text.split('Pin status report').slice(1).map((report) =>
+    report.split('\n').filter((l) => /^Pin\d+ /.test(l)).map((l) => (/STANDING/.test(l) ? 'S' : '-')).join(''));
+  const webThrows = throws(game.log.join('\n')), desktopThrows = throws(desktop.stderr);
+  figures.throws = webThrows.length;
+  figures.firstThrowThatDiffers = webThrows.findIndex((t, i) => t !== desktopThrows[i]) + 1;
+  for (const score of [figures.webScore, figures.desktopScore]) assert.ok(score >= 0 && score <= 300, `score ${score}`);
+  assert.ok(webThrows.length >= 11 && webThrows.length <= 21, `${webThrows.length} balls make a game`);
+  assert.equal(webThrows[0], desktopThrows[0], 'the first ball leaves the same pins on both builds');
+  const saved = await game.page.evaluate(() => FS.readFile('/saves/prefs.json', { encoding: 'utf8' }));
+  await game.page.close();
+
+  // After a reload the statistics page shows that game.
+  const again = await open('?log=all', { width: 390, height: 844 });
+  await again.waitFor(/GoToPage TitlePage/);
+  const reloaded = await again.page.evaluate(() => FS.readFile('/saves/prefs.json', { encoding: 'utf8' }));
+  assert.deepEqual(JSON.parse(reloaded), JSON.parse(saved), 'the saves came back from IndexedDB');
+  await sleep(1500);
+  await again.page.touchscreen.tap(132, 358);
+  await again.waitFor(/GoToPage AlleyBallSelectPage/);
+  await sleep(1500);
+  await again.page.touchscreen.tap(195, 700);
+  await sleep(2500);
+  const stats = await shot(again.page, 'web-stats-after-game-390x844');
+  figures.statsChanged = difference(stats, emptyStats);
+  assert.ok(figures.statsChanged > 0.3, 'the statistics page shows the game');
+  await again.page.close();
+
+  // A desktop window's shape.
+  const wide = await open('?log=all', { width: 1280, height: 720, isMobile: false, hasTouch: false });
+  await wide.waitFor(/GoToPage TitlePage/);
+  await sleep(2000);
+  await shot(wide.page, 'web-title-1280x720');
+  await wide.page.close();
+
+  figures.firstVisitBytes = [...sent.values()].reduce((a, b) => a + b, 0);
+  assert.ok(figures.firstVisitBytes < 30 * 1024 * 1024, 'a first visit stays under 30 MB');
+} catch (e) {
+  failed = true;
+  console.error(e);
+} finally {
+  console.log(JSON.stringify(figures, null, 1));
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+process.exit(failed ? 1 : 0);
