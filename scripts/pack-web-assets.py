@@ -28,7 +28,7 @@ def sound(path):
 
 
 def picture(path, named_by_atlas):
-    if os.sep + "FontAtlases" + os.sep in path:
+    if os.sep + "FontAtlases" + os.sep in path or os.path.basename(path).startswith("FontAtlas"):
         return
     if not named_by_atlas:
         with Image.open(path) as image:

@@ -21,7 +21,7 @@ fs.mkdirSync(out, { recursive: true });
 const figures = {};
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// --- the server, counting what a first visit transfers (gzip, as a server would send it)
+// --- the server, noting what a first visit fetches (counted gzipped, as a server would send it)
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
                 '.png': 'image/png', '.data': 'application/octet-stream' };
 const sent = new Map();
@@ -30,7 +30,7 @@ const server = http.createServer((req, res) => {
   const file = path.join(site, path.normalize(name));
   if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
   const body = fs.readFileSync(file);
-  if (!sent.has(name)) sent.set(name, zlib.gzipSync(body, { level: 6 }).length);
+  sent.set(name, file);
   res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Content-Length': body.length });
   res.end(body);
 });
@@ -154,8 +154,9 @@ try {
   figures.bowlerViewFps = await fps(phone.page, 4);
   const thrown = phone.log.length;
   await swipe(phone.page, [195, 790], [200, 380], 0.4);
-  await sleep(3500);
-  figures.pinEndViewFps = await fps(phone.page, 3);
+  // The camera follows the ball down the lane to the pins.
+  await sleep(1000);
+  figures.pinEndViewFps = await fps(phone.page, 1.5);
   await shot(phone.page, 'web-pins-390x844');
   await phone.waitFor(/Pin status report/, 120);
   assert.ok(phone.log.slice(thrown).some((l) => /Pin status report/.test(l)), 'the swipe threw the ball');
@@ -183,7 +184,17 @@ try {
   figures.webScore = Number(/score (\d+)/.exec(scoreLine)[1]);
   await game.waitFor(/GoToPage GameOver/);
   await sleep(3000);
-  await shot(game.page, 'web-result-270x480');
+  const result = await shot(game.page, 'web-result-270x480');
+  // The page follows the window: a phone's shape, then a desktop window's.
+  for (const [width, height] of [[390, 844], [1280, 720]]) {
+    await game.page.setViewport({ width, height, deviceScaleFactor: 1 });
+    await sleep(2500);
+    const resized = await shot(game.page, `web-result-${width}x${height}`);
+    assert.equal(resized.width, width);
+    const drawn = await game.page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    assert.deepEqual(drawn, [width, height], 'the canvas follows the window');
+  }
+  assert.ok(result.width === 270);
   const prefs = fs.mkdtempSync(path.join(os.tmpdir(), 'pindrake-native-'));
   const desktop = spawnSync(native, ['--headless', '--seed', '1', '--prefs', prefs, '--scene', 'main', '--size', '270x480',
                                      '--script', halved],
@@ -226,9 +237,17 @@ try {
   await wide.waitFor(/GoToPage TitlePage/);
   await sleep(2000);
   await shot(wide.page, 'web-title-1280x720');
+  await wide.page.mouse.click(575, 293);  // Play, by mouse: one finger
+  await wide.waitFor(/GoToPage AlleyBallSelectPage/);
+  await sleep(1500);
+  await wide.page.mouse.click(640, 570);  // Start
+  await wide.waitFor(/GoToPage InGameHelp/);
+  await sleep(3000);
+  await shot(wide.page, 'web-lane-1280x720');
   await wide.page.close();
 
-  figures.firstVisitBytes = [...sent.values()].reduce((a, b) => a + b, 0);
+  // Counted after the visits, so the server never stalls a page for it.
+  figures.firstVisitBytes = [...sent.values()].reduce((a, f) => a + zlib.gzipSync(fs.readFileSync(f), { level: 6 }).length, 0);
   assert.ok(figures.firstVisitBytes < 30 * 1024 * 1024, 'a first visit stays under 30 MB');
 } catch (e) {
   failed = true;
