@@ -137,10 +137,9 @@ EMSCRIPTEN_KEEPALIVE void PindrakeAudioUnlocked(const char* contextState) {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   const bool open = Mix_QuerySpec(&frequency, &format, &channels) != 0;
-  app::gRun->engine->log.Info(std::string("audio: unlocked by the first touch; context ") + contextState +
-                                 "; mixer " + (open ? "open at " + std::to_string(frequency) + " Hz, " +
-                                                          std::to_string(channels) + " channels" : "closed") +
-                                 "; music " + (Mix_PlayingMusic() ? "playing" : "silent"));
+  app::gRun->engine->log.Info(
+      std::string("audio: unlocked by the first touch; context ") + contextState + "; mixer " +
+      (open ? "open at " + std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels" : "closed") +
+      "; music " + (Mix_PlayingMusic() ? "playing" : "silent"));
 }
-
 }

@@ -10,7 +10,11 @@ void AttachSaves(Engine& engine) {
   // The page takes the tab lock before the program starts.
   const bool elsewhere = EM_ASM_INT({ return Module.pindrake && Module.pindrake.savesElsewhere ? 1 : 0; }) != 0;
   if (elsewhere) engine.prefs.HeldElsewhere("another tab");
-  engine.prefs.SetAfterSave([] { EM_ASM({ if (Module.pindrake) Module.pindrake.writeSavesThrough(); }); });
+  engine.prefs.SetAfterSave([] {
+    EM_ASM({
+      if (Module.pindrake) Module.pindrake.writeSavesThrough();
+    });
+  });
 }
 
 bool TouchOnly() {
@@ -18,7 +22,11 @@ bool TouchOnly() {
 }
 
 void Ended(const std::string& why) {
-  EM_ASM({ if (Module.pindrake) Module.pindrake.ended(UTF8ToString($0)); }, why.c_str());
+  EM_ASM(
+      {
+        if (Module.pindrake) Module.pindrake.ended(UTF8ToString($0));
+      },
+      why.c_str());
 }
 
 }  // namespace engine::BrowserPage
