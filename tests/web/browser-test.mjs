@@ -122,7 +122,7 @@ try {
   const title = await shot(phone.page, 'web-title-390x844');
   const nativeTitle = nativeShot('native-title-390x844', '390x844', 150);
   figures.titleVsNative = difference(title, nativeTitle);
-  assert.ok(figures.titleVsNative < 12, `the title page differs from the desktop build's by ${figures.titleVsNative}`);
+  assert.ok(figures.titleVsNative < 3, `the title page differs from the desktop build's by ${figures.titleVsNative}`);
   const canvas = await phone.page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   assert.deepEqual(canvas, [390, 844], 'the canvas fills the screen');
 
@@ -240,7 +240,8 @@ try {
   await wide.page.mouse.click(575, 293);  // Play, by mouse: one finger
   await wide.waitFor(/GoToPage AlleyBallSelectPage/);
   await sleep(1500);
-  await wide.page.mouse.click(640, 570);  // Start
+  await shot(wide.page, 'web-alleys-1280x720');
+  await wide.page.mouse.click(640, 492);  // Start: the page's foot sits on the window's bottom edge
   await wide.waitFor(/GoToPage InGameHelp/);
   await sleep(3000);
   await shot(wide.page, 'web-lane-1280x720');
