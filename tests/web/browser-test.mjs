@@ -183,18 +183,21 @@ try {
   const scoreLine = await game.waitFor(/Analytics: level end single score \d+/, 900);
   figures.webScore = Number(/score (\d+)/.exec(scoreLine)[1]);
   await game.waitFor(/GoToPage GameOver/);
-  await sleep(3000);
+  const resultAt = game.log.length;
+  await sleep(1500);
   const result = await shot(game.page, 'web-result-270x480');
-  // The page follows the window: a phone's shape, then a desktop window's.
+  // The page follows the window: a phone's shape, then a desktop window's;
+  // quickly, before the script's next swipe lands on Play Again.
   for (const [width, height] of [[390, 844], [1280, 720]]) {
     await game.page.setViewport({ width, height, deviceScaleFactor: 1 });
-    await sleep(2500);
+    await sleep(1200);
     const resized = await shot(game.page, `web-result-${width}x${height}`);
     assert.equal(resized.width, width);
     const drawn = await game.page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     assert.deepEqual(drawn, [width, height], 'the canvas follows the window');
   }
   assert.ok(result.width === 270);
+  assert.ok(!game.log.slice(resultAt).some((l) => /GoToPage/.test(l)), 'the pictures show the result page');
   const prefs = fs.mkdtempSync(path.join(os.tmpdir(), 'pindrake-native-'));
   const desktop = spawnSync(native, ['--headless', '--seed', '1', '--prefs', prefs, '--scene', 'main', '--size', '270x480',
                                      '--script', halved],
