@@ -134,7 +134,7 @@ try {
   const alleys = await shot(phone.page, 'web-alleys-390x844');
   assert.ok(difference(alleys, title) > 15, 'Play opened another page');
 
-  await phone.page.touchscreen.tap(195, 700);  // Statistics
+  await phone.page.touchscreen.tap(195, 742);  // Statistics
   await sleep(2500);
   const emptyStats = await shot(phone.page, 'web-stats-empty-390x844');
   assert.ok(difference(emptyStats, alleys) > 10, 'Statistics opened its page');
@@ -143,7 +143,7 @@ try {
   assert.ok(difference(await shot(phone.page, 'web-alleys-again-390x844'), alleys) < 4, 'Escape went back');
 
   const tappedStart = phone.since();
-  await phone.page.touchscreen.tap(195, 624);  // Start
+  await phone.page.touchscreen.tap(195, 665);  // Start
   await phone.waitFor(/GoToPage InGameHelp/);
   figures.laneSeconds = phone.since();
   figures.startToLaneSeconds = figures.laneSeconds - tappedStart;
@@ -228,7 +228,7 @@ try {
   await again.page.touchscreen.tap(132, 358);
   await again.waitFor(/GoToPage AlleyBallSelectPage/);
   await sleep(1500);
-  await again.page.touchscreen.tap(195, 700);
+  await again.page.touchscreen.tap(195, 742);
   await sleep(2500);
   const stats = await shot(again.page, 'web-stats-after-game-390x844');
   figures.statsChanged = difference(stats, emptyStats);
@@ -244,7 +244,7 @@ try {
   await wide.waitFor(/GoToPage AlleyBallSelectPage/);
   await sleep(1500);
   await shot(wide.page, 'web-alleys-1280x720');
-  await wide.page.mouse.click(640, 492);  // Start: the page's foot sits on the window's bottom edge
+  await wide.page.mouse.click(640, 535);  // Start: the page's foot sits on the window's bottom edge
   await wide.waitFor(/GoToPage InGameHelp/);
   await sleep(3000);
   await shot(wide.page, 'web-lane-1280x720');
