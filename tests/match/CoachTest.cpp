@@ -14,6 +14,7 @@
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallSplineController.h"
 #include "game/throw/SwipeDirectionLine.h"
+#include "support/KeyInput.h"
 #include "support/TestEngine.h"
 #include "throw/ThrowTestScene.h"
 
@@ -55,12 +56,7 @@ struct GameRun {
   bool WaitFor(Step step, float seconds = 8.0f) {
     return t.RunUntil([&] { return shown() == step; }, seconds);
   }
-  void Hold(engine::Key key, int frames) {
-    t->input.Push({engine::InputEvent::Type::KeyDown, 0, {}, key});
-    t.Frames(frames);
-    t->input.Push({engine::InputEvent::Type::KeyUp, 0, {}, key});
-    t.Frames(2);
-  }
+  void Hold(engine::Key key, int frames) { testing_support::HoldKey(t, key, frames); }
   void Press(engine::Key key) { Hold(key, 1); }
   void TapAt(const engine::ui::Node& node) {
     auto& stage = t->System<engine::ui::UISystem>().stage();

@@ -21,6 +21,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/throw/AimReadout.h"
 #include "game/throw/SwipeDirectionLine.h"
+#include "support/KeyInput.h"
 #include "support/TestEngine.h"
 #include "support/WindowShapes.h"
 
@@ -63,12 +64,7 @@ struct Game {
     const glm::vec2 b = toPixels(node.contentCentre() + 0.5f * node.contentSize());
     return {glm::min(a, b), glm::max(a, b)};
   }
-  void Hold(engine::Key key, int frames) {
-    t->input.Push({engine::InputEvent::Type::KeyDown, 0, {}, key});
-    t.Frames(frames);
-    t->input.Push({engine::InputEvent::Type::KeyUp, 0, {}, key});
-    t.Frames(2);
-  }
+  void Hold(engine::Key key, int frames) { testing_support::HoldKey(t, key, frames); }
   void Press(engine::Key key) { Hold(key, 1); }
   void TapAt(const engine::ui::Node& node) {
     const engine::ScreenRect r = PixelRect(node);
