@@ -12,6 +12,7 @@
 #include "game/match/MessageAnimation.h"
 #include "game/match/PinCleanup.h"
 #include "game/match/SaveStatistics.h"
+#include "game/match/ShotReport.h"
 #include "game/match/ScoreBoardCalculator.h"
 #include "game/match/ScoreBoardData.h"
 #include "game/opponents/AIController.h"
@@ -85,6 +86,7 @@ engine::Routine GameController::FinishedBowlAtEndOfFrame() {
   if (count != scanned)
     engine().log.Warning("GameController: " + std::to_string(scanned) + " pins reported with " +
                          std::to_string(standing) + " standing; counted " + std::to_string(count));
+  ReportShot(engine(), standing == FrameSlots::kAllPins);
   SetPageVisible(true);
   if (auto* calculator = scoreBoardHandler ? scoreBoardHandler->GetComponent<ScoreBoardCalculator>() : nullptr)
     calculator->FinishedBowl(count, currentPlayerNumber);

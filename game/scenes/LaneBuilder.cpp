@@ -39,6 +39,7 @@
 #include "game/throw/PinGeometry.h"
 #include "game/throw/PinManager.h"
 #include "game/throw/PinState.h"
+#include "game/throw/ShotMeter.h"
 #include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/SwipeLine.h"
 
@@ -321,6 +322,7 @@ void BuildBall(engine::Engine& e, LaneObjects& out, const LaneOptions& options, 
     look->sharedMaterial = shiny;
   }
   out.ball->AddComponent<TextureBowlingBall>();
+  out.ball->AddComponent<ShotMeter>();
   AimLineLook::Dress(*out.rig.aimLine);
   out.rig.path->alleyCamera = bowlerCamera;
   out.rig.drag->_alleyCamera = bowlerCamera;

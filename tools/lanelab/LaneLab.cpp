@@ -19,6 +19,7 @@
 #include "game/throw/LaneSurface.h"
 #include "game/throw/PinGeometry.h"
 #include "game/throw/PinManager.h"
+#include "game/throw/ShotMeter.h"
 #include "game/throw/SwipeDirectionLine.h"
 
 namespace lanelab {
@@ -173,6 +174,7 @@ Outcome Bowl(const Throw& t, unsigned seed, bool trace) {
   out.lowestBall = lab.lowestBall;
   out.lowestPin = lab.lowestPin;
   out.lowestPinAt = lab.lowestPinAt;
+  if (auto* meter = lab.lane.ball->GetComponent<Pindrake::ShotMeter>()) out.shot = meter->figures();
   return out;
 }
 
@@ -207,11 +209,7 @@ bool IsSplit(const std::vector<int>& standing) {
   return groups >= 2;
 }
 
-float Mph(float unitsPerSecond) {
-  constexpr float kMetresPerUnit = Pindrake::kInchesPerUnit * 0.0254f;
-  constexpr float kMphPerMetrePerSecond = 2.23694f;
-  return unitsPerSecond * kMetresPerUnit * kMphPerMetrePerSecond;
-}
+float Mph(float unitsPerSecond) { return Pindrake::ShotUnits::Mph(unitsPerSecond); }
 
 std::string Leave(const std::vector<int>& standing) {
   if (standing.empty()) return "strike";

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/throw/ShotFigures.h"
 #include "game/throw/ThrowClasses.h"
 
 namespace engine { class Engine; }
@@ -32,6 +33,7 @@ struct Outcome {
   float lowestBall = 0.0f;       // lowest height the ball's centre reached
   float lowestPin = 0.0f;        // lowest height a pin's base reached
   glm::vec3 lowestPinAt{0.0f};   // where
+  Pindrake::ShotFigures shot;    // what the game's own meter on the ball measured
 };
 
 // Scene values the lab can try without a rebuild; negative keeps the game's.
