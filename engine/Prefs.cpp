@@ -10,6 +10,7 @@
 #include <limits>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,16 +18,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AtomicFile.h"
 #include "engine/BoundedFile.h"
 #include "engine/Log.h"
 #include "engine/PrefsSalvage.h"
 
 namespace engine {
-
-namespace {
-// Marks a save's temporary beside the file, so a torn one is known for what it is.
-constexpr const char* kSaveTemporaryMark = ".save-";
-}  // namespace
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -91,16 +88,7 @@ void Prefs::SayFolderTaken(const fs::path& folder, const std::string& holder) {
 
 // A game killed inside a save leaves its temporary behind. Holding the lock, no save
 // of anyone else's is under way, so every temporary in the folder is torn.
-void Prefs::RemoveTornSaves(const fs::path& folder) {
-  const std::string stem = _file.filename().string() + kSaveTemporaryMark;
-  constexpr size_t kTemporaryTail = 6;  // what mkstemp puts in place of XXXXXX
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() != stem.size() + kTemporaryTail || name.rfind(stem, 0) != 0) continue;
-    if (::unlink(entry.path().c_str()) == 0) _log.Info("preferences: removed " + name + ", left by a save cut short");
-  }
-}
+void Prefs::RemoveTornSaves(const fs::path& /*folder*/) { engine::RemoveTornSaves(_file, _log, "preferences"); }
 
 void Prefs::ReleaseFolder() {
   if (_lock >= 0) ::close(_lock);
@@ -219,40 +207,10 @@ bool Prefs::Save() {
   // Floats are written with a decimal point so they read back as floats; text
   // that is not UTF-8 is saved with replacement marks rather than not at all.
   const std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace);
-  // A fresh temporary file of a name nobody can guess, created exclusively and
-  // readable by this user alone: a link planted at a fixed name would have had
-  // its target overwritten. The rename then replaces the file itself, never
-  // what a link at its name points to.
-  std::string pattern = _file.string() + kSaveTemporaryMark + "XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  const fs::path temp = pattern;
-  if (fd < 0) {
-    _log.Error("preferences: cannot write " + temp.string());
-    return false;
-  }
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n <= 0) break;
-    written += static_cast<size_t>(n);
-  }
-  const bool flushed = written == text.size() && ::fsync(fd) == 0;
-  ::close(fd);
-  if (!flushed) {
-    _log.Error("preferences: writing " + temp.string() + " failed; the previous file is kept");
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (_failBeforeRename) {
-    _failBeforeRename = false;
-    _log.Error("preferences: save interrupted before rename");
-    ::unlink(temp.c_str());
-    return false;
-  }
-  std::error_code ec;
-  fs::rename(temp, _file, ec);
-  if (ec) {
-    _log.Error("preferences: cannot replace " + _file.string() + ": " + ec.message());
+  std::string why;
+  const bool stop = std::exchange(_failBeforeRename, false);
+  if (!WriteFileAtomically(_file, text, why, stop)) {
+    _log.Error("preferences: " + why);
     return false;
   }
   _dirty = false;

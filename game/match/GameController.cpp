@@ -7,6 +7,7 @@
 #include "game/common/MessageNames.h"
 #include "game/common/SaveDataTags.h"
 #include "game/common/Tags.h"
+#include "game/history/HistoryRecorder.h"
 #include "game/match/FrameMessage.h"
 #include "game/match/GameState.h"
 #include "game/match/MessageAnimation.h"
@@ -88,6 +89,9 @@ engine::Routine GameController::FinishedBowlAtEndOfFrame() {
                          std::to_string(standing) + " standing; counted " + std::to_string(count));
   ReportShot(engine(), standing == FrameSlots::kAllPins);
   SetPageVisible(true);
+  if (auto* history = GetComponent<HistoryRecorder>(); history && pinManager)
+    if (const ScoreData* score = ScoreOf(currentPlayerNumber))
+      history->BallScored(currentPlayerNumber, *score, count, StandingPins(pinManager->PinsUp()));
   if (auto* calculator = scoreBoardHandler ? scoreBoardHandler->GetComponent<ScoreBoardCalculator>() : nullptr)
     calculator->FinishedBowl(count, currentPlayerNumber);
   if (pinManager) pinManager->Reset();
@@ -274,6 +278,11 @@ void GameController::EndGame() {
   gameNowOver = true;
   // The result page applies the run's rules for this game, once.
   if (_survival) SurvivalResult::MarkGameFinished(engine());
+  // Kept before the statistics save the preferences, which a browser then writes through.
+  if (auto* history = GetComponent<HistoryRecorder>(); history && scoreBoardData()) {
+    const KeptMode mode = _survival ? KeptMode::Survival : numberOfPlayers >= 2 ? KeptMode::PassAndPlay : KeptMode::Single;
+    history->KeepGame(*scoreBoardData(), mode, _survival ? _opponentName : std::string());
+  }
   if (auto* stats = GetComponent<SaveStatistics>()) {
     if (numberOfPlayers == 1) stats->UpdateStatistics();
     stats->UpdateMultiplayerStatistics();

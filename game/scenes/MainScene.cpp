@@ -10,6 +10,7 @@
 #include "engine/render/TextureCache.h"
 #include "game/common/SaveDataTags.h"
 #include "game/common/Tags.h"
+#include "game/history/HistoryRecorder.h"
 #include "game/match/CreateScoreBoardTexts.h"
 #include "game/match/GameController.h"
 #include "game/match/GameState.h"
@@ -149,6 +150,7 @@ MatchObjects BuildMatchObjects(engine::Engine& e) {
   out.controller->SetTag(Tags::gameController);
   auto* controller = out.controller->AddComponent<GameController>();
   out.controller->AddComponent<SaveStatistics>();
+  out.controller->AddComponent<HistoryRecorder>();
   SetupMessageTemplates(*controller);
 
   for (int i = 0; i < 4; ++i) out.boards[static_cast<size_t>(i)] = MakeBoard(e, i + 1);

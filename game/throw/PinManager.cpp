@@ -212,6 +212,12 @@ std::vector<int> PinManager::WhichPinsStanding() const {
   return out;
 }
 
+std::vector<bool> PinManager::PinsUp() const {
+  std::vector<bool> up;
+  for (auto* pin : pins) up.push_back(pin->activeSelf());
+  return up;
+}
+
 std::vector<glm::vec3> PinManager::PinPositions() const { return ESceneObject::GetPositions(pins); }
 
 }  // namespace Pindrake

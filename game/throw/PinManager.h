@@ -40,6 +40,8 @@ class PinManager : public engine::Component {
   virtual void Disable();
   virtual void Reset();
   std::vector<int> WhichPinsStanding() const;
+  // After a scan: which pins, in pin order, are still on the deck.
+  std::vector<bool> PinsUp() const;
   std::vector<glm::vec3> PinPositions() const;
 
   static bool IsPinKnocked(const engine::GameObject& pin);

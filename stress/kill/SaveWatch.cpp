@@ -4,27 +4,28 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "stress/common/PrefsFile.h"
 
 namespace stress {
 
 namespace fs = std::filesystem;
 
-bool IsSaveTemporary(const std::string& name) {
-  const std::string stem = kPrefsFileName;
+bool IsSaveTemporary(const std::string& name, const std::string& stem) {
   const bool besidePrefs = name.rfind(stem + ".", 0) == 0 || name.rfind("." + stem + ".", 0) == 0;
   return besidePrefs && name.find("unreadable") == std::string::npos && !name.ends_with(".lock");
 }
 
-std::set<std::string> SaveTemporariesIn(const fs::path& folder) {
+std::set<std::string> SaveTemporariesIn(const fs::path& folder, const std::string& file) {
   std::set<std::string> names;
   std::error_code ec;
   for (auto& entry : fs::directory_iterator(folder, ec))
-    if (IsSaveTemporary(entry.path().filename().string())) names.insert(entry.path().filename().string());
+    if (IsSaveTemporary(entry.path().filename().string(), file)) names.insert(entry.path().filename().string());
   return names;
 }
 
-SaveWatch::SaveWatch(const fs::path& folder) {
+SaveWatch::SaveWatch(const fs::path& folder, std::string file) : _file(std::move(file)) {
   _inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (_inotify >= 0) _watch = ::inotify_add_watch(_inotify, folder.c_str(), IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO);
 }
@@ -33,17 +34,14 @@ SaveWatch::~SaveWatch() {
   if (_inotify >= 0) ::close(_inotify);
 }
 
-namespace {
-bool IsStep(const inotify_event& event, SaveStep step) {
-  const std::string name = event.len ? event.name : "";
+bool SaveWatch::IsStep(unsigned mask, const std::string& name, SaveStep step) const {
   switch (step) {
-    case SaveStep::TemporaryCreated: return (event.mask & IN_CREATE) && IsSaveTemporary(name);
-    case SaveStep::TemporaryWritten: return (event.mask & IN_CLOSE_WRITE) && IsSaveTemporary(name);
-    case SaveStep::Replaced: return (event.mask & IN_MOVED_TO) && name == kPrefsFileName;
+    case SaveStep::TemporaryCreated: return (mask & IN_CREATE) && IsSaveTemporary(name, _file);
+    case SaveStep::TemporaryWritten: return (mask & IN_CLOSE_WRITE) && IsSaveTemporary(name, _file);
+    case SaveStep::Replaced: return (mask & IN_MOVED_TO) && name == _file;
   }
   return false;
 }
-}  // namespace
 
 bool SaveWatch::WaitFor(SaveStep step, int count, std::chrono::milliseconds limit) {
   if (!watching()) return false;
@@ -59,7 +57,7 @@ bool SaveWatch::WaitFor(SaveStep step, int count, std::chrono::milliseconds limi
     const ssize_t got = ::read(_inotify, buffer, sizeof buffer);
     for (ssize_t at = 0; at < got;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if (IsStep(*event, step) && ++seen >= count) return true;
+      if (IsStep(event->mask, event->len ? event->name : "", step) && ++seen >= count) return true;
       at += ssize_t(sizeof(inotify_event) + event->len);
     }
   }
