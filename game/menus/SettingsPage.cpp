@@ -29,12 +29,6 @@ constexpr float kRailSlack = 6.0f;
 constexpr float kGraphicsRowY = -0.38f;  // of the panel's height, under the effects' readout
 constexpr glm::vec2 kGraphicsButtonScale{1.25f, 0.85f};  // wide enough for the longest choice
 constexpr const char* kGraphicsChoiceKeys[] = {"GraphicsAutomatic", "GraphicsFull", "GraphicsFast"};
-
-GraphicsChoice StoredGraphicsChoice(const engine::Prefs& prefs) {
-  const int stored = prefs.GetInt(SaveDataTags::graphicsQuality, 0);
-  return stored == int(GraphicsChoice::Full) || stored == int(GraphicsChoice::Fast) ? GraphicsChoice(stored)
-                                                                                     : GraphicsChoice::Automatic;
-}
 }  // namespace
 
 void SettingsPage::Start() {
@@ -84,32 +78,24 @@ engine::ui::Label* SettingsPage::AddSliderLabel(const std::string& key, const en
   return panelContainer->AddChild(std::move(label));
 }
 
-void SettingsPage::AddGraphicsChoice() {
-  const float y = kGraphicsRowY * background->height();
-  auto button = PageWidgets::MakeTextButton(root(), "ButtonPlayVs", "ButtonPlayVsDown", "");
-  button->scale = kGraphicsButtonScale;
-  button->SetPosition(slideSound->x(), y);
-  button->AddReleaseHandler([this](engine::ui::Button&) {
-    const int next = (int(StoredGraphicsChoice(engine().prefs)) + 1) % int(std::size(kGraphicsChoiceKeys));
-    engine().prefs.SetInt(SaveDataTags::graphicsQuality, next);
-    ShowGraphicsChoice();
-  });
-  graphicsButton = panelContainer->AddChild(std::move(button));
-  ShowGraphicsChoice();
-  auto label = PageWidgets::MakePanelLabel(root(), root().GetString("LabelGraphics"));
-  label->anchor = {1.0f, 0.5f};
-  label->alignment = 1.0f;
-  label->scale = glm::vec2(kLabelScale);
-  const float x = slideSound->x() - kLabelGap * slideSound->width();
-  PageWidgets::FitWidth(*label, x + 0.5f * background->width() - kLabelMargin);
-  label->SetPosition(x, y);
-  labelGraphics = panelContainer->AddChild(std::move(label));
+ChoiceButton* SettingsPage::AddChoice(float y, ChoiceButton::Spec spec) {
+  ChoiceButton::Layout layout;
+  layout.labelX = -kLabelGap * slideSound->width();
+  layout.labelMaxWidth = slideSound->x() + layout.labelX + 0.5f * background->width() - kLabelMargin;
+  layout.labelScale = kLabelScale;
+  layout.buttonScale = kGraphicsButtonScale;
+  auto* choice = panelContainer->AddChild(std::make_unique<ChoiceButton>(root(), std::move(spec), layout));
+  choice->SetPosition(slideSound->x(), y);
+  return choice;
 }
 
-void SettingsPage::ShowGraphicsChoice() {
-  if (!graphicsButton) return;
-  PageWidgets::SetButtonText(root(), *graphicsButton,
-                             kGraphicsChoiceKeys[size_t(StoredGraphicsChoice(engine().prefs))]);
+void SettingsPage::AddGraphicsChoice() {
+  auto* graphics = AddChoice(kGraphicsRowY * background->height(),
+                             {"LabelGraphics", SaveDataTags::graphicsQuality,
+                              {std::begin(kGraphicsChoiceKeys), std::end(kGraphicsChoiceKeys)},
+                              int(GraphicsChoice::Automatic)});
+  graphicsButton = graphics->button;
+  labelGraphics = graphics->label;
 }
 
 engine::ui::Label* SettingsPage::AddValueLabel(const engine::ui::Sprite& rail) {

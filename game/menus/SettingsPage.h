@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Stage.h"
+#include "game/menus/ChoiceButton.h"
 #include "game/menus/ZorPage.h"
 
 namespace Pindrake {
@@ -69,8 +70,8 @@ class SettingsPage : public ZorPage {
   void ShowValues();
   bool OnRail(glm::vec2 stagePoint, const engine::ui::Sprite& rail, const engine::ui::Button& knob) const;
   void RestartMusic();
+  ChoiceButton* AddChoice(float y, ChoiceButton::Spec spec);
   void AddGraphicsChoice();
-  void ShowGraphicsChoice();
 };
 
 }  // namespace Pindrake
