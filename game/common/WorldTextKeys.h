@@ -14,8 +14,30 @@ struct WorldTextKeys {
   static constexpr const char* perfectGame = "MessagePerfectGame";
   static constexpr const char* finalScore = "MessageFinalScore";
   static constexpr const char* player = "MessagePlayer";
+  // The leave after a first ball, and where a strike met the pins.
+  static constexpr const char* leaveSevenTen = "MessageLeaveSevenTen";
+  static constexpr const char* leaveBigFour = "MessageLeaveBigFour";
+  static constexpr const char* leaveGreekChurch = "MessageLeaveGreekChurch";
+  static constexpr const char* leaveWashout = "MessageLeaveWashout";
+  static constexpr const char* leaveBucket = "MessageLeaveBucket";
+  static constexpr const char* leaveBabySplit = "MessageLeaveBabySplit";
+  static constexpr const char* leaveLily = "MessageLeaveLily";
+  static constexpr const char* leaveChristmasTree = "MessageLeaveChristmasTree";
+  static constexpr const char* leavePicketFence = "MessageLeavePicketFence";
+  static constexpr const char* leaveSleeper = "MessageLeaveSleeper";
+  static constexpr const char* leaveSinglePin = "MessageLeaveSinglePin";
+  static constexpr const char* leaveSplit = "MessageLeaveSplit";  // "{0}": the pins, "4-9"
+  static constexpr const char* leavePins = "MessageLeavePins";    // "{0}": the pins, "3-6-10"
+  static constexpr const char* strikePocket = "MessageStrikePocket";
+  static constexpr const char* strikeBrooklyn = "MessageStrikeBrooklyn";
+  static constexpr const char* strikeHighFlush = "MessageStrikeHighFlush";
 
-  static constexpr std::array<const char*, 7> all{letsBowl, strike, spare, turkey, perfectGame, finalScore, player};
+  static constexpr std::array<const char*, 23> all{
+      letsBowl,         strike,         spare,          turkey,       perfectGame,
+      finalScore,       player,         leaveSevenTen,  leaveBigFour, leaveGreekChurch,
+      leaveWashout,     leaveBucket,    leaveBabySplit, leaveLily,    leaveChristmasTree,
+      leavePicketFence, leaveSleeper,   leaveSinglePin, leaveSplit,   leavePins,
+      strikePocket,     strikeBrooklyn, strikeHighFlush};
 };
 
 }  // namespace Pindrake

@@ -1,0 +1,56 @@
+#pragma once
+#include <bitset>
+#include <string>
+
+namespace Pindrake {
+
+// Pins standing after a ball: bit n-1 is pin n (1 in front, 7 back left, 10 back right).
+using PinSet = std::bitset<10>;
+
+// Builds a set from pin numbers, e.g. Pins({7, 10}).
+PinSet Pins(std::initializer_list<int> numbers);
+// "3-6-10", ascending.
+std::string PinList(const PinSet& pins);
+
+// The ten-pin rule: the head pin is down, two or more pins stand, and a pin
+// is down between them or ahead of and between them, so no ball can touch
+// them all in a row of neighbours (a pin directly behind another, 2-8, is a
+// neighbour: the ball takes both).
+bool IsSplit(const PinSet& standing);
+
+// Where the ball met the pins, as bowlers read it: the first pin touched, the
+// ball's centre across the lane from the head pin's in boards, and the
+// across-lane part of its heading. Positive is toward the bowler's right.
+struct PinContact {
+  int firstPin = 0;        // 0: none
+  float offsetBoards = 0;  // 0: dead centre on the head pin
+  float headingRight = 0;  // unit heading's lateral part; a right-hander's hook enters moving left (< 0)
+};
+
+// From the world's figures: +x is the bowler's left, in lane units.
+PinContact PinContactFromWorld(int firstPin, float ballX, float headPinX, float velocityX, float velocityZ);
+
+// A name for the player (a string-table key, with the pins to fill in where
+// the text has "{0}") and a short token for the log.
+struct LeaveName {
+  std::string key;       // empty: nothing to show
+  std::string argument;  // replaces "{0}" in the key's text
+  std::string log;       // "washout:1-2-10", "split:4-9", "pins:3-6-10", "strike:pocket", ...
+};
+
+// The leave after a first ball (a full rack before it) that left pins.
+LeaveName NameLeave(const PinSet& standing);
+
+// A strike's name from where the ball met the pins: "Pocket" in the pocket on
+// the side the ball comes from, "Brooklyn" in the other one, "High flush" nearly
+// head-on. A contact that fits none gives no key.
+LeaveName NameStrike(const PinContact& contact);
+
+// How far off the head pin's centre a hit still counts as head-on, in boards.
+inline constexpr float kHighFlushBoards = 1.2f;
+
+// The last field of the per-ball log line: `strike`, `none` (no pins left
+// standing after a spare), or the leave's log token.
+std::string LeaveLogName(const PinSet& standingBefore, const PinSet& standingAfter);
+
+}  // namespace Pindrake

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/common/WorldTextKeys.h"
+#include "game/match/LeaveNames.h"
+
+namespace Pindrake {
+namespace {
+
+PinSet FromList(const std::string& list) {
+  PinSet set;
+  size_t at = 0;
+  while (at < list.size()) {
+    const size_t end = list.find('-', at);
+    set.set(static_cast<size_t>(std::stoi(list.substr(at, end - at)) - 1));
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return set;
+}
+
+struct SplitCase {
+  const char* leave;
+  bool split;
+};
+
+TEST(LeaveNames, SplitsByTheTenPinRule) {
+  const std::vector<SplitCase> cases{
+      // A pin down between standing pins.
+      {"7-10", true},
+      {"4-6", true},
+      {"5-7", true},
+      {"3-10", true},
+      {"2-7", true},
+      {"4-7-10", true},
+      {"7-9", true},
+      {"8-10", true},
+      {"2-10", true},
+      {"4-9", true},
+      {"6-7-10", true},
+      {"4-6-7-10", true},
+      {"4-6-7-9-10", true},
+      {"5-7-10", true},
+      {"2-4-5-8-10", true},
+      {"3-7", true},
+      // A pin down ahead of and between them: they stand side by side but cannot both be taken by one ball.
+      {"5-6", true},
+      {"4-5", true},
+      {"7-8", true},
+      {"9-10", true},
+      {"8-9", true},
+      // Neighbours: touching, or one straight behind the other.
+      {"6-10", false},
+      {"2-8", false},
+      {"3-9", false},
+      {"3-6-10", false},
+      {"2-4-7", false},
+      {"2-4-5-8", false},
+      {"3-5-6-9", false},
+      {"4-5-8", false},
+      {"5-8-9", false},
+      {"2-5", false},
+      {"5-9", false},
+      // One pin is never a split; nor is anything with the head pin up.
+      {"10", false},
+      {"7", false},
+      {"5", false},
+      {"1-2-10", false},
+      {"1-7-10", false},
+      {"1-2-4-10", false},
+      // Nothing standing.
+      {"", false}};
+  for (const SplitCase& c : cases) {
+    const PinSet standing = c.leave[0] ? FromList(c.leave) : PinSet();
+    EXPECT_EQ(IsSplit(standing), c.split) << c.leave;
+  }
+}
+
+struct NameCase {
+  const char* leave;
+  const char* key;
+  const char* argument;
+  const char* log;
+};
+
+TEST(LeaveNames, NamesLeavesAsBowlersCallThem) {
+  const std::vector<NameCase> cases{{"7-10", WorldTextKeys::leaveSevenTen, "", "7-10-split:7-10"},
+                                    {"4-6-7-10", WorldTextKeys::leaveBigFour, "", "big-four:4-6-7-10"},
+                                    {"4-6-7-9-10", WorldTextKeys::leaveGreekChurch, "", "greek-church:4-6-7-9-10"},
+                                    {"4-6-7-8-10", WorldTextKeys::leaveGreekChurch, "", "greek-church:4-6-7-8-10"},
+                                    {"1-2-10", WorldTextKeys::leaveWashout, "", "washout:1-2-10"},
+                                    {"1-2-4-10", WorldTextKeys::leaveWashout, "", "washout:1-2-4-10"},
+                                    {"1-3-7", WorldTextKeys::leaveWashout, "", "washout:1-3-7"},
+                                    {"1-3-6-7", WorldTextKeys::leaveWashout, "", "washout:1-3-6-7"},
+                                    {"2-4-5-8", WorldTextKeys::leaveBucket, "", "bucket:2-4-5-8"},
+                                    {"3-5-6-9", WorldTextKeys::leaveBucket, "", "bucket:3-5-6-9"},
+                                    {"2-7", WorldTextKeys::leaveBabySplit, "", "baby-split:2-7"},
+                                    {"3-10", WorldTextKeys::leaveBabySplit, "", "baby-split:3-10"},
+                                    {"5-7-10", WorldTextKeys::leaveLily, "", "lily:5-7-10"},
+                                    {"3-7-10", WorldTextKeys::leaveChristmasTree, "", "christmas-tree:3-7-10"},
+                                    {"1-2-4-7", WorldTextKeys::leavePicketFence, "", "picket-fence:1-2-4-7"},
+                                    {"3-9", WorldTextKeys::leaveSleeper, "", "sleeper:3-9"},
+                                    {"10", WorldTextKeys::leaveSinglePin, "", "single-pin:10"},
+                                    {"5", WorldTextKeys::leaveSinglePin, "", "single-pin:5"},
+                                    // Splits without a name of their own, and other leaves, by their pins.
+                                    {"4-9", WorldTextKeys::leaveSplit, "4-9", "split:4-9"},
+                                    {"5-6", WorldTextKeys::leaveSplit, "5-6", "split:5-6"},
+                                    {"3-6-10", WorldTextKeys::leavePins, "3-6-10", "pins:3-6-10"},
+                                    {"1-2-4", WorldTextKeys::leavePins, "1-2-4", "pins:1-2-4"},
+                                    // A ball that took nothing shows nothing.
+                                    {"1-2-3-4-5-6-7-8-9-10", "", "", "pins:all"}};
+  for (const NameCase& c : cases) {
+    const LeaveName name = NameLeave(FromList(c.leave));
+    EXPECT_EQ(name.key, c.key) << c.leave;
+    EXPECT_EQ(name.argument, c.argument) << c.leave;
+    EXPECT_EQ(name.log, c.log) << c.leave;
+  }
+}
+
+TEST(LeaveNames, EveryShownKeyIsAWorldText) {
+  std::vector<PinSet> leaves;
+  for (unsigned bits = 1; bits < (1u << 10) - 1; ++bits) leaves.emplace_back(bits);
+  for (const PinSet& leave : leaves) {
+    const std::string key = NameLeave(leave).key;
+    ASSERT_FALSE(key.empty()) << PinList(leave);
+    bool known = false;
+    for (const char* k : WorldTextKeys::all) known = known || key == k;
+    EXPECT_TRUE(known) << key;
+  }
+}
+
+struct StrikeCase {
+  PinContact contact;
+  const char* log;
+};
+
+TEST(LeaveNames, NamesStrikesByWhereTheBallMetThePins) {
+  const float fromRight = -0.07f, fromLeft = 0.07f;  // a hook's heading at entry, about 4 degrees
+  const std::vector<StrikeCase> cases{{{1, 2.5f, fromRight}, "strike:pocket"},     // the 1-3 pocket, from the right
+                                      {{3, 5.5f, fromRight}, "strike:pocket"},     // light, still the pocket
+                                      {{1, -2.5f, fromLeft}, "strike:pocket"},     // the 1-2 pocket, from the left
+                                      {{1, -2.5f, fromRight}, "strike:brooklyn"},  // crossed over to the 1-2
+                                      {{2, -5.0f, fromRight}, "strike:brooklyn"},
+                                      {{1, 2.5f, fromLeft}, "strike:brooklyn"},
+                                      {{1, 0.4f, fromRight}, "strike:high-flush"},  // nearly head-on
+                                      {{1, -1.0f, fromLeft}, "strike:high-flush"},
+                                      {{1, 2.5f, 0.0f}, "strike:pocket"},  // a straight ball owns either pocket
+                                      {{1, -2.5f, 0.0f}, "strike:pocket"},
+                                      {{0, 0.0f, 0.0f}, "strike"},  // no contact recorded
+                                      {{6, 8.0f, fromRight}, "strike"}};
+  for (const StrikeCase& c : cases) {
+    const LeaveName name = NameStrike(c.contact);
+    EXPECT_EQ(name.log, c.log) << c.contact.firstPin << " " << c.contact.offsetBoards << " " << c.contact.headingRight;
+    EXPECT_EQ(name.key.empty(), std::string(c.log) == "strike");
+  }
+}
+
+TEST(LeaveNames, ContactFromTheWorldCountsTowardTheBowlersRight) {
+  // +x is the bowler's left: a ball at x = -3 beside the head pin at 0 is on its right,
+  // and a ball moving toward +x comes from the right.
+  const PinContact c = PinContactFromWorld(1, -3.0f, 0.0f, 20.0f, -340.0f);
+  EXPECT_NEAR(c.offsetBoards, 3.0f * 39.0f / 48.0f, 1e-4f);
+  EXPECT_LT(c.headingRight, 0.0f);
+  EXPECT_EQ(NameStrike(c).log, "strike:pocket");
+}
+
+TEST(LeaveNames, LogNameOfEachBall) {
+  const PinSet full = PinSet().set();
+  EXPECT_EQ(LeaveLogName(full, PinSet()), "strike");
+  EXPECT_EQ(LeaveLogName(FromList("7-10"), PinSet()), "none");
+  EXPECT_EQ(LeaveLogName(full, FromList("7-10")), "7-10-split:7-10");
+  EXPECT_EQ(LeaveLogName(FromList("7-10"), FromList("10")), "open:10");
+}
+
+}  // namespace
+}  // namespace Pindrake
