@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <string>
+#include <vector>
 
 namespace Pindrake {
 
@@ -32,12 +34,20 @@ struct WorldTextKeys {
   static constexpr const char* strikeBrooklyn = "MessageStrikeBrooklyn";
   static constexpr const char* strikeHighFlush = "MessageStrikeHighFlush";
 
-  static constexpr std::array<const char*, 23> all{
-      letsBowl,         strike,         spare,          turkey,       perfectGame,
-      finalScore,       player,         leaveSevenTen,  leaveBigFour, leaveGreekChurch,
-      leaveWashout,     leaveBucket,    leaveBabySplit, leaveLily,    leaveChristmasTree,
-      leavePicketFence, leaveSleeper,   leaveSinglePin, leaveSplit,   leavePins,
-      strikePocket,     strikeBrooklyn, strikeHighFlush};
+  // The frame and game messages, every one of which a game shows.
+  static constexpr std::array<const char*, 7> all{letsBowl, strike, spare, turkey, perfectGame, finalScore, player};
+  // The names of leaves and strikes, shown as the balls fall.
+  static constexpr std::array<const char*, 16> names{
+      leaveSevenTen, leaveBigFour,       leaveGreekChurch, leaveWashout,   leaveBucket,    leaveBabySplit,
+      leaveLily,     leaveChristmasTree, leavePicketFence, leaveSleeper,   leaveSinglePin, leaveSplit,
+      leavePins,     strikePocket,       strikeBrooklyn,   strikeHighFlush};
+
+  // Both lists: the keys the 3D font must draw.
+  static std::vector<std::string> Everything() {
+    std::vector<std::string> keys(all.begin(), all.end());
+    keys.insert(keys.end(), names.begin(), names.end());
+    return keys;
+  }
 };
 
 }  // namespace Pindrake

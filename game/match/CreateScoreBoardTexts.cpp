@@ -49,6 +49,12 @@ void CreateScoreBoardTexts::Start() {
   for (; _frameTotalCounter <= 10; ++_frameTotalCounter)
     Make(largeText, p + "Frame" + std::to_string(_frameTotalCounter) + "Total", TotalOffset(_frameTotalCounter), "");
   Make(largeText, p + "FinalScore", {Layout::kFinalScoreX, Layout::kFinalScoreY, kTextZ}, "");
+  if (splitRing)
+    for (int slot = 1; slot <= FrameSlots::kTenthThirdBall; ++slot) {
+      glm::vec3 at = BallOffset(slot, 1);
+      at.z = kRingZ;
+      Make(splitRing, p + "Frame" + std::to_string(slot) + "Split", at, "");
+    }
   for (int frame = 1; frame <= kFrameNumbers; ++frame)
     Make(numberText, p + "Frame" + std::to_string(frame) + "Number", FrameNumberOffset(frame), std::to_string(frame));
 }

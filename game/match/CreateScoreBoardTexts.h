@@ -12,7 +12,7 @@ namespace Pindrake {
 
 // Makes one scoreboard's 33 named texts (bowler number, ball marks, running
 // totals, final score) where ScoreBoardLayout puts them on the board's panel,
-// and the numbers 1 to 10 over its frames.
+// the numbers 1 to 10 over its frames, and a split ring under each first ball.
 class CreateScoreBoardTexts : public engine::Component {
  public:
   using TextTemplate = std::function<engine::GameObject*(engine::Engine&)>;
@@ -22,10 +22,12 @@ class CreateScoreBoardTexts : public engine::Component {
   TextTemplate smallText;  // ball marks
   TextTemplate largeText;  // bowler number, totals, final score
   TextTemplate numberText;  // the frame numbers
+  TextTemplate splitRing;  // round a first-ball count that left a split
 
   static constexpr int _amountOfTexts = 33;
   static constexpr int kFrameNumbers = 10;
   static constexpr float kTextZ = -10.0f;  // in front of the face
+  static constexpr float kRingZ = -11.0f;  // between the face and the marks
 
   void Start() override;
 

@@ -14,6 +14,7 @@ struct FrameData {
   bool isStrike = false;
   bool isSpare = false;
   bool isGutter = false;
+  bool isSplit = false;  // the slot's first ball, on a full rack, left a split
   bool isDouble = false;  // strike after a strike
   bool isTurkey = false;  // strike after two strikes
   bool frameDone = false;

@@ -10,6 +10,7 @@
 #include "game/history/HistoryRecorder.h"
 #include "game/match/FrameMessage.h"
 #include "game/match/GameState.h"
+#include "game/match/LeaveMessage.h"
 #include "game/match/MessageAnimation.h"
 #include "game/match/PinCleanup.h"
 #include "game/match/SaveStatistics.h"
@@ -87,15 +88,37 @@ engine::Routine GameController::FinishedBowlAtEndOfFrame() {
   if (count != scanned)
     engine().log.Warning("GameController: " + std::to_string(scanned) + " pins reported with " +
                          std::to_string(standing) + " standing; counted " + std::to_string(count));
-  ReportShot(engine(), standing == FrameSlots::kAllPins);
+  const bool fullRack = standing == FrameSlots::kAllPins;
+  const BallOutcome outcome = ReportShot(engine(), fullRack);
+  const PinSet left = pinManager ? LeaveMessage::StandingAfterScan(*pinManager) : PinSet();
+  // The leave is this ball's only when the rack agrees with the count.
+  const bool leaveKnown = fullRack && static_cast<int>(left.count()) == FrameSlots::kAllPins - count;
   SetPageVisible(true);
   if (auto* history = GetComponent<HistoryRecorder>(); history && pinManager)
     if (const ScoreData* score = ScoreOf(currentPlayerNumber))
       history->BallScored(currentPlayerNumber, *score, count, StandingPins(pinManager->PinsUp()));
   if (auto* calculator = scoreBoardHandler ? scoreBoardHandler->GetComponent<ScoreBoardCalculator>() : nullptr)
-    calculator->FinishedBowl(count, currentPlayerNumber);
+    calculator->FinishedBowl(count, currentPlayerNumber, leaveKnown && IsSplit(left));
+  ShowLeave(leaveKnown, left, outcome.shot.contact);
   if (pinManager) pinManager->Reset();
   if (cleanup) cleanup->FinishedBowl(count);
+}
+
+// The last ball's name goes with the next ball. A strike's name stands over
+// the strike message; a leave's never over a message, nor after the bowler's
+// last ball.
+void GameController::ShowLeave(bool leaveKnown, const PinSet& left, const FirstContact& contact) {
+  auto* leave = GetComponent<LeaveMessage>();
+  if (!leave) return;
+  leave->Clear();
+  if (!leaveKnown || gameNowOver) return;
+  if (left.none()) {
+    leave->AfterStrike(PinContactFromWorld(contact.pin, contact.offsetFromHeadPin, contact.heading));
+    return;
+  }
+  const ScoreData* bowler = ScoreOf(currentPlayerNumber);
+  if (animPlaying || gameOverPlaying || !bowler || bowler->gameFinished || bowler->TenthFrameComplete()) return;
+  leave->AfterBall(true, left);
 }
 
 ScoreBoardData* GameController::scoreBoardData() const {

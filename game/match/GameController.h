@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "game/match/FrameClosedListener.h"
+#include "game/match/LeaveNames.h"
 #include "game/match/MessageTemplate.h"
 
 namespace engine { class GameObject; }
@@ -11,6 +12,7 @@ namespace engine { class GameObject; }
 namespace Pindrake {
 
 class PinManager;
+struct FirstContact;
 class PinCleanup;
 class ScoreBoardData;
 class ScoreData;
@@ -72,6 +74,7 @@ class GameController : public engine::Component, public FrameClosedListener {
 
  private:
   engine::Routine FinishedBowlAtEndOfFrame();
+  void ShowLeave(bool leaveKnown, const PinSet& left, const FirstContact& contact);
   ScoreBoardData* scoreBoardData() const;
   ScoreData* ScoreOf(int player) const;
   engine::GameObject* Show(const MessageTemplate& t);
@@ -84,7 +87,7 @@ class GameController : public engine::Component, public FrameClosedListener {
   void PlaySound(const std::string& path);
 
   bool _survival = false;
-  std::string _opponentName;  // the survival opponent, as its profile names it
+  std::string _opponentName;     // the survival opponent, as its profile names it
   bool _skipTouchSpent = false;  // the touch on screen has already skipped a message
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <glm/trigonometric.hpp>
+
 #include "game/common/WorldTextKeys.h"
 
 namespace Pindrake {
@@ -82,12 +84,18 @@ constexpr float kBoardsPerUnit = 39.0f / 48.0f;  // 39 boards across the 48-unit
 
 }  // namespace
 
-PinSet Pins(std::initializer_list<int> numbers) {
+namespace {
+template <class Numbers>
+PinSet PinsOf(const Numbers& numbers) {
   PinSet set;
   for (int n : numbers)
     if (n >= 1 && n <= 10) set.set(static_cast<size_t>(n - 1));
   return set;
 }
+}  // namespace
+
+PinSet Pins(std::initializer_list<int> numbers) { return PinsOf(numbers); }
+PinSet Pins(const std::vector<int>& numbers) { return PinsOf(numbers); }
 
 std::string PinList(const PinSet& pins) {
   std::string list;
@@ -104,12 +112,11 @@ bool IsSplit(const PinSet& standing) {
   return ReachableFromFirst(standing) != standing;
 }
 
-PinContact PinContactFromWorld(int firstPin, float ballX, float headPinX, float velocityX, float velocityZ) {
+PinContact PinContactFromWorld(int firstPin, float offsetTowardLeft, float headingTowardLeftDegrees) {
   PinContact c;
   c.firstPin = firstPin;
-  c.offsetBoards = (headPinX - ballX) * kBoardsPerUnit;
-  const float speed = std::hypot(velocityX, velocityZ);
-  c.headingRight = speed > 0.0f ? -velocityX / speed : 0.0f;
+  c.offsetBoards = -offsetTowardLeft * kBoardsPerUnit;
+  c.headingRight = -std::sin(glm::radians(headingTowardLeftDegrees));
   return c;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <bitset>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace Pindrake {
 
@@ -9,6 +11,7 @@ using PinSet = std::bitset<10>;
 
 // Builds a set from pin numbers, e.g. Pins({7, 10}).
 PinSet Pins(std::initializer_list<int> numbers);
+PinSet Pins(const std::vector<int>& numbers);
 // "3-6-10", ascending.
 std::string PinList(const PinSet& pins);
 
@@ -27,8 +30,10 @@ struct PinContact {
   float headingRight = 0;  // unit heading's lateral part; a right-hander's hook enters moving left (< 0)
 };
 
-// From the world's figures: +x is the bowler's left, in lane units.
-PinContact PinContactFromWorld(int firstPin, float ballX, float headPinX, float velocityX, float velocityZ);
+// From the world's figures, which count toward the bowler's left: the ball's
+// centre from the head pin's spot in lane units, its heading off the lane's
+// line in degrees.
+PinContact PinContactFromWorld(int firstPin, float offsetTowardLeft, float headingTowardLeftDegrees);
 
 // A name for the player (a string-table key, with the pins to fill in where
 // the text has "{0}") and a short token for the log.

@@ -11,7 +11,8 @@
 
 namespace Pindrake {
 
-void ScoreBoardCalculator::FinishedBowl(int bowlPinCount, int currentPlayer) {
+void ScoreBoardCalculator::FinishedBowl(int bowlPinCount, int currentPlayer, bool leftSplit) {
+  _leftSplit = leftSplit;
   auto* data = GetComponent<ScoreBoardData>();
   auto* update = GetComponent<ScoreBoardUpdate>();
   _score = data ? data->Player(currentPlayer) : nullptr;
@@ -54,6 +55,7 @@ void ScoreBoardCalculator::ApplyFrameBall(ScoreBoardUpdate& update, int count, i
   } else {
     const int b = score.currentBowl;
     update.UpdateScoreBoardData(player, s, b, count);
+    if (_leftSplit && b == FrameSlots::kFirstBall) update.MarkSplit(player, s);
     update.UpdateTextBoardData(player, s, b, count);
     if (b == FrameSlots::kFirstBall) {
       SpareHandler(player, s);
@@ -91,6 +93,7 @@ void ScoreBoardCalculator::ApplyTenthFrameBall(ScoreBoardUpdate& update, int cou
     ++score.currentSparesInRow;
   } else {
     update.UpdateScoreBoardData(player, s, FrameSlots::kFirstBall, count);
+    if (_leftSplit && OnFullRack(s)) update.MarkSplit(player, s);
     SpareHandler(player, s);
     const bool openTenth = s == FrameSlots::kTenthSecondBall && !score.Slot(FrameSlots::kTenthFrame).isStrike;
     if (openTenth || s == FrameSlots::kTenthThirdBall) StrikeHandler(player, s);
@@ -144,6 +147,13 @@ void ScoreBoardCalculator::StrikeHandler(int currentPlayer, int currentFrame) {
 void ScoreBoardCalculator::SpareHandler(int currentPlayer, int currentFrame) {
   if (!_score || currentFrame < 2 || !_score->Slot(currentFrame - 1).isSpare) return;
   GetComponent<ScoreBoardUpdate>()->UpdatePreviousFrameForSpare(currentPlayer, currentFrame);
+}
+
+bool ScoreBoardCalculator::OnFullRack(int slot) const {
+  if (slot < FrameSlots::kTenthFrame) return _score->currentBowl == FrameSlots::kFirstBall;
+  if (slot == FrameSlots::kTenthFrame) return true;
+  const FrameData& before = _score->Slot(slot - 1);
+  return before.isStrike || before.isSpare;
 }
 
 void ScoreBoardCalculator::CloseSlot() {

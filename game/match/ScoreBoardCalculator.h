@@ -13,8 +13,9 @@ class ScoreBoardUpdate;
 class ScoreBoardCalculator : public engine::Component {
  public:
   // `bowlPinCount`: pins this ball knocked down; `currentPlayer`: 0-based bowler.
+  // `leftSplit`: the ball, bowled at a full rack, left a split.
   // Balls for a bowler whose game is over are ignored.
-  void FinishedBowl(int bowlPinCount, int currentPlayer);
+  void FinishedBowl(int bowlPinCount, int currentPlayer, bool leftSplit = false);
 
   // Against the record of the ball being applied.
   bool IsStrike(int bowlPinCount) const;
@@ -29,9 +30,12 @@ class ScoreBoardCalculator : public engine::Component {
   void ApplyFrameBall(ScoreBoardUpdate& update, int bowlPinCount, int currentPlayer);
   void ApplyTenthFrameBall(ScoreBoardUpdate& update, int bowlPinCount, int currentPlayer);
   void CloseSlot();
+  // The slot's ball was bowled at ten fresh pins.
+  bool OnFullRack(int slot) const;
   void TellController() const;
 
   ScoreData* _score = nullptr;  // the bowler of the ball in hand, only during FinishedBowl
+  bool _leftSplit = false;      // the same ball's
 };
 
 }  // namespace Pindrake

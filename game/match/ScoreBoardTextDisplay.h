@@ -14,6 +14,8 @@ class ScoreBoardTextDisplay {
   // The running totals of slots 1 to `currentFrame` (slot 11 lands in the tenth
   // box) and the final score, read from the score model.
   virtual void UpdateFrameTotals(int currentPlayer, int currentFrame) = 0;
+  // The ring round a slot's first-ball count that left a split.
+  virtual void MarkSplit(int currentPlayer, int currentFrame, bool split) = 0;
 };
 
 }  // namespace Pindrake

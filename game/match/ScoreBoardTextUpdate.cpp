@@ -7,6 +7,7 @@
 #include "game/common/Tags.h"
 #include "game/match/ScoreBoardData.h"
 #include "game/match/ScoreBoardText.h"
+#include "game/match/SplitRing.h"
 
 namespace Pindrake {
 
@@ -20,6 +21,11 @@ void ScoreBoardTextUpdate::UpdateFrameBall(int currentPlayer, int currentFrame, 
                                            const std::string& textToDisplay) {
   Write(std::to_string(currentPlayer + 1) + _frame + std::to_string(currentFrame) + _ball + std::to_string(currentBall),
         textToDisplay);
+}
+
+void ScoreBoardTextUpdate::MarkSplit(int currentPlayer, int currentFrame, bool split) {
+  auto* o = engine().Find(std::to_string(currentPlayer + 1) + _frame + std::to_string(currentFrame) + "Split");
+  if (auto* ring = o ? o->GetComponent<SplitRing>() : nullptr) ring->Show(split);
 }
 
 void ScoreBoardTextUpdate::UpdateFrameTotals(int currentPlayer, int currentFrame) {
@@ -55,6 +61,7 @@ void ScoreBoardMultiTextUpdate::SyncToScoreboards() {
     if (!score) break;
     for (int k = 1; k <= score->currentFrame - 1 && k <= FrameSlots::kSlots; ++k) {
       const FrameData& f = score->Slot(k);
+      _scoreBoardTextUpdate->MarkSplit(i, k, f.isSplit);
       if (f.isStrike) {
         _scoreBoardTextUpdate->UpdateFrameBall(i, k, 1, "X");
       } else if (!f.isSpare) {

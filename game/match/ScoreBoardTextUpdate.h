@@ -18,6 +18,7 @@ class ScoreBoardTextUpdate : public engine::Component, public ScoreBoardTextDisp
   void Awake() override;
   void UpdateFrameBall(int currentPlayer, int currentFrame, int currentBall, const std::string& textToDisplay) override;
   void UpdateFrameTotals(int currentPlayer, int currentFrame) override;
+  void MarkSplit(int currentPlayer, int currentFrame, bool split) override;
   void UpdateFinalScore(int currentPlayer);
 
  private:

@@ -54,6 +54,11 @@ void ScoreBoardUpdate::UpdateScoreBoardDataSpare(int currentPlayer, int currentF
   WriteMark(currentPlayer, currentFrame, currentBowl, "/");
 }
 
+void ScoreBoardUpdate::MarkSplit(int currentPlayer, int currentFrame) {
+  Player(currentPlayer).Slot(currentFrame).isSplit = true;
+  if (auto* display = GetComponent<ScoreBoardTextDisplay>()) display->MarkSplit(currentPlayer, currentFrame, true);
+}
+
 void ScoreBoardUpdate::UpdateFrameTotalData(int currentPlayer, int currentFrame) {
   ScoreData& score = Player(currentPlayer);
   FrameData& slot = score.Slot(currentFrame);

@@ -23,6 +23,8 @@ class ScoreBoardUpdate : public engine::Component {
   void UpdateScoreBoardData(int currentPlayer, int currentFrame, int currentBowl, int score);
   void UpdateScoreBoardDataStrike(int currentPlayer, int currentFrame, int currentBowl, int score);
   void UpdateScoreBoardDataSpare(int currentPlayer, int currentFrame, int currentBowl, int score);
+  // The slot's first ball left a split: noted, and ringed on the board.
+  void MarkSplit(int currentPlayer, int currentFrame);
 
   // frameTotal = both balls + bonus, added to the bowler's total.
   void UpdateFrameTotalData(int currentPlayer, int currentFrame);

@@ -15,6 +15,7 @@
 #include "game/match/GameController.h"
 #include "game/match/GameState.h"
 #include "game/match/HiddenWhilePaused.h"
+#include "game/match/LeaveMessage.h"
 #include "game/match/PinCleanup.h"
 #include "game/match/SaveStatistics.h"
 #include "game/match/ScoreBoardCalculator.h"
@@ -24,6 +25,7 @@
 #include "game/match/ScoreBoardSwipeHandler.h"
 #include "game/match/ScoreBoardTextUpdate.h"
 #include "game/match/ScoreBoardUpdate.h"
+#include "game/match/SplitRing.h"
 #include "game/scenes/LaneBuilder.h"
 #include "game/scenes/MatchSceneValues.h"
 #include "game/scenes/MenuRootTemplate.h"
@@ -43,6 +45,9 @@ constexpr float kBoardFaceZ = -12.0f;
 constexpr float kMarkHeight = 11.0f;
 constexpr float kLargeHeight = 13.0f;
 constexpr float kFrameNumberHeight = 5.5f;
+// Round a mark kMarkHeight tall, clear of the second ball's box beside it.
+constexpr float kSplitRingInner = 6.3f;
+constexpr float kSplitRingOuter = 7.5f;
 // The title card stands this far beyond the face on every side (board units).
 constexpr float kCoverMargin = Pindrake::ScoreBoardLayout::kCoverMargin;
 constexpr float kCoverTitleHeight = 40.0f;
@@ -61,6 +66,21 @@ CreateScoreBoardTexts::TextTemplate BoardText(float capHeight, glm::vec4 colour)
     mesh->SetText("");
     mesh->SetColor(colour);
     mesh->SetOutline({0.0f, 0.0f, 0.0f, 0.9f}, 2.0f);
+    return o;
+  };
+}
+
+// A ring round the mark, as a bowling scoreboard circles a split: the shape
+// reads without colour, the red helps.
+CreateScoreBoardTexts::TextTemplate SplitRingTemplate() {
+  auto mesh = SplitRing::MakeMesh(kSplitRingInner, kSplitRingOuter);
+  auto look = std::make_shared<engine::Material>(engine::Shader::UnlitTransparent());
+  look->color = {1.0f, 0.32f, 0.22f, 1.0f};
+  return [mesh, look](engine::Engine& e) {
+    auto* o = e.CreateObject("SplitRing");
+    o->SetEulerAngles({0.0f, 180.0f, 0.0f});
+    o->AddComponent<engine::MeshRenderer>(nullptr, look);
+    o->AddComponent<SplitRing>(mesh);
     return o;
   };
 }
@@ -87,6 +107,7 @@ engine::GameObject* MakeBoard(engine::Engine& e, int number) {
   texts->smallText = BoardText(kMarkHeight, {1.0f, 1.0f, 1.0f, 1.0f});
   texts->largeText = BoardText(kLargeHeight, {1.0f, 0.86f, 0.3f, 1.0f});
   texts->numberText = BoardText(kFrameNumberHeight, {0.82f, 0.88f, 1.0f, 1.0f});
+  texts->splitRing = SplitRingTemplate();
   if (number == 2) backing->AddComponent<ScoreBoardSurvival>();
   // The pages over a paused game use the room the boards hang in.
   board->AddComponent<HiddenWhilePaused>();
@@ -152,6 +173,7 @@ MatchObjects BuildMatchObjects(engine::Engine& e) {
   out.controller->AddComponent<SaveStatistics>();
   out.controller->AddComponent<HistoryRecorder>();
   SetupMessageTemplates(*controller);
+  SetupLeaveMessageTemplates(*out.controller->AddComponent<LeaveMessage>());
 
   for (int i = 0; i < 4; ++i) out.boards[static_cast<size_t>(i)] = MakeBoard(e, i + 1);
   MakeCoverPanel(e);

@@ -12,6 +12,7 @@
 #include "game/common/WorldTextKeys.h"
 #include "game/localisation/Localisation.h"
 #include "game/match/GameController.h"
+#include "game/match/LeaveMessage.h"
 #include "game/match/MessageAnimation.h"
 #include "game/scenes/MatchSceneValues.h"
 
@@ -30,6 +31,9 @@ constexpr float kDigitMaxWidth = 3.7f;
 constexpr float kFinalScoreCaptionHeight = 3.2f;
 constexpr float kFinalScoreCaptionY = 37.5f;
 constexpr float kFinalScoreHold = 2.0f;
+constexpr float kLeaveHeight = 6.0f;
+constexpr float kLeaveHold = 1.0f;
+constexpr float kStrikeNameHeight = 4.0f;
 
 struct Look {
   float height;  // of the capitals, world units
@@ -124,6 +128,18 @@ void SetupMessageTemplates(GameController& c) {
           rowHalfWidth);
     };
   }
+}
+
+void SetupLeaveMessageTemplates(LeaveMessage& leave) {
+  leave.leaveText = [](engine::Engine& e, const std::string& text) {
+    return MakeText(e, "Message leave", text, scene::kMessagePosition,
+                    {kLeaveHeight, {1.0f, 0.95f, 0.75f, 1.0f}, MessageAnimation::PopAndFade(kLeaveHold), kMessageMaxWidth});
+  };
+  leave.strikeNameText = [](engine::Engine& e, const std::string& text) {
+    return MakeText(e, "Message strike name", text, scene::kPlayerCaptionPosition,
+                    {kStrikeNameHeight, {1.0f, 0.85f, 0.6f, 1.0f}, MessageAnimation::PopAndFade(kMessageHold),
+                     kMessageMaxWidth});
+  };
 }
 
 }  // namespace Pindrake

@@ -32,7 +32,7 @@ const std::vector<FontCase>& Fonts() {
       {"French", {"fr"}, true},          {"Spanish", {"es"}, true},        {"Italian", {"it"}, true},
       {"Russian", {"ru"}, true},         {"Japanese", {"ja"}, true},       {"Korean", {"ko"}, true},
       {"Chinese", {"zh-CHS"}, true},
-      {"Scoreboard", AllLanguages(), false, {Pindrake::WorldTextKeys::all.begin(), Pindrake::WorldTextKeys::all.end()}},
+      {"Scoreboard", AllLanguages(), false, Pindrake::WorldTextKeys::Everything()},
   };
   return fonts;
 }

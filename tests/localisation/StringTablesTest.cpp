@@ -44,7 +44,7 @@ const std::vector<std::string> kKeys{
 // With the in-world messages' keys.
 std::vector<std::string> GameKeys() {
   std::vector<std::string> keys = kKeys;
-  keys.insert(keys.end(), Pindrake::WorldTextKeys::all.begin(), Pindrake::WorldTextKeys::all.end());
+  for (const std::string& key : Pindrake::WorldTextKeys::Everything()) keys.push_back(key);
   return keys;
 }
 

@@ -126,7 +126,7 @@ TEST(LeaveNames, EveryShownKeyIsAWorldText) {
     const std::string key = NameLeave(leave).key;
     ASSERT_FALSE(key.empty()) << PinList(leave);
     bool known = false;
-    for (const char* k : WorldTextKeys::all) known = known || key == k;
+    for (const char* k : WorldTextKeys::names) known = known || key == k;
     EXPECT_TRUE(known) << key;
   }
 }
@@ -158,12 +158,14 @@ TEST(LeaveNames, NamesStrikesByWhereTheBallMetThePins) {
 }
 
 TEST(LeaveNames, ContactFromTheWorldCountsTowardTheBowlersRight) {
-  // +x is the bowler's left: a ball at x = -3 beside the head pin at 0 is on its right,
-  // and a ball moving toward +x comes from the right.
-  const PinContact c = PinContactFromWorld(1, -3.0f, 0.0f, 20.0f, -340.0f);
+  // The world counts toward the bowler's left: a ball 3 units to the right of
+  // the head pin, heading 4 degrees to the left, came from the right into the 1-3.
+  const PinContact c = PinContactFromWorld(1, -3.0f, 4.0f);
   EXPECT_NEAR(c.offsetBoards, 3.0f * 39.0f / 48.0f, 1e-4f);
-  EXPECT_LT(c.headingRight, 0.0f);
+  EXPECT_NEAR(c.headingRight, -0.0698f, 1e-3f);
   EXPECT_EQ(NameStrike(c).log, "strike:pocket");
+  EXPECT_EQ(NameStrike(PinContactFromWorld(1, 3.0f, 4.0f)).log, "strike:brooklyn");
+  EXPECT_EQ(Pins(std::vector<int>{7, 10}), Pins({7, 10}));
 }
 
 TEST(LeaveNames, LogNameOfEachBall) {

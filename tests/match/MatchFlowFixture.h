@@ -1,6 +1,7 @@
 #pragma once
 // A real game scene's match objects, headless, with a scripted pin count
 // standing in for the physical rack.
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -17,10 +18,13 @@
 
 namespace match_test {
 
-// Counts come from the test; the rack operations are recorded.
+// Counts come from the test; the rack operations are recorded. A scripted
+// leave (pin numbers) stands those pins of a rack of plain objects after the
+// scan, as the real rack stands what a ball left.
 class ScriptedPins : public Pindrake::PinManager {
  public:
   std::deque<int> counts;
+  std::deque<std::vector<int>> leaves;
   std::vector<std::string> calls;
   void SetupPins() override { calls.push_back("setup"); }
   void RestandPins() override { calls.push_back("restand"); }
@@ -28,6 +32,15 @@ class ScriptedPins : public Pindrake::PinManager {
   int ScanPinsForScore() override {
     const int n = counts.empty() ? 0 : counts.front();
     if (!counts.empty()) counts.pop_front();
+    if (!leaves.empty() && pins.empty())
+      for (int i = 1; i <= 10; ++i) pins.push_back(engine().CreateObject("ScriptedPin" + std::to_string(i)));
+    std::vector<int> left;
+    if (!leaves.empty()) {
+      left = leaves.front();
+      leaves.pop_front();
+    }
+    for (size_t i = 0; i < pins.size(); ++i)
+      pins[i]->SetActive(left.empty() || std::find(left.begin(), left.end(), int(i) + 1) != left.end());
     return n;
   }
   void Reset() override {}

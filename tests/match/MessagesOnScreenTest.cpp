@@ -3,6 +3,7 @@
 // shape, in the words of the player's language, drawn with glyphs the 3D font has.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -16,6 +17,7 @@
 #include "game/common/Tags.h"
 #include "game/common/WorldTextKeys.h"
 #include "game/match/InGameHelpPage.h"
+#include "game/match/LeaveMessage.h"
 #include "game/match/MessageAnimation.h"
 #include "game/menus/HelpPanel.h"
 #include "game/scenes/LaneBuilder.h"
@@ -154,12 +156,13 @@ std::map<std::string, std::string> Table(const std::string& code) {
 }
 
 // The languages whose text of some message is the widest of the nine, set in the 3D font.
-std::set<std::string> LongestTranslations() {
+template <size_t N>
+std::set<std::string> LongestTranslations(const std::array<const char*, N>& keys) {
   testing_support::TestEngine t;
   const auto font = engine::BitmapFont::Load(t->assets, t->log, "Scoreboard");
   if (!font) ADD_FAILURE() << "no 3D font";
   std::set<std::string> longest;
-  for (const char* key : WorldTextKeys::all) {
+  for (const char* key : keys) {
     std::string best;
     float widest = -1.0f;
     for (const auto& [name, code] : kLanguages) {
@@ -180,7 +183,7 @@ class MessagesOnScreen : public testing::TestWithParam<Size> {};
 
 TEST_P(MessagesOnScreen, EveryMessageStaysWholeOnScreenAtEveryFrameInTheLongestTranslations) {
   const Size size = GetParam();
-  const std::set<std::string> languages = LongestTranslations();
+  const std::set<std::string> languages = LongestTranslations(WorldTextKeys::all);
   for (const std::string& language : languages) {
     SCOPED_TRACE(language);
     LaneGame game(language, size);
@@ -216,6 +219,75 @@ TEST_P(MessagesOnScreen, EveryMessageStaysWholeOnScreenAtEveryFrameInTheLongestT
   }
 }
 
+// A first ball for every leave with a name of its own, and one each of a
+// split and a leave known by their pins.
+struct NamedLeave {
+  int count;
+  std::vector<int> leave;
+};
+const std::vector<NamedLeave> kEveryLeaveName = {
+    {8, {7, 10}},       {6, {4, 6, 7, 10}}, {5, {4, 6, 7, 9, 10}}, {7, {1, 2, 10}}, {6, {2, 4, 5, 8}},
+    {8, {2, 7}},        {7, {5, 7, 10}},    {7, {3, 7, 10}},       {6, {1, 2, 4, 7}}, {8, {2, 8}},
+    {9, {10}},          {8, {4, 9}},        {7, {3, 6, 10}}};
+
+TEST_P(MessagesOnScreen, EveryLeaveAndStrikeNameStaysWholeOnScreenAtEveryFrame) {
+  const Size size = GetParam();
+  for (const std::string& language : LongestTranslations(WorldTextKeys::names)) {
+    SCOPED_TRACE(language);
+    LaneGame game(language, size);
+    auto* leave = game.m.t->FindWithTag(Tags::gameController)->GetComponent<LeaveMessage>();
+    ASSERT_NE(leave, nullptr);
+    std::set<std::string> shown;
+    int outside = 0;
+    auto watch = [&] {
+      for (int frame = 0; frame < 600 && leave->shown(); ++frame) {
+        const engine::GameObject* o = leave->shown();
+        if (o->GetComponent<engine::MeshRenderer>()->enabled()) {
+          shown.insert(TextOf(o)->text());
+          for (const glm::vec3& p : ScreenCorners(game.camera(), *o)) {
+            const bool inside = p.z > 0.0f && p.x >= 0.0f && p.x <= float(size.w) && p.y >= 0.0f && p.y <= float(size.h);
+            if (!inside && outside++ < 5) ADD_FAILURE() << "\"" << TextOf(o)->text() << "\" reaches " << p.x << ", " << p.y;
+          }
+        }
+        game.m.t.Frames(1);
+      }
+    };
+    game.m.Tap(game.m.PageAs<InGameHelpPage>()->helpPanel->Button());
+    game.m.t.RunUntil([&] { return game.m.MessagesDone(); }, 20.0f);
+    for (const NamedLeave& ball : kEveryLeaveName) {
+      game.m.pins->counts.push_back(ball.count);
+      game.m.pins->leaves.push_back(ball.leave);
+      game.controller().FinishedBowl();
+      game.m.t.Frames(2);
+      ASSERT_NE(leave->shown(), nullptr) << "a name for " << ball.leave.size() << " pins left";
+      watch();
+      // Spared, and every message after it played out.
+      game.m.pins->counts.push_back(10 - ball.count);
+      game.controller().FinishedBowl();
+      game.m.t.Frames(2);
+      game.m.t.RunUntil([&] { return game.m.MessagesDone(); }, 20.0f);
+    }
+    // The strike names stand over the strike message.
+    for (const PinContact& contact : {PinContact{1, 2.5f, -0.07f}, PinContact{1, -2.5f, -0.07f}, PinContact{1, 0.0f, 0.0f}}) {
+      leave->AfterStrike(contact);
+      game.m.t.Frames(2);
+      watch();
+    }
+    EXPECT_EQ(outside, 0) << "frames with a name's corner off screen";
+    const auto table = Table(kLanguages.at(language));
+    for (const char* key : WorldTextKeys::names) {
+      const std::string text = table.at(key);
+      const size_t mark = text.find("{0}");
+      bool seen = shown.count(text) > 0;
+      for (const std::string& s : shown)
+        seen = seen || (mark != std::string::npos && s.size() > text.size() - 3 &&
+                        s.compare(0, mark, text, 0, mark) == 0 &&
+                        s.compare(s.size() - (text.size() - mark - 3), std::string::npos, text, mark + 3) == 0);
+      EXPECT_TRUE(seen) << key << " showed";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowShapes, MessagesOnScreen, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<Size>& info) { return Name(info.param); });
 
@@ -237,6 +309,12 @@ TEST(MessagesInEveryLanguage, ComeFromTheTableAndEveryCharacterHasAGlyphInThe3DF
       const std::string& text = table.at(key);
       EXPECT_TRUE(shown.count(text)) << key << ": \"" << text << "\" showed";
       for (uint32_t cp : engine::BitmapFont::DecodeUtf8(text))
+        EXPECT_TRUE(font->Has(cp)) << key << ": U+" << std::hex << cp << " has a glyph";
+    }
+    // The names of leaves and strikes, shown as the balls fall, are drawn by the same font.
+    for (const char* key : WorldTextKeys::names) {
+      ASSERT_TRUE(table.count(key)) << key << " in the " << code << " table";
+      for (uint32_t cp : engine::BitmapFont::DecodeUtf8(table.at(key)))
         EXPECT_TRUE(font->Has(cp)) << key << ": U+" << std::hex << cp << " has a glyph";
     }
     if (code != "en") {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -51,10 +52,11 @@ struct BoardScene {
   }
   // Every ball of a bowler's game straight into the scoring rules; the frame
   // messages are let play out.
-  void Bowl(int player, const std::vector<int>& balls) {
+  // `splits`: the indices of the balls that left a split.
+  void Bowl(int player, const std::vector<int>& balls, const std::set<size_t>& splits = {}) {
     auto* calculator = scene->Find(Pindrake::Tags::scoreBoardHandler)->GetComponent<Pindrake::ScoreBoardCalculator>();
-    for (int pins : balls) {
-      calculator->FinishedBowl(pins, player);
+    for (size_t i = 0; i < balls.size(); ++i) {
+      calculator->FinishedBowl(balls[i], player, splits.count(i) > 0);
       scene.t.RunFor(0.1f);
     }
     scene.t.RunUntil([&] { return !controller().animPlaying; }, 10.0f);
@@ -169,4 +171,35 @@ TEST(ScoreBoardRender, FinalScoreAndPerfectGameMessages) {
     EXPECT_GT(at.x, 0.0f);
     EXPECT_LT(at.x, float(image.width));
   }
+}
+
+// A split's count is ringed in red, round the mark and clear of it; the same
+// count without a split is not.
+TEST(ScoreBoardRender, ASplitsCountIsRingedAndOtherCountsAreNot) {
+  BoardScene s(1);
+  REQUIRE_GL(s.scene);
+  // 8 (a split) spared, 8 (no split) open, 7 (a split) open.
+  s.Bowl(0, {8, 2, 8, 1, 7, 1}, {0, 4});
+  const Image image = s.scene.Frame();
+  SaveForLooking(image, "board-split-rings.png");
+  const float ring = 6.9f;  // between the ring's edges
+  auto redAround = [&](int frame) {
+    int red = 0;
+    for (int step = 0; step < 16; ++step) {
+      const float a = 6.2831853f * float(step) / 16.0f;
+      const glm::vec2 p = s.OnScreen(1, Layout::FirstBallX(frame) + ring * std::cos(a), Layout::kMarkY + ring * std::sin(a));
+      const glm::u8vec4 c = image.Pixel(int(p.x), int(p.y));
+      red += int(c.r) - int(c.g) > 90 && int(c.r) - int(c.b) > 90;
+    }
+    return red;
+  };
+  EXPECT_GE(redAround(1), 14) << "frame 1's split is ringed all round";
+  EXPECT_EQ(redAround(2), 0) << "frame 2's count left no split";
+  EXPECT_GE(redAround(3), 14) << "frame 3's split is ringed all round";
+  // The count inside the ring still reads: light strokes at the mark itself.
+  const glm::vec2 mark = s.OnScreen(1, Layout::FirstBallX(1), Layout::kMarkY);
+  int light = 0;
+  for (int dy = -4; dy <= 4; ++dy)
+    for (int dx = -4; dx <= 4; ++dx) light += Luminance(image.Pixel(int(mark.x) + dx, int(mark.y) + dy)) > 180.0f;
+  EXPECT_GT(light, 4) << "the 8 shows inside its ring";
 }

@@ -26,6 +26,8 @@ void ShownTexts::UpdateFrameBall(int player, int frame, int ball, const std::str
   marks[{player, frame, ball}] = text;
 }
 
+void ShownTexts::MarkSplit(int player, int frame, bool split) { splits[{player, frame}] = split; }
+
 void ShownTexts::UpdateFrameTotals(int player, int frame) {
   const ScoreData& score = *GetComponent<ScoreBoardData>()->Player(player);
   for (int k = 1; k <= frame; ++k) totals[{player, std::min(k, 10)}] = score.RunningTotal(k);
@@ -52,9 +54,9 @@ ScoringScene::ScoringScene(int players) {
   t.Frames(1);  // Start creates the bowlers' records
 }
 
-void ScoringScene::Bowl(int pins, int player) {
+void ScoringScene::Bowl(int pins, int player, bool leftSplit) {
   messages->bowler = player;
-  calculator->FinishedBowl(pins, player);
+  calculator->FinishedBowl(pins, player, leftSplit);
 }
 
 void ScoringScene::BowlAll(const std::vector<int>& balls, int player) {

@@ -27,10 +27,12 @@ class ShownTexts : public engine::Component, public Pindrake::ScoreBoardTextDisp
  public:
   void UpdateFrameBall(int player, int frame, int ball, const std::string& text) override;
   void UpdateFrameTotals(int player, int frame) override;
+  void MarkSplit(int player, int frame, bool split) override;
 
   std::map<std::tuple<int, int, int>, std::string> marks;
   std::map<std::pair<int, int>, int> totals;
   std::map<int, int> finalScore;
+  std::map<std::pair<int, int>, bool> splits;  // ringed by (player, slot)
 };
 
 // Notes the message the controller would pick for the bowler whose frame closed.
@@ -44,7 +46,7 @@ class MessageLog : public engine::Component, public Pindrake::FrameClosedListene
 struct ScoringScene {
   explicit ScoringScene(int players = 1);
   // One ball for `player`.
-  void Bowl(int pins, int player = 0);
+  void Bowl(int pins, int player = 0, bool leftSplit = false);
   void BowlAll(const std::vector<int>& balls, int player = 0);
   const Pindrake::ScoreData& Score(int player = 0) const;
 

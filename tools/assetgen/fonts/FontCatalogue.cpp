@@ -48,7 +48,7 @@ const std::vector<FontSpec>& FontCatalogue() {
       {"Scoreboard",
        {{kDejaVuBold, kLatinPixels}, {kDroidFallback, kCjkPixels, kCjkEmbolden}, {kNanumGothicBold, kCjkPixels, kHangulEmbolden}},
        {"*"},
-       {Pindrake::WorldTextKeys::all.begin(), Pindrake::WorldTextKeys::all.end()},
+       Pindrake::WorldTextKeys::Everything(),
        false,
        false,
        "\u00B0"},  // the aim readout's degrees
