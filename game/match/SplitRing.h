@@ -20,8 +20,9 @@ class SplitRing : public engine::Component {
   void Show(bool shown);
   bool shown() const { return _shown; }
 
-  // A flat ring about the origin in the xy plane, facing -z like a quad.
-  static std::shared_ptr<engine::Mesh> MakeMesh(float innerRadius, float outerRadius, int segments = 48);
+  // A flat ring about the origin in the xy plane, facing -z like a quad,
+  // with a dark `edge` wide round its outside.
+  static std::shared_ptr<engine::Mesh> MakeMesh(float innerRadius, float outerRadius, float edge, int segments = 48);
 
  private:
   std::shared_ptr<engine::Mesh> _ring;

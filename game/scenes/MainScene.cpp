@@ -45,9 +45,11 @@ constexpr float kBoardFaceZ = -12.0f;
 constexpr float kMarkHeight = 11.0f;
 constexpr float kLargeHeight = 13.0f;
 constexpr float kFrameNumberHeight = 5.5f;
-// Round a mark kMarkHeight tall, clear of the second ball's box beside it.
-constexpr float kSplitRingInner = 6.3f;
-constexpr float kSplitRingOuter = 7.5f;
+// Round a mark kMarkHeight tall, clear of the second ball's box beside it
+// and of the next ball's ring in the tenth frame.
+constexpr float kSplitRingInner = 6.4f;
+constexpr float kSplitRingOuter = 8.1f;
+constexpr float kSplitRingEdge = 0.5f;
 // The title card stands this far beyond the face on every side (board units).
 constexpr float kCoverMargin = Pindrake::ScoreBoardLayout::kCoverMargin;
 constexpr float kCoverTitleHeight = 40.0f;
@@ -73,9 +75,9 @@ CreateScoreBoardTexts::TextTemplate BoardText(float capHeight, glm::vec4 colour)
 // A ring round the mark, as a bowling scoreboard circles a split: the shape
 // reads without colour, the red helps.
 CreateScoreBoardTexts::TextTemplate SplitRingTemplate() {
-  auto mesh = SplitRing::MakeMesh(kSplitRingInner, kSplitRingOuter);
+  auto mesh = SplitRing::MakeMesh(kSplitRingInner, kSplitRingOuter, kSplitRingEdge);
   auto look = std::make_shared<engine::Material>(engine::Shader::UnlitTransparent());
-  look->color = {1.0f, 0.32f, 0.22f, 1.0f};
+  look->color = {1.0f, 0.45f, 0.2f, 1.0f};
   return [mesh, look](engine::Engine& e) {
     auto* o = e.CreateObject("SplitRing");
     o->SetEulerAngles({0.0f, 180.0f, 0.0f});

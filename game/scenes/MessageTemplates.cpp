@@ -31,7 +31,7 @@ constexpr float kDigitMaxWidth = 3.7f;
 constexpr float kFinalScoreCaptionHeight = 3.2f;
 constexpr float kFinalScoreCaptionY = 37.5f;
 constexpr float kFinalScoreHold = 2.0f;
-constexpr float kLeaveHeight = 6.0f;
+constexpr float kLeaveHeight = 4.5f;
 constexpr float kLeaveHold = 1.0f;
 constexpr float kStrikeNameHeight = 4.0f;
 

@@ -5,6 +5,7 @@
 
 #include "game/common/WorldTextKeys.h"
 #include "game/match/LeaveNames.h"
+#include "tools/lanelab/LaneLab.h"
 
 namespace Pindrake {
 namespace {
@@ -174,6 +175,41 @@ TEST(LeaveNames, LogNameOfEachBall) {
   EXPECT_EQ(LeaveLogName(FromList("7-10"), PinSet()), "none");
   EXPECT_EQ(LeaveLogName(full, FromList("7-10")), "7-10-split:7-10");
   EXPECT_EQ(LeaveLogName(FromList("7-10"), FromList("10")), "open:10");
+}
+
+// Seeded balls through the real lane and rack: the name comes from the first
+// contact the ball's own meter measured, and the leave from the pins left up.
+TEST(LeaveNames, NamesTheStrikesAndLeavesOfRecordedThrows) {
+  struct Case {
+    const char* what;
+    lanelab::Throw line;
+    unsigned seed;
+    const char* log;
+  };
+  const Case cases[] = {
+      {"a hook from the right into the 1-3", {0.0f, 12.0f, SwipeDirection::LeftToRight}, 1, "strike:pocket"},
+      {"a hook from the left into the 1-2", {0.0f, -12.0f, SwipeDirection::RightToLeft}, 1, "strike:pocket"},
+      {"a hook from the right crossing to the 1-2", {6.0f, 12.0f, SwipeDirection::LeftToRight}, 1, "strike:brooklyn"},
+      {"a hook from the left crossing to the 1-3", {-6.0f, -9.0f, SwipeDirection::RightToLeft}, 1, "strike:brooklyn"},
+      {"a straight ball on the nose", {0.0f, 0.0f, SwipeDirection::Straight}, 1, "strike:high-flush"},
+      {"a straight ball into the 1-3", {-4.0f, 0.0f, SwipeDirection::Straight}, 1, "strike:pocket"},
+      {"a hook a little high on the head pin", {3.0f, 6.0f, SwipeDirection::LeftToRight}, 1, "baby-split:3-10"},
+      {"a straight ball a little left", {2.0f, 0.0f, SwipeDirection::Straight}, 1, "pins:6-9-10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const lanelab::Outcome ball = lanelab::Bowl(c.line, c.seed);
+    ASSERT_TRUE(ball.shot.contact.happened());
+    const FirstContact& hit = ball.shot.contact;
+    const PinSet standing = Pins(ball.standing);
+    if (standing.none()) {
+      EXPECT_EQ(NameStrike(PinContactFromWorld(hit.pin, hit.offsetFromHeadPin, hit.heading)).log, c.log)
+          << "pin " << hit.pin << ", " << hit.offsetFromHeadPin << " units off, heading " << hit.heading;
+    } else {
+      EXPECT_EQ(NameLeave(standing).log, c.log);
+    }
+    EXPECT_EQ(LeaveLogName(PinSet().set(), standing), std::string(c.log).starts_with("strike") ? "strike" : c.log);
+  }
 }
 
 }  // namespace

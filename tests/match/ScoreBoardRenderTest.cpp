@@ -182,14 +182,18 @@ TEST(ScoreBoardRender, ASplitsCountIsRingedAndOtherCountsAreNot) {
   s.Bowl(0, {8, 2, 8, 1, 7, 1}, {0, 4});
   const Image image = s.scene.Frame();
   SaveForLooking(image, "board-split-rings.png");
-  const float ring = 6.9f;  // between the ring's edges
+  // Round the mark, at 16 bearings: a red pixel somewhere across the ring's band.
   auto redAround = [&](int frame) {
     int red = 0;
     for (int step = 0; step < 16; ++step) {
       const float a = 6.2831853f * float(step) / 16.0f;
-      const glm::vec2 p = s.OnScreen(1, Layout::FirstBallX(frame) + ring * std::cos(a), Layout::kMarkY + ring * std::sin(a));
-      const glm::u8vec4 c = image.Pixel(int(p.x), int(p.y));
-      red += int(c.r) - int(c.g) > 90 && int(c.r) - int(c.b) > 90;
+      bool found = false;
+      for (float r = 6.2f; r <= 7.8f && !found; r += 0.2f) {
+        const glm::vec2 p = s.OnScreen(1, Layout::FirstBallX(frame) + r * std::cos(a), Layout::kMarkY + r * std::sin(a));
+        const glm::u8vec4 c = image.Pixel(int(p.x), int(p.y));
+        found = int(c.r) - int(c.g) > 90 && int(c.r) - int(c.b) > 120;
+      }
+      red += found;
     }
     return red;
   };
