@@ -90,7 +90,7 @@ engine::Routine GameController::FinishedBowlAtEndOfFrame() {
                          std::to_string(standing) + " standing; counted " + std::to_string(count));
   const bool fullRack = standing == FrameSlots::kAllPins;
   const BallOutcome outcome = ReportShot(engine(), fullRack);
-  const PinSet left = pinManager ? LeaveMessage::StandingAfterScan(*pinManager) : PinSet();
+  const PinRack left = pinManager ? LeaveMessage::StandingAfterScan(*pinManager) : PinRack();
   // The leave is this ball's only when the rack agrees with the count.
   const bool leaveKnown = fullRack && static_cast<int>(left.count()) == FrameSlots::kAllPins - count;
   SetPageVisible(true);
@@ -107,7 +107,7 @@ engine::Routine GameController::FinishedBowlAtEndOfFrame() {
 // The last ball's name goes with the next ball. A strike's name stands over
 // the strike message; a leave's never over a message, nor after the bowler's
 // last ball.
-void GameController::ShowLeave(bool leaveKnown, const PinSet& left, const FirstContact& contact) {
+void GameController::ShowLeave(bool leaveKnown, const PinRack& left, const FirstContact& contact) {
   auto* leave = GetComponent<LeaveMessage>();
   if (!leave) return;
   leave->Clear();

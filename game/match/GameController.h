@@ -74,7 +74,7 @@ class GameController : public engine::Component, public FrameClosedListener {
 
  private:
   engine::Routine FinishedBowlAtEndOfFrame();
-  void ShowLeave(bool leaveKnown, const PinSet& left, const FirstContact& contact);
+  void ShowLeave(bool leaveKnown, const PinRack& left, const FirstContact& contact);
   ScoreBoardData* scoreBoardData() const;
   ScoreData* ScoreOf(int player) const;
   engine::GameObject* Show(const MessageTemplate& t);

@@ -7,14 +7,14 @@
 
 namespace Pindrake {
 
-PinSet LeaveMessage::StandingAfterScan(const PinManager& pins) {
-  PinSet standing;
+PinRack LeaveMessage::StandingAfterScan(const PinManager& pins) {
+  PinRack standing;
   for (size_t i = 0; i < pins.pins.size() && i < standing.size(); ++i)
     if (pins.pins[i]->activeSelf()) standing.set(i);
   return standing;
 }
 
-LeaveName LeaveMessage::AfterBall(bool fullRack, const PinSet& standing) {
+LeaveName LeaveMessage::AfterBall(bool fullRack, const PinRack& standing) {
   if (!fullRack || standing.none() || standing.all()) return {};
   return Show(leaveText, NameLeave(standing));
 }

@@ -23,11 +23,11 @@ class LeaveMessage : public engine::Component {
   TextTemplate strikeNameText;  // a caption over the strike message
 
   // The pins the score scan left up, in pin order.
-  static PinSet StandingAfterScan(const PinManager& pins);
+  static PinRack StandingAfterScan(const PinManager& pins);
 
   // After a ball is counted: `fullRack` when it was bowled at ten pins.
   // Shows the leave's name and returns it (an empty key when none is shown).
-  LeaveName AfterBall(bool fullRack, const PinSet& standing);
+  LeaveName AfterBall(bool fullRack, const PinRack& standing);
   LeaveName AfterStrike(const PinContact& contact);
 
   // The name on screen, or nullptr.

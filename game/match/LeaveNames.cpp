@@ -28,8 +28,8 @@ bool Neighbours(size_t a, size_t b) {
 }
 
 // Pins left in one group of neighbours, starting from the first standing pin.
-PinSet ReachableFromFirst(const PinSet& standing) {
-  PinSet reached;
+PinRack ReachableFromFirst(const PinRack& standing) {
+  PinRack reached;
   for (size_t i = 0; i < standing.size(); ++i)
     if (standing.test(i)) {
       reached.set(i);
@@ -86,18 +86,18 @@ constexpr float kBoardsPerUnit = 39.0f / 48.0f;  // 39 boards across the 48-unit
 
 namespace {
 template <class Numbers>
-PinSet PinsOf(const Numbers& numbers) {
-  PinSet set;
+PinRack PinsOf(const Numbers& numbers) {
+  PinRack set;
   for (int n : numbers)
     if (n >= 1 && n <= 10) set.set(static_cast<size_t>(n - 1));
   return set;
 }
 }  // namespace
 
-PinSet Pins(std::initializer_list<int> numbers) { return PinsOf(numbers); }
-PinSet Pins(const std::vector<int>& numbers) { return PinsOf(numbers); }
+PinRack Pins(std::initializer_list<int> numbers) { return PinsOf(numbers); }
+PinRack Pins(const std::vector<int>& numbers) { return PinsOf(numbers); }
 
-std::string PinList(const PinSet& pins) {
+std::string PinList(const PinRack& pins) {
   std::string list;
   for (size_t i = 0; i < pins.size(); ++i) {
     if (!pins.test(i)) continue;
@@ -107,7 +107,7 @@ std::string PinList(const PinSet& pins) {
   return list;
 }
 
-bool IsSplit(const PinSet& standing) {
+bool IsSplit(const PinRack& standing) {
   if (standing.test(0) || standing.count() < 2) return false;
   return ReachableFromFirst(standing) != standing;
 }
@@ -120,7 +120,7 @@ PinContact PinContactFromWorld(int firstPin, float offsetTowardLeft, float headi
   return c;
 }
 
-LeaveName NameLeave(const PinSet& standing) {
+LeaveName NameLeave(const PinRack& standing) {
   const std::string pins = PinList(standing);
   if (standing.none()) return {"", "", "none"};
   if (standing.all()) return {"", "", "pins:all"};
@@ -146,7 +146,7 @@ LeaveName NameStrike(const PinContact& c) {
   return {WorldTextKeys::strikeBrooklyn, "", "strike:brooklyn"};
 }
 
-std::string LeaveLogName(const PinSet& standingBefore, const PinSet& standingAfter) {
+std::string LeaveLogName(const PinRack& standingBefore, const PinRack& standingAfter) {
   if (standingAfter.none()) return standingBefore.all() ? "strike" : "none";
   if (standingBefore.all()) return NameLeave(standingAfter).log;
   return "open:" + PinList(standingAfter);

@@ -7,19 +7,19 @@
 namespace Pindrake {
 
 // Pins standing after a ball: bit n-1 is pin n (1 in front, 7 back left, 10 back right).
-using PinSet = std::bitset<10>;
+using PinRack = std::bitset<10>;
 
 // Builds a set from pin numbers, e.g. Pins({7, 10}).
-PinSet Pins(std::initializer_list<int> numbers);
-PinSet Pins(const std::vector<int>& numbers);
+PinRack Pins(std::initializer_list<int> numbers);
+PinRack Pins(const std::vector<int>& numbers);
 // "3-6-10", ascending.
-std::string PinList(const PinSet& pins);
+std::string PinList(const PinRack& pins);
 
 // The ten-pin rule: the head pin is down, two or more pins stand, and a pin
 // is down between them or ahead of and between them, so no ball can touch
 // them all in a row of neighbours (a pin directly behind another, 2-8, is a
 // neighbour: the ball takes both).
-bool IsSplit(const PinSet& standing);
+bool IsSplit(const PinRack& standing);
 
 // Where the ball met the pins, as bowlers read it: the first pin touched, the
 // ball's centre across the lane from the head pin's in boards, and the
@@ -44,7 +44,7 @@ struct LeaveName {
 };
 
 // The leave after a first ball (a full rack before it) that left pins.
-LeaveName NameLeave(const PinSet& standing);
+LeaveName NameLeave(const PinRack& standing);
 
 // A strike's name from where the ball met the pins: "Pocket" in the pocket on
 // the side the ball comes from, "Brooklyn" in the other one, "High flush" nearly
@@ -56,6 +56,6 @@ inline constexpr float kHighFlushBoards = 1.2f;
 
 // The last field of the per-ball log line: `strike`, `none` (no pins left
 // standing after a spare), or the leave's log token.
-std::string LeaveLogName(const PinSet& standingBefore, const PinSet& standingAfter);
+std::string LeaveLogName(const PinRack& standingBefore, const PinRack& standingAfter);
 
 }  // namespace Pindrake

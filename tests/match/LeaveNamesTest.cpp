@@ -10,8 +10,8 @@
 namespace Pindrake {
 namespace {
 
-PinSet FromList(const std::string& list) {
-  PinSet set;
+PinRack FromList(const std::string& list) {
+  PinRack set;
   size_t at = 0;
   while (at < list.size()) {
     const size_t end = list.find('-', at);
@@ -74,7 +74,7 @@ TEST(LeaveNames, SplitsByTheTenPinRule) {
       // Nothing standing.
       {"", false}};
   for (const SplitCase& c : cases) {
-    const PinSet standing = c.leave[0] ? FromList(c.leave) : PinSet();
+    const PinRack standing = c.leave[0] ? FromList(c.leave) : PinRack();
     EXPECT_EQ(IsSplit(standing), c.split) << c.leave;
   }
 }
@@ -121,9 +121,9 @@ TEST(LeaveNames, NamesLeavesAsBowlersCallThem) {
 }
 
 TEST(LeaveNames, EveryShownKeyIsAWorldText) {
-  std::vector<PinSet> leaves;
+  std::vector<PinRack> leaves;
   for (unsigned bits = 1; bits < (1u << 10) - 1; ++bits) leaves.emplace_back(bits);
-  for (const PinSet& leave : leaves) {
+  for (const PinRack& leave : leaves) {
     const std::string key = NameLeave(leave).key;
     ASSERT_FALSE(key.empty()) << PinList(leave);
     bool known = false;
@@ -170,9 +170,9 @@ TEST(LeaveNames, ContactFromTheWorldCountsTowardTheBowlersRight) {
 }
 
 TEST(LeaveNames, LogNameOfEachBall) {
-  const PinSet full = PinSet().set();
-  EXPECT_EQ(LeaveLogName(full, PinSet()), "strike");
-  EXPECT_EQ(LeaveLogName(FromList("7-10"), PinSet()), "none");
+  const PinRack full = PinRack().set();
+  EXPECT_EQ(LeaveLogName(full, PinRack()), "strike");
+  EXPECT_EQ(LeaveLogName(FromList("7-10"), PinRack()), "none");
   EXPECT_EQ(LeaveLogName(full, FromList("7-10")), "7-10-split:7-10");
   EXPECT_EQ(LeaveLogName(FromList("7-10"), FromList("10")), "open:10");
 }
@@ -201,14 +201,14 @@ TEST(LeaveNames, NamesTheStrikesAndLeavesOfRecordedThrows) {
     const lanelab::Outcome ball = lanelab::Bowl(c.line, c.seed);
     ASSERT_TRUE(ball.shot.contact.happened());
     const FirstContact& hit = ball.shot.contact;
-    const PinSet standing = Pins(ball.standing);
+    const PinRack standing = Pins(ball.standing);
     if (standing.none()) {
       EXPECT_EQ(NameStrike(PinContactFromWorld(hit.pin, hit.offsetFromHeadPin, hit.heading)).log, c.log)
           << "pin " << hit.pin << ", " << hit.offsetFromHeadPin << " units off, heading " << hit.heading;
     } else {
       EXPECT_EQ(NameLeave(standing).log, c.log);
     }
-    EXPECT_EQ(LeaveLogName(PinSet().set(), standing), std::string(c.log).starts_with("strike") ? "strike" : c.log);
+    EXPECT_EQ(LeaveLogName(PinRack().set(), standing), std::string(c.log).starts_with("strike") ? "strike" : c.log);
   }
 }
 
