@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Stage.h"
 #include "game/common/PreferenceKeys.h"
+#include "game/match/GameViewBand.h"
 #include "game/match/PageOverGame.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/LinkNotice.h"
@@ -17,7 +18,12 @@
 namespace Pindrake {
 
 namespace {
-constexpr float kSocialDrop = 3.5f;  // rate button heights below the container
+constexpr float kSocialDrop = 3.5f;   // rate button heights below the container
+constexpr float kAboutWidth = 0.62f;  // of the stage's width, for the game's name
+constexpr float kLineGap = 6.0f;      // points between the about block's lines
+#ifndef PINDRAKE_VERSION
+#define PINDRAKE_VERSION "0"
+#endif
 }  // namespace
 
 void InfoPage::Start() {
@@ -41,7 +47,31 @@ void InfoPage::Start() {
   socialMenuItems->SetPosition(0.0f, mainButtonContainer->y() - kSocialDrop * rateGame->height());
   heading = PageWidgets::AddHeading(root(), *this, "HeadingInfo");
   Add<BackButton>(root());
-  FitOverGame();
+  if (FindGameViewBand(engine(), root().stage()))
+    FitOverGame();
+  else
+    AddAbout();
+}
+
+void InfoPage::AddAbout() {
+  about = Add<engine::ui::Node>();
+  about->name = "About";
+  auto* name = about->AddChild(PageWidgets::MakeGameName(root(), kAboutWidth * root().stage().widthPoints()));
+  auto tagline = PageWidgets::MakePanelLabel(root(), root().GetString("InfoTagline"));
+  PageWidgets::WrapToWidth(*tagline, 0.8f * root().stage().widthPoints());
+  auto* what = about->AddChild(std::move(tagline));
+  auto* version = about->AddChild(
+      PageWidgets::MakePanelLabel(root(), root().GetString("LabelVersion") + " " + std::string(PINDRAKE_VERSION)));
+  version->scale *= 0.8f;
+  // Stacked from the top, then the block centred in the room under the heading.
+  const float nameH = name->height(), whatH = what->height(), versionH = version->height();
+  name->SetPosition(0.0f, -0.5f * nameH);
+  what->SetPosition(0.0f, -nameH - kLineGap - 0.5f * whatH);
+  version->SetPosition(0.0f, -nameH - whatH - 2.0f * kLineGap - 0.5f * versionH);
+  const float blockH = nameH + whatH + versionH + 2.0f * kLineGap;
+  const float roomTop = heading->y() - 0.5f * heading->height();
+  const float roomBottom = mainButtonContainer->y() + statistics->y() + 0.5f * statistics->height();
+  about->SetPosition(0.0f, 0.5f * (roomTop + roomBottom + blockH));
 }
 
 void InfoPage::FitOverGame() {

@@ -28,9 +28,14 @@ class InfoPage : public ZorPage {
   // Until the alley and ball selection page offers it, the statistics are reached from here.
   engine::ui::Button* statistics = nullptr;
 
+  // The game's name, what it is and its version, between the heading and the buttons
+  // (not over a game, where that room belongs to the lane).
+  engine::ui::Node* about = nullptr;
+
   static constexpr float kContainerY = -20.0f;
 
  private:
+  void AddAbout();
   void FitOverGame();
 };
 

@@ -1,6 +1,7 @@
 #include "game/menus/MenuMain.h"
 
 #include <any>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/ui/UISystem.h"
@@ -94,7 +95,12 @@ void MenuMain::Update() {
   _graveyard.clear();
   FollowStageSize();
   ZorPage* page = currentPage();
-  if (page && page->visible) CheckBackButton(engine().input.GetKeyDown(engine::Key::Escape));
+  if (!page) return;
+  const bool back = engine().input.GetKeyDown(engine::Key::Escape);
+  if (page->visible)
+    CheckBackButton(back || std::exchange(_backWhileHidden, false));
+  else if (back && _currentPageType == ZorPageType::InGamePage)
+    _backWhileHidden = true;
 }
 
 void MenuMain::OnDestroy() {
@@ -110,6 +116,7 @@ void MenuMain::GoToPage(ZorPageType pageType) {
     return;
   }
   engine().log.Info("GoToPage " + std::string(PageTypeName(pageType)));
+  _backWhileHidden = false;
   std::unique_ptr<ZorPage> page = pageType == ZorPageType::None || !_buildPage ? nullptr : _buildPage(*this, pageType);
   PageSideEffect(pageType);
   _audio->PlaySound("Menu/slideout_22k");

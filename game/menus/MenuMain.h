@@ -105,6 +105,8 @@ class MenuMain : public engine::Component, public CurrentPageHost {
   ZorPageType _initalPageType;
   PageBuilder _buildPage;
   ZorPageType _currentPageType = ZorPageType::None;
+  // A back press while the ball rolls (the in-game page hidden) pauses once the page is back.
+  bool _backWhileHidden = false;
   ZorPageType _playPage = ZorPageType::InGamePage;  // the last page a game was played on
   ZorPage* _currentPage = nullptr;
   std::weak_ptr<bool> _currentPageAlive;

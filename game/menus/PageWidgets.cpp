@@ -112,6 +112,16 @@ std::unique_ptr<engine::ui::Label> MakeLabel(const MenuMain& root, const std::st
   return std::make_unique<engine::ui::Label>(root.Font(font.empty() ? root.fontGeneral : font), text);
 }
 
+std::unique_ptr<engine::ui::Label> MakeGameName(const MenuMain& root, float maxWidth) {
+  constexpr float kLogoScale = 1.5f;
+  auto name = MakeLabel(root, "PINDRAKE", root.fontArial);
+  name->scale = glm::vec2(kLogoScale);
+  name->colour = {1.0f, 0.9f, 0.45f, 1.0f};
+  name->outlineColour = {0.28f, 0.03f, 0.02f, 1.0f};
+  FitWidth(*name, maxWidth);
+  return name;
+}
+
 std::unique_ptr<engine::ui::Label> MakePanelLabel(const MenuMain& root, const std::string& text) {
   auto label = MakeLabel(root, text);
   label->colour = kPanelTextColour;

@@ -51,6 +51,8 @@ std::unique_ptr<engine::ui::Label> MakePanelLabel(const MenuMain& root, const st
 void WrapToWidth(engine::ui::Label& label, float maxWidth);
 // Shrinks the label (keeping its proportions) so it is at most `maxWidth` points wide.
 void FitWidth(engine::ui::Label& label, float maxWidth);
+// The game's name in the title banner's gold lettering, fitted to `maxWidth`.
+std::unique_ptr<engine::ui::Label> MakeGameName(const MenuMain& root, float maxWidth);
 
 // A page's heading: the text of `key`, centred at the top level with the back
 // button and narrowed to stay clear of it on both sides.

@@ -16,11 +16,7 @@ constexpr float kPlayVsSpread = 0.5788f;  // play and vs sit this many of their 
 constexpr float kRowGap = 1.5f;           // main buttons apart, in button heights
 // The banner hangs over the picture's top edge by this share of its height.
 constexpr float kBannerOverlap = 0.3f;
-constexpr float kLogoScale = 1.5f;
 constexpr float kLogoWidth = 0.72f;  // of the banner, clear of the pins at its ends
-constexpr glm::vec4 kLogoColour{1.0f, 0.9f, 0.45f, 1.0f};
-constexpr glm::vec4 kLogoOutline{0.28f, 0.03f, 0.02f, 1.0f};
-constexpr const char* kGameName = "PINDRAKE";
 }  // namespace
 
 TitlePage::TitlePage(MenuMain& root) : ZorPage(root) {
@@ -75,11 +71,7 @@ void TitlePage::AddArt(float buttonsTop) {
   picture->SetPosition(0.0f, groupBottom + 0.5f * picture->height());
   banner->SetPosition(0.0f, picture->y() + 0.5f * picture->height() + (0.5f - kBannerOverlap) * banner->height());
 
-  auto name = PageWidgets::MakeLabel(root(), kGameName, root().fontArial);
-  name->scale = glm::vec2(kLogoScale);
-  name->colour = kLogoColour;
-  name->outlineColour = kLogoOutline;
-  PageWidgets::FitWidth(*name, kLogoWidth * banner->width());
+  auto name = PageWidgets::MakeGameName(root(), kLogoWidth * banner->width());
   name->SetPosition(0.0f, banner->y());
   logo = AddChild(std::move(name));
 }

@@ -31,7 +31,7 @@ const std::vector<std::string> kKeys{
     "BallMarble", "BallSwirl", "BallStripes", "BallZigzag", "BallHelix", "BallSparkle", "BallTwoTone", "BallDots",
     "BallNebula", "BallCamo", "BallPlanet", "BallCrackle", "BallFacets", "BallTieDye", "BallTeapotSpecial",
     "BallBubblegumRocket", "BallTimberline", "BallPearlDiver", "BallCrownJewel", "BallSaucerCore", "LabelChallengerOf",
-    "LabelDifficulty", "DifficultyEasy", "DifficultyMedium", "DifficultyHard", "DifficultyExpert", "HeadingPaused",
+    "LabelDifficulty", "InfoTagline", "LabelVersion", "DifficultyEasy", "DifficultyMedium", "DifficultyHard", "DifficultyExpert", "HeadingPaused",
     // The Graphics choice on the settings page.
     "LabelGraphics", "GraphicsAutomatic", "GraphicsFull", "GraphicsFast",
     // The tips and help for a player on the keys, and how to go on from the help.

@@ -115,7 +115,8 @@ TEST(InGameHelp, SaysHowToGoOnUnderThePanelNamingEnterWhereThereIsAKeyboard) {
     EXPECT_EQ(help->continueHint->text()->text(),
               m.root().GetString(keyboard ? "LabelTapOrEnterToContinue" : "LabelTapToContinue"));
     const auto& panel = help->helpPanel->Button();
-    const float panelBottom = panel.LocalToStage(panel.contentCentre()).y - 0.5f * panel.height() * help->helpPanel->scale.y;
+    const float panelBottom =
+        panel.LocalToStage(panel.contentCentre()).y - 0.5f * panel.height() * help->helpPanel->scale.y;
     const float hintTop = help->continueHint->y() + 0.5f * help->continueHint->plateHeight();
     const float hintBottom = help->continueHint->y() - 0.5f * help->continueHint->plateHeight();
     EXPECT_LT(hintTop, panelBottom) << "under the panel, not over its pictures";
@@ -187,6 +188,27 @@ TEST(PausePage, OverAGameAnEmptyBackStackLeadsBackToPlay) {
   m.Settle();
   EXPECT_EQ(m.page(), ZorPageType::InGamePage);
   EXPECT_FALSE(IsGamePaused(*m.t));
+}
+
+TEST(PausePage, ABackPressWhileTheBallRollsPausesOnceTheBallIsCounted) {
+  MenuScenes m;
+  IntoPlay(m);
+  // The pin-end camera hides the page (and its pause button) while the ball rolls.
+  m.root().SetPageVisible(false);
+  m.PressKey(engine::Key::Escape);
+  m.Settle();
+  EXPECT_EQ(m.page(), ZorPageType::InGamePage) << "nothing moves under a rolling ball";
+  EXPECT_FALSE(IsGamePaused(*m.t));
+  m.Bowl(3);
+  m.Settle();
+  EXPECT_EQ(m.page(), ZorPageType::InGamePausePage) << "the press was kept, not dropped";
+  EXPECT_TRUE(IsGamePaused(*m.t));
+  m.Tap(*m.PageAs<InGamePausePage>()->resumeGame);
+  m.Settle();
+  m.root().SetPageVisible(false);
+  m.root().SetPageVisible(true);
+  m.Settle();
+  EXPECT_EQ(m.page(), ZorPageType::InGamePage) << "one press pauses once";
 }
 
 TEST(PausePage, SettingsInfoAndAlleyBallOpenTheirPagesAndComeBack) {

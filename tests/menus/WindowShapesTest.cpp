@@ -36,7 +36,7 @@ constexpr auto& kShapes = testing_support::kWindowShapes;
 using testing_support::Name;
 
 // The button's corners, in stage points, inside the stage.
-void ExpectOnScreen(MenuScenes& m, const engine::ui::Button& b, const std::string& what) {
+void ExpectOnScreen(MenuScenes& m, const engine::ui::Node& b, const std::string& what) {
   const auto& stage = m.root().stage();
   const glm::vec2 half{0.5f * stage.widthPoints(), 0.5f * stage.heightPoints()};
   const glm::vec2 c = b.contentCentre(), s = 0.5f * b.contentSize();
@@ -131,6 +131,16 @@ TEST(WindowShapes, MenuPageButtonsAreOnScreenAndTheHelpPanelClearsTheBackButton)
     auto* info = m.PageAs<InfoPage>();
     for (auto* b : {info->statistics, info->rateGame, info->socialMenuItems->facebook, info->socialMenuItems->email})
       ExpectOnScreen(m, *b, b->name);
+    // What the game is, between the heading and the first button, overlapping neither.
+    ASSERT_NE(info->about, nullptr);
+    const auto edge = [](const engine::ui::Node& n, float side) {
+      return n.LocalToStage(n.contentCentre() + side * 0.5f * n.contentSize()).y;
+    };
+    for (const auto& line : info->about->children()) {
+      ExpectOnScreen(m, *line, "about");
+      EXPECT_LT(edge(*line, 1.0f), edge(*info->heading, -1.0f));
+      EXPECT_GT(edge(*line, -1.0f), edge(*info->statistics, 1.0f));
+    }
     open(ZorPageType::HelpPage);
     auto* help = m.PageAs<HelpPage>();
     for (auto* b : {help->homeButton, help->socialMenuItems->facebook, help->socialMenuItems->email})
@@ -141,8 +151,10 @@ TEST(WindowShapes, MenuPageButtonsAreOnScreenAndTheHelpPanelClearsTheBackButton)
     const float keysTop = keys->LocalToStage({0.0f, 0.5f * keys->blockHeight()}).y;
     const float keysBottom = keys->LocalToStage({0.0f, -0.5f * keys->blockHeight()}).y;
     const auto& home = *help->homeButton;
-    EXPECT_LE(keysTop, help->helpPanel->Button().LocalToStage(help->helpPanel->Button().contentCentre() -
-                                                              0.5f * help->helpPanel->Button().contentSize()).y);
+    EXPECT_LE(keysTop, help->helpPanel->Button()
+                           .LocalToStage(help->helpPanel->Button().contentCentre() -
+                                         0.5f * help->helpPanel->Button().contentSize())
+                           .y);
     EXPECT_GE(keysBottom, home.LocalToStage(home.contentCentre() + 0.5f * home.contentSize()).y);
     // The panel's top right corner lies outside the back button.
     const auto& panel = help->helpPanel->Button();
