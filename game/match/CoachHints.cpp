@@ -25,10 +25,11 @@ using Step = CoachProgress::Step;
 // a second line of text grows upwards, towards the pins.
 constexpr float kTipBottom = -125.0f;
 constexpr float kPictureScale = 0.85f;
-constexpr float kTextGap = 6.0f;      // between the picture and its text
-constexpr float kTextWidth = 200.0f;  // the most a text spans
-constexpr float kNarrowTextWidth = 100.0f;  // beside an aim line's end in the middle
-constexpr float kAimClearance = 8.0f;       // kept between the tip and the aim line's end or mark
+constexpr float kTextGap = 6.0f;              // between the picture and its text
+constexpr float kTextWidth = 200.0f;          // the most a text spans
+constexpr float kNarrowTextWidth = 100.0f;    // beside an aim line's end in the middle
+constexpr float kNarrowestTextWidth = 80.0f;  // between that end and the pin indicator
+constexpr float kAimClearance = 8.0f;         // kept between the tip and the aim line's end or mark
 constexpr float kSideMargin = 4.0f;
 constexpr float kTextScale = 0.7f;
 constexpr glm::vec2 kBackdropPadding{10.0f, 6.0f};
@@ -154,9 +155,23 @@ void CoachHints::KeepClearOfAim() {
         {{_picture->x(), kTipBottom + _picture->y()}, 0.5f * glm::vec2(_picture->width(), _picture->height())},
         {{_backdrop->x(), kTipBottom + _backdrop->y()}, 0.5f * _backdrop->size}};
   };
-  auto shift = TipPlacement::ClearShift(boxes(), ends, kAimClearance, halfWidth);
-  if (!shift && _textWidth > kNarrowTextWidth) {
-    LayOut(kNarrowTextWidth);
+  std::vector<TipPlacement::Box> areas;
+  if (_keepClear && _keepClear->visibleInTree()) {
+    const glm::vec2 half = 0.5f * _keepClear->contentSize();
+    const glm::vec2 a = _keepClear->LocalToStage(_keepClear->contentCentre() - half);
+    const glm::vec2 b = _keepClear->LocalToStage(_keepClear->contentCentre() + half);
+    areas.push_back({0.5f * (a + b), 0.5f * glm::abs(b - a)});
+  }
+  // Narrower text makes room for both; failing that the aim's end and mark
+  // come first and the area is given up.
+  std::optional<float> shift;
+  for (const float width : {_textWidth, kNarrowTextWidth, kNarrowestTextWidth}) {
+    if (width > _textWidth) continue;
+    if (width < _textWidth) LayOut(width);
+    if ((shift = TipPlacement::ClearShift(boxes(), ends, kAimClearance, halfWidth, areas))) break;
+  }
+  if (!shift) {
+    if (_textWidth < kNarrowTextWidth) LayOut(kNarrowTextWidth);
     shift = TipPlacement::ClearShift(boxes(), ends, kAimClearance, halfWidth);
   }
   _tip->SetPosition(shift.value_or(0.0f), kTipBottom);

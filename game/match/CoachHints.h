@@ -26,6 +26,8 @@ class CoachHints : public engine::ui::Node {
   CoachProgress::Step shownStep() const { return _shown; }
   engine::ui::Button* skipButton() const { return _skip; }
   engine::ui::Label* text() const { return _text; }
+  // Kept in sight too, where the aim line's end and mark leave room.
+  void KeepClearOf(const engine::ui::Node* area) { _keepClear = area; }
 
  private:
   void Update();
@@ -33,12 +35,14 @@ class CoachHints : public engine::ui::Node {
   void Show(CoachProgress::Step step, bool keys);
   // Wraps the text to `textWidth` points and stacks picture and text.
   void LayOut(float textWidth);
-  // Moves the tip aside, narrowed if need be, off the aim line's end and mark.
+  // Moves the tip aside, narrowed if need be, off the aim line's end and mark
+  // (and off the kept-clear area when it can be both).
   void KeepClearOfAim();
   void Skip();
   void Finish();  // every tip done: the pictures go
 
   MenuMain& _root;
+  const engine::ui::Node* _keepClear = nullptr;
   CoachWatch _watch;
   CoachProgress::Step _shown = CoachProgress::Step::None;
   bool _shownForKeys = false;

@@ -23,6 +23,7 @@ void InGamePage::Start() {
 
   pinIndicator = Add<Pindrake::PinIndicator>(root());
   coachHints = Add<CoachHints>(root());
+  coachHints->KeepClearOf(pinIndicator->pinTriangle);
   if (const KnockedPins* knocked = KnockedPins::Of(engine()))
     for (size_t i = 0; i < knocked->pins().size(); ++i)
       if (knocked->pins().test(i)) pinIndicator->DisablePinIdicatorNumber(static_cast<int>(i));

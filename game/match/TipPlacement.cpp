@@ -6,7 +6,9 @@
 namespace Pindrake {
 
 std::optional<float> TipPlacement::ClearShift(const std::vector<Box>& boxes, const std::vector<glm::vec2>& points,
-                                              float clearance, float halfWidth) {
+                                              float clearance, float halfWidth, const std::vector<Box>& areas) {
+  std::vector<Box> keepClear = areas;
+  for (const glm::vec2& p : points) keepClear.push_back({p, glm::vec2(0.0f)});
   float lo = -halfWidth, hi = halfWidth;
   struct Span {
     float from, to;
@@ -15,10 +17,10 @@ std::optional<float> TipPlacement::ClearShift(const std::vector<Box>& boxes, con
   for (const Box& b : boxes) {
     lo = std::max(lo, -halfWidth + b.half.x - b.centre.x);
     hi = std::min(hi, halfWidth - b.half.x - b.centre.x);
-    for (const glm::vec2& p : points)
-      if (std::abs(p.y - b.centre.y) < b.half.y + clearance) {
-        const float reach = b.half.x + clearance;
-        covered.push_back({p.x - b.centre.x - reach, p.x - b.centre.x + reach});
+    for (const Box& k : keepClear)
+      if (std::abs(k.centre.y - b.centre.y) < b.half.y + k.half.y + clearance) {
+        const float reach = b.half.x + k.half.x + clearance;
+        covered.push_back({k.centre.x - b.centre.x - reach, k.centre.x - b.centre.x + reach});
       }
   }
   if (lo > hi) return std::nullopt;

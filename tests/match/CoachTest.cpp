@@ -8,6 +8,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/match/CoachHints.h"
 #include "game/match/InGamePage.h"
+#include "game/match/PinIndicator.h"
 #include "game/menus/MenuMain.h"
 #include "game/scenes/GameScenes.h"
 #include "game/throw/AimReadout.h"
@@ -66,6 +67,23 @@ struct GameRun {
     t.Frames(2);
     t->input.Push({engine::InputEvent::Type::TouchUp, 0, p});
     t.Frames(2);
+  }
+  // Whether a part of the shown tip lies over the pin indicator's triangle.
+  bool TipCoversPinIndicator() {
+    auto* page = dynamic_cast<Pindrake::InGamePage*>(Pindrake::MenuMain::instance(*t)->currentPage());
+    if (!page || !page->PinIndicator() || !coach()) return false;
+    const auto box = [](const engine::ui::Node& n) {
+      const glm::vec2 h = 0.5f * n.contentSize();
+      const glm::vec2 a = n.LocalToStage(n.contentCentre() - h), b = n.LocalToStage(n.contentCentre() + h);
+      return std::pair{glm::min(a, b), glm::max(a, b)};
+    };
+    const auto [lo, hi] = box(*page->PinIndicator()->pinTriangle);
+    for (const auto& part : coach()->text()->parent()->children()) {
+      if (!part->visibleInTree()) continue;
+      const auto [plo, phi] = box(*part);
+      if (plo.x < hi.x && phi.x > lo.x && plo.y < hi.y && phi.y > lo.y) return true;
+    }
+    return false;
   }
   Pindrake::SwipeDirectionLine* aimLine() {
     auto* ball = t->FindWithTag("BowlingBall");
@@ -155,9 +173,28 @@ TEST(Coach, TheTipStaysClearOfTheAimLinesEndAndItsMarkAtAnyAim) {
       EXPECT_GE(std::min(left.x, right.x), -0.5f * stage.widthPoints()) << "on screen";
       EXPECT_LE(std::max(left.x, right.x), 0.5f * stage.widthPoints()) << "on screen";
     }
+    if (step == 10) {
+      EXPECT_FALSE(run.TipCoversPinIndicator()) << "the pin indicator too, at a straight aim";
+    }
     run.Hold(engine::Key::Right, 10);  // two degrees on
   }
   EXPECT_GE(looked, 21) << "the line's end at every aim";
+}
+
+// Each tip keeps the pin indicator in sight as well, with the ball where the
+// game starts it and slid a little either way before the first aim.
+TEST(Coach, TheTipsLeaveThePinIndicatorInSight) {
+  for (const int slide : {0, 20, -20}) {
+    SCOPED_TRACE("slid " + std::to_string(slide));
+    GameRun run;
+    ASSERT_TRUE(run.WaitFor(Step::DragBall));
+    run.t.RunFor(0.4f);
+    EXPECT_FALSE(run.TipCoversPinIndicator()) << "the first tip";
+    if (slide != 0) run.Hold(slide > 0 ? engine::Key::Down : engine::Key::Up, std::abs(slide));
+    ASSERT_TRUE(run.WaitFor(slide == 0 ? Step::DragBall : Step::AimTurn, 1.0f));
+    run.t.RunFor(0.4f);
+    EXPECT_FALSE(run.TipCoversPinIndicator()) << "the tip after the slide";
+  }
 }
 
 TEST(Coach, TipsNameTheKeysAfterAKeyPressAndTheGesturesAfterATouch) {
