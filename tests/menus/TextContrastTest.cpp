@@ -15,6 +15,7 @@
 #include "game/menus/PageNotice.h"
 #include "game/menus/PageWidgets.h"
 #include "game/opponents/SurvivalModePanel.h"
+#include "menus/MenuTestScenes.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -74,13 +75,36 @@ TEST(TextContrast, LabelColoursReadOnThePanelsAndButtonsTheySitOn) {
   };
   // Panel lines are body text; button labels are large bold text, held to the body-text bar all the same.
   const Pair pairs[] = {
-      {"panel text", Pindrake::PageWidgets::kPanelTextColour, "MainAtlas", "BackgroundPanel", {0.08f, 0.06f}, {0.92f, 0.94f}, 4.5f},
-      {"button text", Pindrake::PageWidgets::kMenuButtonTextColour, "MainAtlas", "MenuButton", {0.15f, 0.3f}, {0.85f, 0.7f}, 4.5f},
-      // The result plate's words, between the flags at the ends of its band.
-      {"plate text", Pindrake::PageWidgets::kMenuButtonTextColour, "MultiplayerAtlas", "NetworkGameOver", {0.3f, 0.36f}, {0.7f, 0.64f}, 4.5f},
+      {"panel text",
+       Pindrake::PageWidgets::kPanelTextColour,
+       "MainAtlas",
+       "BackgroundPanel",
+       {0.08f, 0.06f},
+       {0.92f, 0.94f},
+       4.5f},
+      {"button text",
+       Pindrake::PageWidgets::kMenuButtonTextColour,
+       "MainAtlas",
+       "MenuButton",
+       {0.15f, 0.3f},
+       {0.85f, 0.7f},
+       4.5f},
       // The winners' lines on the result panel, shown in their own colour.
-      {"winner text", Pindrake::GameOverPPPage::kWinnerColour, "MainAtlas", "BackgroundPanel", {0.08f, 0.06f}, {0.92f, 0.94f}, 4.5f, false},
-      {"opponent's ball", Pindrake::SurvivalModePanel::ballColor, "MainAtlas", "BackgroundPanel", {0.08f, 0.06f}, {0.92f, 0.94f}, 4.5f},
+      {"winner text",
+       Pindrake::GameOverPPPage::kWinnerColour,
+       "MainAtlas",
+       "BackgroundPanel",
+       {0.08f, 0.06f},
+       {0.92f, 0.94f},
+       4.5f,
+       false},
+      {"opponent's ball",
+       Pindrake::SurvivalModePanel::ballColor,
+       "MainAtlas",
+       "BackgroundPanel",
+       {0.08f, 0.06f},
+       {0.92f, 0.94f},
+       4.5f},
   };
   for (const char* font : {"Posterboy", "German", "Japanese", "Korean", "Russian"}) {
     for (const char* suffix : {"_Scale1", "_Scale2", "_Scale4"}) {
@@ -94,8 +118,7 @@ TEST(TextContrast, LabelColoursReadOnThePanelsAndButtonsTheySitOn) {
           ASSERT_NE(shown, nullptr) << "the font has a colour for it";
         }
         const glm::vec3 fill = shown ? glm::vec3(shown->fill) : glm::vec3(p.authored);
-        const auto background =
-            ElementPixels(*t, std::string("Atlases/") + p.atlas + suffix, p.element, p.from, p.to);
+        const auto background = ElementPixels(*t, std::string("Atlases/") + p.atlas + suffix, p.element, p.from, p.to);
         ASSERT_FALSE(background.empty());
         EXPECT_GE(WorstContrast(fill, background), p.least);
         // The outline parts the text from whatever it is over.
@@ -103,6 +126,50 @@ TEST(TextContrast, LabelColoursReadOnThePanelsAndButtonsTheySitOn) {
           EXPECT_GE(Contrast(fill, glm::vec3(shown->outline)), 7.0f);
         }
       }
+    }
+  }
+}
+
+// The pass-and-play result plate's words, over exactly the part of the plate
+// they cover as the page lays them out, in every language's font.
+TEST(TextContrast, TheResultPlatesWordsReadWhereThePageSetsThem) {
+  const std::pair<const char*, const char*> languages[] = {{"English", "Posterboy"},
+                                                           {"German", "German"},
+                                                           {"Japanese", "Japanese"},
+                                                           {"Korean", "Korean"},
+                                                           {"Russian", "Russian"}};
+  for (const auto& [language, font] : languages) {
+    SCOPED_TRACE(language);
+    menu_test::MenuScenes m;
+    m.t->device.language = language;
+    m.t->prefs.SetInt("Player0TotalScore", 120);
+    m.t->prefs.SetInt("Player1TotalScore", 95);
+    m.Load("PassGameOver", 2);
+    m.Settle();
+    auto* page = m.PageAs<Pindrake::GameOverPPPage>();
+    ASSERT_TRUE(page && page->gameOver && page->plateTitle);
+    const auto box = [](const engine::ui::Node& n) {
+      const glm::vec2 h = 0.5f * n.contentSize();
+      const glm::vec2 a = n.LocalToStage(n.contentCentre() - h), b = n.LocalToStage(n.contentCentre() + h);
+      return std::pair{glm::min(a, b), glm::max(a, b)};
+    };
+    const auto [plateLo, plateHi] = box(*page->gameOver);
+    const auto [textLo, textHi] = box(*page->plateTitle);
+    const glm::vec2 plate = plateHi - plateLo;
+    // Fractions of the element from its top left, as the atlas lays it out.
+    const glm::vec2 from{(textLo.x - plateLo.x) / plate.x, (plateHi.y - textHi.y) / plate.y};
+    const glm::vec2 to{(textHi.x - plateLo.x) / plate.x, (plateHi.y - textLo.y) / plate.y};
+    ASSERT_TRUE(from.x >= 0.0f && from.y >= 0.0f && to.x <= 1.0f && to.y <= 1.0f) << "the words lie on the plate";
+    for (const char* suffix : {"_Scale1", "_Scale2", "_Scale4"}) {
+      SCOPED_TRACE(suffix);
+      const auto bitmap = engine::BitmapFont::Load(m.t->assets, m.t->log, std::string(font) + suffix);
+      ASSERT_NE(bitmap, nullptr);
+      const auto* shown = bitmap->RecolourFor(page->plateTitle->colour);
+      ASSERT_NE(shown, nullptr) << "the font has a colour for it";
+      const auto background =
+          ElementPixels(*m.t, std::string("Atlases/MultiplayerAtlas") + suffix, "NetworkGameOver", from, to);
+      ASSERT_FALSE(background.empty());
+      EXPECT_GE(WorstContrast(glm::vec3(shown->fill), background), 4.5f);
     }
   }
 }
