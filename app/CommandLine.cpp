@@ -21,6 +21,7 @@ const char* UsageText() {
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --size WxH          window size in pixels (default 540x960, or the size it last had)\n"
          "  --frame-rate LIST   frame rates the lane's guard measures, in turn (\"24\" or \"30,30,30,30,24\")\n"
+         "  --export-history FILE  write the kept games (of --prefs DIR) as CSV to FILE and exit\n"
          "  --help              this text\n";
 }
 
@@ -87,6 +88,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
       if (!value(o.scene)) return std::nullopt;
     } else if (arg == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (arg == "--export-history") {
+      if (!value(o.exportHistory)) return std::nullopt;
     } else if (arg == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else if (arg == "--size") {

@@ -16,6 +16,7 @@ struct Options {
   std::string scene;
   std::string script;
   std::string screenshot;
+  std::string exportHistory;  // write the history as CSV there, then exit
   int width = 540;
   int height = 960;
   bool sizeGiven = false;  // --size: the remembered window size does not apply

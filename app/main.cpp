@@ -16,6 +16,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/StopSignals.h"
 #include "engine/Log.h"
+#include "game/history/HistoryCsv.h"
+#include "game/history/HistoryStore.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/LanguageTable.h"
 #include "game/scenes/GameScenes.h"
@@ -32,6 +34,18 @@ std::filesystem::path ExecutablePath(const char* argv0) {
   std::error_code ec;
   auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::filesystem::path(argv0) : self;
+}
+
+// --export-history: the kept games as CSV, and nothing else run.
+int ExportHistory(engine::Engine& engine, const std::string& file) {
+  const auto& history = Pindrake::HistoryStore::Of(engine).history();
+  std::string why;
+  if (!Pindrake::ExportHistory(history, file, why)) {
+    std::fprintf(stderr, "pindrake: %s\n", why.c_str());
+    return 1;
+  }
+  std::printf("pindrake: wrote %zu games to %s\n", history.games().size(), engine::Printable(file).c_str());
+  return 0;
 }
 
 bool KnownLanguage(const std::string& name) {
@@ -65,6 +79,7 @@ int main(int argc, char** argv) {
   engine.screen.height = options.height;
   engine.assets.UseDefaultRoots(ExecutablePath(argv[0]));
   engine.prefs.Open(options.prefsDir.empty() ? engine::Prefs::DefaultFolder() : std::filesystem::path(options.prefsDir));
+  if (!options.exportHistory.empty()) return ExportHistory(engine, options.exportHistory);
   engine.random.Seed(options.seedGiven ? options.seed
                                        : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
   if (!options.language.empty() && !KnownLanguage(options.language)) {

@@ -19,6 +19,8 @@ constexpr float kLineWidth = 0.8f;   // of its width at most
 constexpr float kWideGap = 1.5f;
 constexpr float kScopeY = -0.44f;  // of the panel's height, from its centre: under the last line
 constexpr float kScopeScale = 0.6f;
+constexpr float kButtonScale = 0.85f;
+constexpr float kButtonGap = 5.0f;  // points between the panel and each button under it
 // Wider gaps follow the career average, the most gutters and the consecutive spares.
 bool WideGapAfter(size_t line) { return line == 1 || line == 4 || line == 6; }
 }  // namespace
@@ -38,8 +40,17 @@ void StatisticsPage::Start() {
   note->SetPosition(0.0f, background->y() + kScopeY * background->height());
   scope = AddChild(std::move(note));
 
+  // The history first under the panel, then the reset, both a little smaller
+  // so the two fit under it at the shortest stage.
+  history = AddChild(PageWidgets::MakeMenuButton(root(), "MenuHistory"));
+  history->scale = glm::vec2(kButtonScale);
+  history->SetPosition(0.0f, background->y() - 0.5f * background->height() - kButtonGap - 0.5f * history->height());
+  history->AddReleaseHandler([this](engine::ui::Button&) { OpenHistory(); });
+  history->AddReleaseHandler([this](engine::ui::Button& b) { root().audio().HandleMenuButtonAudioRelease(b); });
+
   reset = AddChild(PageWidgets::MakeMenuButton(root(), "MenuResetStatistics"));
-  reset->SetPosition(0.0f, background->y() - 0.5f * background->height() - reset->height());
+  reset->scale = glm::vec2(kButtonScale);
+  reset->SetPosition(0.0f, history->y() - 0.5f * history->height() - kButtonGap - 0.5f * reset->height());
   const std::string language = root().localisation().SystemLanguage();
   const float labelScale = language == "es" ? 0.85f : language == "ja" ? 0.9f : 1.0f;
   if (auto* text = PageWidgets::ButtonLabel(*reset)) text->scale *= labelScale;
@@ -77,6 +88,11 @@ void StatisticsPage::ResetStrings() {
 void StatisticsPage::ResetLabel() {
   ResetStrings();
   for (size_t i = 0; i < label.size() && i < strings.size(); ++i) label[i]->SetText(strings[i]);
+}
+
+void StatisticsPage::OpenHistory() {
+  root().backRecord().AddBackRecord(ZorPageType::StatisticsPage);
+  root().GoToPage(ZorPageType::HistoryPage);
 }
 
 void StatisticsPage::AskToReset() {

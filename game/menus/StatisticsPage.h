@@ -13,8 +13,9 @@ namespace Pindrake {
 
 class ConfirmStep;
 
-// The player's career records, one line each, what they count, and a button
-// that resets them once the player has confirmed it.
+// The player's career records, one line each, what they count, a button to
+// the history of kept games, and one that resets the records once the player
+// has confirmed it.
 class StatisticsPage : public ZorPage {
  public:
   explicit StatisticsPage(MenuMain& root) : ZorPage(root) { name = "StatisticsPage"; }
@@ -24,6 +25,8 @@ class StatisticsPage : public ZorPage {
 
   // The reset button asks first; the records go only when the player confirms.
   void AskToReset();
+  // The kept games, their charts and their export.
+  void OpenHistory();
   void HandleResetButtonRelease();
   void SetupStrings();
   void SetupLabel();
@@ -32,6 +35,7 @@ class StatisticsPage : public ZorPage {
 
   engine::ui::Label* heading = nullptr;
   engine::ui::Sprite* background = nullptr;
+  engine::ui::Button* history = nullptr;
   engine::ui::Button* reset = nullptr;
   ConfirmStep* confirmReset = nullptr;  // while the reset is asked about
   engine::ui::Label* scope = nullptr;   // which games the records count

@@ -16,6 +16,7 @@ const char* PageTypeName(ZorPageType type) {
     case ZorPageType::AlleyBallSelectPage: return "AlleyBallSelectPage";
     case ZorPageType::SurvivalModePage: return "SurvivalModePage";
     case ZorPageType::StatisticsPage: return "StatisticsPage";
+    case ZorPageType::HistoryPage: return "HistoryPage";
     case ZorPageType::PassAndPlayPage: return "PassAndPlayPage";
     case ZorPageType::GameOver: return "GameOver";
     case ZorPageType::GameOverPP: return "GameOverPP";

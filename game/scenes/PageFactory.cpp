@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/alleys/AlleyBallSelectPage.h"
+#include "game/history/HistoryPage.h"
 #include "game/match/GameOverPPPage.h"
 #include "game/match/GameOverPage.h"
 #include "game/match/InGameHelpPage.h"
@@ -33,6 +34,7 @@ std::unique_ptr<ZorPage> BuildPage(MenuMain& root, ZorPageType type) {
     case ZorPageType::PassAndPlayPage: return std::make_unique<PassAndPlayPage>(root);
     case ZorPageType::SettingPage: return std::make_unique<SettingsPage>(root);
     case ZorPageType::StatisticsPage: return std::make_unique<StatisticsPage>(root);
+    case ZorPageType::HistoryPage: return std::make_unique<HistoryPage>(root);
     case ZorPageType::InfoPage: return std::make_unique<InfoPage>(root);
     case ZorPageType::HelpPage: return std::make_unique<HelpPage>(root);
     case ZorPageType::AlleyBallSelectPage: return std::make_unique<AlleyBallSelectPage>(root);

@@ -37,6 +37,12 @@ const std::vector<std::string> kKeys{
     // The tips and help for a player on the keys, and how to go on from the help.
     "CoachDragBallKeys", "CoachAimTurnKeys", "CoachThrowKeys", "KeysConfirm", "LabelHelpSlideAim", "LabelTapToContinue",
     "LabelTapOrEnterToContinue",
+    // The history page: its tabs, modes, charts, pins, export and a game's card.
+    "MenuHistory", "HistoryTabGames", "HistoryTabTrends", "HistoryTabPins", "HistoryModeSingle",
+    "HistoryModePassAndPlay", "HistoryModeSurvival", "HistoryNoGames", "HistoryChartTitle", "HistoryScoreLine",
+    "HistoryAverageLine", "HistoryStrikes", "HistorySpares", "HistorySplits", "HistoryLast10", "HistoryLast50",
+    "HistoryFirstBall", "HistoryLeftStanding", "HistorySinglePins", "HistoryExport", "HistoryExported",
+    "HistoryExportFailed", "HistoryAllGames", "HistoryClose",
     // Notices, the reset's confirm step and what the records count.
     "NoticeLinkFailed", "NoticeSaveFolderInUse", "ConfirmResetQuestion", "MenuReset", "MenuCancel",
     "LabelStatisticsScope", "LabelRunAverage"};
