@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "game/history/SplitLeave.h"
+#include "game/match/LeaveNames.h"
 
 namespace Pindrake {
 
@@ -43,7 +43,7 @@ HistoryCounts CountGame(const KeptGame& game) {
   const auto& balls = game.bowlers.front().balls;
   for (size_t i = 0; i < balls.size(); ++i) {
     const KeptBall& ball = balls[i];
-    const PinSet before = StandingBefore(balls, i);
+    const PinMask before = StandingBefore(balls, i);
     if (before == kFullRack) {
       ++c.firstBalls;
       c.firstBallPins += ball.down;
@@ -56,7 +56,7 @@ HistoryCounts CountGame(const KeptGame& game) {
     const bool made = ball.left == 0;
     ++c.spareChances;
     c.spares += made;
-    if (IsSplitLeave(before)) {
+    if (IsSplit(PinRack(before))) {
       ++c.splitChances;
       c.splitsConverted += made;
     }

@@ -67,7 +67,7 @@ std::optional<KeptBall> ToBall(const json& doc) {
   if (v[0] < 1 || v[0] > 10 || v[1] < 1 || v[1] > (v[0] == 10 ? 3 : 2) || v[2] < 0 || v[2] > 10 || v[3] < 0 ||
       v[3] > kFullRack)
     return std::nullopt;
-  KeptBall b{int(v[0]), int(v[1]), int(v[2]), PinSet(v[3])};
+  KeptBall b{int(v[0]), int(v[1]), int(v[2]), PinMask(v[3])};
   return b;
 }
 

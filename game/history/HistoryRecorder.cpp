@@ -22,8 +22,8 @@ KeptBall NextBallOf(const ScoreData& score) {
   return ball;
 }
 
-PinSet StandingPins(const std::vector<bool>& standing) {
-  PinSet pins = 0;
+PinMask StandingPins(const std::vector<bool>& standing) {
+  PinMask pins = 0;
   for (size_t i = 0; i < standing.size() && i < 10; ++i)
     if (standing[i]) pins |= PinBit(int(i) + 1);
   return pins;
@@ -37,7 +37,7 @@ std::string DateNow() {
   return std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc) ? text : "";
 }
 
-void HistoryRecorder::BallScored(int bowler, const ScoreData& score, int down, PinSet left) {
+void HistoryRecorder::BallScored(int bowler, const ScoreData& score, int down, PinMask left) {
   if (bowler < 0) return;
   if (_bowlers.size() <= size_t(bowler)) _bowlers.resize(size_t(bowler) + 1);
   KeptBall ball = NextBallOf(score);

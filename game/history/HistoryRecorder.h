@@ -19,7 +19,7 @@ class HistoryRecorder : public engine::Component {
  public:
   // A ball of bowler `bowler` (0-based) was counted; `score` is that bowler's
   // record before the ball goes into it.
-  void BallScored(int bowler, const ScoreData& score, int down, PinSet left);
+  void BallScored(int bowler, const ScoreData& score, int down, PinMask left);
   // The game is over: keeps it with every bowler's balls and score.
   void KeepGame(const ScoreBoardData& board, KeptMode mode, const std::string& opponent);
 
@@ -35,7 +35,7 @@ class HistoryRecorder : public engine::Component {
 // The frame and ball of the next ball of `score`.
 KeptBall NextBallOf(const ScoreData& score);
 // The pins of a rack that still stand, from the rack's pin objects in pin order.
-PinSet StandingPins(const std::vector<bool>& standing);
+PinMask StandingPins(const std::vector<bool>& standing);
 // Now, as the history writes dates.
 std::string DateNow();
 

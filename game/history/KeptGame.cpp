@@ -28,7 +28,7 @@ bool ModeFromName(const std::string& name, KeptMode& mode) {
   return false;
 }
 
-PinSet StandingBefore(const std::vector<KeptBall>& balls, size_t index) {
+PinMask StandingBefore(const std::vector<KeptBall>& balls, size_t index) {
   if (index == 0 || index >= balls.size()) return kFullRack;
   const KeptBall& ball = balls[index];
   const KeptBall& before = balls[index - 1];

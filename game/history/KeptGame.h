@@ -10,15 +10,15 @@ namespace Pindrake {
 enum class KeptMode { Single, PassAndPlay, Survival };
 
 // Pins as bits: bit p-1 stands for pin p (1 in front, 7 back left, 10 back right).
-using PinSet = std::uint16_t;
-inline constexpr PinSet kFullRack = 0x3FF;
-inline constexpr PinSet PinBit(int pin) { return PinSet(1u << (pin - 1)); }
+using PinMask = std::uint16_t;
+inline constexpr PinMask kFullRack = 0x3FF;
+inline constexpr PinMask PinBit(int pin) { return PinMask(1u << (pin - 1)); }
 
 struct KeptBall {
-  int frame = 1;    // 1 to 10
-  int ball = 1;     // 1 or 2; 1 to 3 in the tenth frame
-  int down = 0;     // pins this ball knocked down
-  PinSet left = 0;  // pins standing once it had rolled
+  int frame = 1;     // 1 to 10
+  int ball = 1;      // 1 or 2; 1 to 3 in the tenth frame
+  int down = 0;      // pins this ball knocked down
+  PinMask left = 0;  // pins standing once it had rolled
   bool operator==(const KeptBall&) const = default;
 };
 
@@ -52,6 +52,6 @@ bool ModeFromName(const std::string& name, KeptMode& mode);
 // The pins on the deck as a bowler's ball `index` was bowled: a full rack for
 // a frame's first ball and after the tenth frame cleared, else what the ball
 // before it left.
-PinSet StandingBefore(const std::vector<KeptBall>& balls, size_t index);
+PinMask StandingBefore(const std::vector<KeptBall>& balls, size_t index);
 
 }  // namespace Pindrake

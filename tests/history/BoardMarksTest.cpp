@@ -26,16 +26,16 @@ std::vector<int> TotalsOf(const std::array<BoardFrame, 10>& board) {
 
 TEST(BoardMarks, MarksAndRunningTotalsOfKnownGames) {
   // Gutter then 9 pins; a strike; 7 then a spare; ... a tenth of strike, 7, spare.
-  std::vector<std::vector<PinSet>> frames = {{kFullRack, Pins({10})},
-                                             {kStrike},
-                                             {Pins({1, 2, 3}), 0},
-                                             {Pins({7}), Pins({7})},
-                                             {kStrike},
-                                             {kStrike},
-                                             {kStrike},
-                                             {Pins({5}), 0},
-                                             {Pins({6, 10}), 0},
-                                             {kStrike, Pins({4, 7, 8}), 0}};
+  std::vector<std::vector<PinMask>> frames = {{kFullRack, Pins({10})},
+                                              {kStrike},
+                                              {Pins({1, 2, 3}), 0},
+                                              {Pins({7}), Pins({7})},
+                                              {kStrike},
+                                              {kStrike},
+                                              {kStrike},
+                                              {Pins({5}), 0},
+                                              {Pins({6, 10}), 0},
+                                              {kStrike, Pins({4, 7, 8}), 0}};
   struct Case {
     const char* name;
     KeptGame game;

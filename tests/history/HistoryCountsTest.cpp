@@ -4,7 +4,6 @@
 #include <deque>
 
 #include "game/history/HistoryCounts.h"
-#include "game/history/SplitLeave.h"
 #include "history/HistoryFixture.h"
 
 using namespace Pindrake;
@@ -74,7 +73,7 @@ TEST(HistoryCounts, RatesHeatMapAndSinglePinsOverTheLatestGames) {
 
 TEST(HistoryCounts, AConvertedSplitAndAMissedSinglePin) {
   // 1: 7-10 left, both taken. 2: the 10 alone, missed. Then eight strikes and an open tenth.
-  std::vector<std::vector<PinSet>> frames = {{Pins({7, 10}), 0}, {Pins({10}), Pins({10})}};
+  std::vector<std::vector<PinMask>> frames = {{Pins({7, 10}), 0}, {Pins({10}), Pins({10})}};
   for (int f = 0; f < 7; ++f) frames.push_back({kStrike});
   frames.push_back({Pins({1, 2}), Pins({2})});
   const HistoryCounts n = CountGame(GameOf(frames, 0));
@@ -86,30 +85,4 @@ TEST(HistoryCounts, AConvertedSplitAndAMissedSinglePin) {
   EXPECT_DOUBLE_EQ(n.SinglePinRate(10), 0.0);
   EXPECT_EQ(n.spareChances, 3);
   EXPECT_EQ(n.spares, 1);
-}
-
-TEST(SplitLeave, TheTenPinRule) {
-  struct Case {
-    PinSet standing;
-    bool split;
-  };
-  const Case cases[] = {
-      {Pins({7, 10}), true},
-      {Pins({4, 6}), true},
-      {Pins({3, 10}), true},
-      {Pins({2, 7}), true},
-      {Pins({5, 6}), true},
-      {Pins({4, 7, 10}), true},
-      {Pins({6, 7}), true},
-      {Pins({8, 10}), true},
-      {Pins({1, 7, 10}), false} /* the head pin stands */,
-      {Pins({10}), false},
-      {Pins({4, 7}), false},
-      {Pins({2, 8}), false} /* one straight behind the other */,
-      {Pins({3, 6, 10}), false},
-      {0, false},
-      {Pins({6, 10}), false},
-      {Pins({2, 4, 5, 8}), false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(IsSplitLeave(c.standing), c.split) << "pins " << c.standing;
 }

@@ -13,16 +13,16 @@ namespace history_test {
 using Pindrake::KeptBall;
 using Pindrake::KeptGame;
 using Pindrake::PinBit;
-using Pindrake::PinSet;
+using Pindrake::PinMask;
 
-inline PinSet Pins(std::initializer_list<int> pins) {
-  PinSet set = 0;
+inline PinMask Pins(std::initializer_list<int> pins) {
+  PinMask set = 0;
   for (int p : pins) set |= PinBit(p);
   return set;
 }
 
 // `frames`: per frame, the pins standing after each ball.
-inline KeptGame GameOf(const std::vector<std::vector<PinSet>>& frames, int score,
+inline KeptGame GameOf(const std::vector<std::vector<PinMask>>& frames, int score,
                        Pindrake::KeptMode mode = Pindrake::KeptMode::Single) {
   KeptGame game;
   game.date = "2027-01-03T12:00:00Z";
@@ -33,31 +33,31 @@ inline KeptGame GameOf(const std::vector<std::vector<PinSet>>& frames, int score
     for (size_t b = 0; b < frames[f].size(); ++b) {
       KeptBall ball{int(f) + 1, int(b) + 1, 0, frames[f][b]};
       balls.push_back(ball);
-      const PinSet before = Pindrake::StandingBefore(balls, balls.size() - 1);
+      const PinMask before = Pindrake::StandingBefore(balls, balls.size() - 1);
       balls.back().down = std::popcount(unsigned(before)) - std::popcount(unsigned(ball.left));
     }
   return game;
 }
 
-inline const PinSet kStrike = 0;
+inline const PinMask kStrike = 0;
 
 // Twelve strikes.
 inline KeptGame PerfectGame() {
-  std::vector<std::vector<PinSet>> frames(9, {kStrike});
+  std::vector<std::vector<PinMask>> frames(9, {kStrike});
   frames.push_back({kStrike, kStrike, kStrike});
   return GameOf(frames, 300);
 }
 
 // Every frame leaves the 7 and picks it up; a strike on the tenth frame's fill ball.
 inline KeptGame SevenPinSpares() {
-  std::vector<std::vector<PinSet>> frames(9, {Pins({7}), 0});
+  std::vector<std::vector<PinMask>> frames(9, {Pins({7}), 0});
   frames.push_back({Pins({7}), 0, kStrike});
   return GameOf(frames, 191);
 }
 
 // Every frame leaves the 7-10 and takes the 7 only: 8 and 1 a frame.
 inline KeptGame SevenTenMisses() {
-  std::vector<std::vector<PinSet>> frames(10, {Pins({7, 10}), Pins({10})});
+  std::vector<std::vector<PinMask>> frames(10, {Pins({7, 10}), Pins({10})});
   return GameOf(frames, 90);
 }
 

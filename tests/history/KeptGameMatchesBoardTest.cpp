@@ -70,7 +70,7 @@ TEST(KeptGame, ASeededGamesEntryMatchesItsScoreboardBallForBall) {
     int frame = 1, ball = 1;
     for (size_t i = 0; i < balls.size(); ++i) {
       EXPECT_EQ(balls[i].down, onBoard[i]) << "seed " << seed << " ball " << i;
-      const PinSet before = StandingBefore(balls, i);
+      const PinMask before = StandingBefore(balls, i);
       EXPECT_EQ(balls[i].left & ~before, 0) << "a pin stood up again, ball " << i;
       EXPECT_EQ(std::popcount(unsigned(before)) - std::popcount(unsigned(balls[i].left)), balls[i].down)
           << "seed " << seed << " ball " << i << ": the pins left do not match the pins down";
