@@ -42,7 +42,9 @@ HistoryPinsPanel::HistoryPinsPanel(const MenuMain& root, glm::vec2 size, const H
   const float besideSpacing = std::min(0.5f * inner / 4.0f, (tall - line) / 4.0f);
   const bool beside = besideSpacing > stackedSpacing;
   const glm::vec2 rackSize = beside ? glm::vec2(0.5f * inner, tall - line) : glm::vec2(inner, 0.5f * tall - line);
-  const float top = 0.5f * size.y - kPadding;
+  // Side by side, the two racks stand in the middle of the panel's height.
+  const float top =
+      beside ? std::min(0.5f * size.y - kPadding, 0.5f * (line + 4.0f * besideSpacing)) : 0.5f * size.y - kPadding;
   const glm::vec2 firstAt = beside ? glm::vec2(-0.25f * inner, top) : glm::vec2(0.0f, top);
   const glm::vec2 secondAt = beside ? glm::vec2(0.25f * inner, top) : glm::vec2(0.0f, top - 0.5f * tall);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Shapes.h"
 #include "game/alleys/AlleyBallNames.h"
 #include "game/history/BoardMarks.h"
+#include "game/history/HistoryCounts.h"
 #include "game/history/HistoryWidgets.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
@@ -71,7 +72,14 @@ KeptGameCard::KeptGameCard(MenuMain& root, glm::vec2 size, const KeptGame& game,
   actionSlot->name = "ActionSlot";
   actionSlot->SetPosition(-0.25f * size.x, buttonsY);
 
-  const float boardsBottom = buttonsY + 0.5f * close->height() + kPadding;
+  // What the game counts, above the buttons: the first bowler's, as the history's figures are.
+  const HistoryCounts counts = CountGame(game);
+  const float figuresY = buttonsY + 0.5f * close->height() + kPadding + 0.5f * line;
+  const std::string figures = root.GetString("HistoryStrikes") + ": " + std::to_string(counts.strikes) + "    " +
+                              root.GetString("HistorySpares") + ": " + std::to_string(counts.spares) + "    " +
+                              root.GetString("HistoryFirstBall") + ": " + W::OneDecimal(counts.FirstBallAverage());
+  W::AddText(root, *this, figures, kTextScale, {0.0f, figuresY}, {0.5f, 0.5f}, width);
+  const float boardsBottom = figuresY + line;
   const float each = (y - boardsBottom) / float(std::max<size_t>(1, game.bowlers.size()));
   for (const auto& bowler : game.bowlers) {
     const float boardHeight = std::min(kMostBoardHeight, each - line - 0.5f * line);

@@ -97,6 +97,10 @@ TEST(HistoryPage, FromStatisticsTheListOpensAGamesScoreboardAndTheBackKeyClosesI
   EXPECT_EQ(page->card->totals[0][9]->text(), "191");
   EXPECT_EQ(page->card->totals[1][9]->text(), "300");
   EXPECT_NE(page->card->actionSlot, nullptr);
+  EXPECT_TRUE(HasLabel(*page->card, m.root().GetString("HistoryStrikes") + ": 1    " +
+                                        m.root().GetString("HistorySpares") + ": 10    " +
+                                        m.root().GetString("HistoryFirstBall") + ": 9.1"))
+      << "the player's figures: one strike in 11 full racks, every spare, 100 pins on first balls";
 
   m.PressKey(engine::Key::Escape);
   m.Settle();
