@@ -66,6 +66,16 @@ struct PreferenceKeys {
 
   // The first-game tips: int, one bit per tip done (CoachProgress); all bits once skipped.
   static constexpr const char* coachStepsDone = "CoachStepsDone";
+
+  // Goals (GoalNames.h): "GoalsEarned" an int array of goal numbers, "GoalsToAnnounce" the
+  // earned ones whose message has not shown yet; the counters behind them: games finished
+  // (any mode but practice), alley themes bowled (int array) and survival opponents beaten
+  // (string array of profile ids).
+  static constexpr const char* goalsEarned = "GoalsEarned";
+  static constexpr const char* goalsToAnnounce = "GoalsToAnnounce";
+  static constexpr const char* goalGamesPlayed = "GoalGamesPlayed";
+  static constexpr const char* goalAlleysBowled = "GoalAlleysBowled";
+  static constexpr const char* goalOpponentsBeaten = "GoalOpponentsBeaten";
 };
 
 // One game's results per bowler, read by the game-over pages:

@@ -10,6 +10,7 @@
 #include "game/history/HistoryRecorder.h"
 #include "game/match/FrameMessage.h"
 #include "game/match/GameState.h"
+#include "game/match/GoalTracker.h"
 #include "game/match/LeaveMessage.h"
 #include "game/match/MessageAnimation.h"
 #include "game/match/PinCleanup.h"
@@ -99,6 +100,8 @@ engine::Routine GameController::FinishedBowlAtEndOfFrame() {
       history->BallScored(currentPlayerNumber, *score, count, StandingPins(pinManager->PinsUp()));
   if (auto* calculator = scoreBoardHandler ? scoreBoardHandler->GetComponent<ScoreBoardCalculator>() : nullptr)
     calculator->FinishedBowl(count, currentPlayerNumber, leaveKnown && IsSplit(left));
+  if (auto* goals = GetComponent<GoalTracker>())
+    goals->BallScored(currentPlayerNumber, standing, count, leaveKnown ? std::optional<PinRack>(left) : std::nullopt);
   ShowLeave(leaveKnown, left, outcome.shot.contact);
   if (pinManager) pinManager->Reset();
   if (cleanup) cleanup->FinishedBowl(count);
@@ -310,6 +313,7 @@ void GameController::EndGame() {
     if (numberOfPlayers == 1) stats->UpdateStatistics();
     stats->UpdateMultiplayerStatistics();
   }
+  if (auto* goals = GetComponent<GoalTracker>()) goals->GameFinished();
   engine::SetTextBool(engine().prefs, SaveDataTags::paused, true);
 }
 

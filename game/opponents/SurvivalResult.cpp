@@ -63,10 +63,10 @@ SurvivalTally SurvivalResult::Apply(engine::Engine& engine, int playerTotal, int
   if (!IsPending(engine)) {
     const auto last = GetIntArray(prefs, kLastTallyKey);
     if (last.size() == 4) return {last[0] == 1, last[1], last[2], last[3]};
-    return {playerTotal >= opponentTotal, prefs.GetInt(SaveDataTags::survivalChallengersDefeated),
+    return {PlayerWins(playerTotal, opponentTotal), prefs.GetInt(SaveDataTags::survivalChallengersDefeated),
             prefs.GetInt(SaveDataTags::survivalScore), prefs.GetInt(SaveDataTags::survivalAverage)};
   }
-  const SurvivalTally tally = playerTotal >= opponentTotal ? Win(prefs, playerTotal) : Loss(prefs);
+  const SurvivalTally tally = PlayerWins(playerTotal, opponentTotal) ? Win(prefs, playerTotal) : Loss(prefs);
   // Both totals, so a seeded run's log shows what the opponent really bowled.
   engine.log.Info("Survival: " + Opponent(engine) + " bowled " + std::to_string(opponentTotal) + " against " +
                   std::to_string(playerTotal));

@@ -32,6 +32,8 @@ class SurvivalResult {
   static void MarkGameFinished(engine::Engine& engine);
   static std::string Opponent(engine::Engine& engine);
   static bool IsPending(engine::Engine& engine);
+  // A tie is the player's.
+  static bool PlayerWins(int playerTotal, int opponentTotal) { return playerTotal >= opponentTotal; }
   // Applies the rules if this game's result is pending, and returns what to show.
   static SurvivalTally Apply(engine::Engine& engine, int playerTotal, int opponentTotal);
 };

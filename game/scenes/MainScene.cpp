@@ -17,6 +17,7 @@
 #include "game/match/HiddenWhilePaused.h"
 #include "game/match/LeaveMessage.h"
 #include "game/match/PinCleanup.h"
+#include "game/match/GoalTracker.h"
 #include "game/match/SaveStatistics.h"
 #include "game/match/ScoreBoardCalculator.h"
 #include "game/match/ScoreBoardData.h"
@@ -174,6 +175,7 @@ MatchObjects BuildMatchObjects(engine::Engine& e) {
   auto* controller = out.controller->AddComponent<GameController>();
   out.controller->AddComponent<SaveStatistics>();
   out.controller->AddComponent<HistoryRecorder>();
+  out.controller->AddComponent<GoalTracker>();
   SetupMessageTemplates(*controller);
   SetupLeaveMessageTemplates(*out.controller->AddComponent<LeaveMessage>());
 

@@ -4,6 +4,7 @@
 #include "game/common/MessageNames.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/match/KnockedPins.h"
+#include "game/menus/GoalAnnouncer.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/MenuRootCheck.h"
 #include "game/menus/ZorPage.h"
@@ -15,6 +16,7 @@ engine::GameObject* CreateMenuRoot(engine::Engine& engine, ZorPageType initialPa
   if (!LanguageManager::Instance(engine)) engine.CreateObject("LanguageManager")->AddComponent<LanguageManager>();
   auto* root = engine.CreateObject("MenuRoot");
   root->AddComponent<MenuMain>(initialPage, BuildPage);
+  root->AddComponent<GoalAnnouncer>();
   return root;
 }
 
