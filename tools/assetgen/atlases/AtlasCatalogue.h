@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/common/GoalNames.h"
+
 namespace assetgen::atlases {
 
 struct ElementEntry {
@@ -57,6 +59,17 @@ inline std::vector<ElementEntry> SurvivalElements() {
 inline std::vector<ElementEntry> BallPictureElements() {
   std::vector<ElementEntry> elements;
   for (int i = 0; i < kBallPictureCount; ++i) elements.push_back({BallPictureName(i), 44, 44});
+  return elements;
+}
+
+// Each goal's badge, earned and not yet ("Goal<name>", "Goal<name>Locked").
+inline std::vector<ElementEntry> GoalElements() {
+  std::vector<ElementEntry> elements;
+  for (int n = 0; n < Pindrake::kGoalCount; ++n) {
+    const auto goal = static_cast<Pindrake::Goal>(n);
+    elements.push_back({Pindrake::GoalBadge(goal), 48, 48});
+    elements.push_back({Pindrake::GoalBadgeLocked(goal), 48, 48});
+  }
   return elements;
 }
 
@@ -144,6 +157,7 @@ inline const std::vector<AtlasEntry>& AtlasCatalogue() {
        }},
       {"Atlases/SurvivalAtlas", SurvivalElements()},
       {"BallSkinsAtlas/BallSkinsAtlas", BallPictureElements()},
+      {"Atlases/GoalsAtlas", GoalElements()},
   };
   return catalogue;
 }

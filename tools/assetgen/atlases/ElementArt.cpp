@@ -15,6 +15,7 @@ const ArtFn& ArtFor(std::string_view element) {
     AddMenuElements(b);
     AddBallPictureElements(b);
     AddSurvivalElements(b);
+    AddGoalElements(b);
     return b;
   }();
   const auto it = book.find(element);

@@ -20,6 +20,7 @@ void AddHelpElements(ArtBook& book);
 void AddMenuElements(ArtBook& book);
 void AddBallPictureElements(ArtBook& book);
 void AddSurvivalElements(ArtBook& book);
+void AddGoalElements(ArtBook& book);
 
 // All elements; throws for a name without a drawing.
 const ArtFn& ArtFor(std::string_view element);
