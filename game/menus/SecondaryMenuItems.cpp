@@ -8,16 +8,33 @@
 
 namespace Pindrake {
 
+namespace {
+struct ItemLook {
+  const char* up;
+  const char* down;
+  ZorPageType target;
+  engine::ui::Button* SecondaryMenuItems::*slot;
+};
+ItemLook Look(SecondaryItems item) {
+  switch (item) {
+    case SecondaryItems::Settings:
+      return {"ButtonSettings", "ButtonDownSettings", ZorPageType::SettingPage, &SecondaryMenuItems::settings};
+    case SecondaryItems::Goals:
+      return {"ButtonGoals", "ButtonDownGoals", ZorPageType::GoalsPage, &SecondaryMenuItems::goals};
+    case SecondaryItems::Info: break;
+  }
+  return {"ButtonHelp", "ButtonDownHelp", ZorPageType::InfoPage, &SecondaryMenuItems::info};
+}
+}  // namespace
+
 SecondaryMenuItems::SecondaryMenuItems(MenuMain& root, ZorPageType parent, std::initializer_list<SecondaryItems> args)
     : parentPage(parent) {
   name = "SecondaryMenuItems";
   std::vector<engine::ui::Button*> row;
   for (SecondaryItems item : args) {
-    const bool isSettings = item == SecondaryItems::Settings;
-    auto* button = AddChild(isSettings ? PageWidgets::MakeIconButton(root, "ButtonSettings", "ButtonDownSettings")
-                                       : PageWidgets::MakeIconButton(root, "ButtonHelp", "ButtonDownHelp"));
-    (isSettings ? settings : info) = button;
-    const ZorPageType target = isSettings ? ZorPageType::SettingPage : ZorPageType::InfoPage;
+    const auto [up, down, target, slot] = Look(item);
+    auto* button = AddChild(PageWidgets::MakeIconButton(root, up, down));
+    this->*slot = button;
     button->AddReleaseHandler([&root, parent, target](engine::ui::Button&) {
       root.backRecord().AddBackRecord(parent);
       root.GoToPage(target);

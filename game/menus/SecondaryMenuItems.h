@@ -8,9 +8,9 @@ namespace Pindrake {
 
 class MenuMain;
 
-enum class SecondaryItems { Settings = 1, Info = 2 };
+enum class SecondaryItems { Settings = 1, Info = 2, Goals = 3 };
 
-// A row of icon buttons leading to the settings and information pages, centred
+// A row of icon buttons leading to the settings, goals and information pages, centred
 // on the container's origin. The page places the container.
 class SecondaryMenuItems : public engine::ui::Node {
  public:
@@ -19,6 +19,7 @@ class SecondaryMenuItems : public engine::ui::Node {
   ZorPageType parentPage;
   engine::ui::Button* settings = nullptr;
   engine::ui::Button* info = nullptr;
+  engine::ui::Button* goals = nullptr;
 };
 
 }  // namespace Pindrake

@@ -52,9 +52,10 @@ void TitlePage::Start() {
 
   secondaryMenuItems =
       Add<SecondaryMenuItems>(root(), ZorPageType::TitlePage,
-                              std::initializer_list<SecondaryItems>{SecondaryItems::Settings, SecondaryItems::Info});
+                              std::initializer_list<SecondaryItems>{SecondaryItems::Settings, SecondaryItems::Goals,
+                                                                    SecondaryItems::Info});
   secondaryMenuItems->position.y = mainButtonContainer->y() - h * (kMainButtons - 1 + 0.25f);
-  for (auto* icon : {secondaryMenuItems->settings, secondaryMenuItems->info})
+  for (auto* icon : {secondaryMenuItems->settings, secondaryMenuItems->goals, secondaryMenuItems->info})
     icon->AddReleaseHandler([this](engine::ui::Button&) { root().UnloadAtlas(kAtlas); });
 
   AddArt(mainButtonContainer->y() + play->y() + 0.5f * h);

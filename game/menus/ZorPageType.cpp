@@ -20,6 +20,7 @@ const char* PageTypeName(ZorPageType type) {
     case ZorPageType::PassAndPlayPage: return "PassAndPlayPage";
     case ZorPageType::GameOver: return "GameOver";
     case ZorPageType::GameOverPP: return "GameOverPP";
+    case ZorPageType::GoalsPage: return "GoalsPage";
   }
   return "unknown";
 }

@@ -21,6 +21,7 @@ enum class ZorPageType : int32_t {
   PassAndPlayPage = 19,
   GameOver = 21,
   GameOverPP = 22,
+  GoalsPage = 25,
   HistoryPage = 30,
 };
 

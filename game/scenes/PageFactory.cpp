@@ -8,6 +8,7 @@
 #include "game/match/InGameHelpPage.h"
 #include "game/match/InGamePage.h"
 #include "game/match/InGamePausePage.h"
+#include "game/menus/GoalsPage.h"
 #include "game/menus/HelpPage.h"
 #include "game/menus/InfoPage.h"
 #include "game/menus/MenuMain.h"
@@ -35,6 +36,7 @@ std::unique_ptr<ZorPage> BuildPage(MenuMain& root, ZorPageType type) {
     case ZorPageType::SettingPage: return std::make_unique<SettingsPage>(root);
     case ZorPageType::StatisticsPage: return std::make_unique<StatisticsPage>(root);
     case ZorPageType::HistoryPage: return std::make_unique<HistoryPage>(root);
+    case ZorPageType::GoalsPage: return std::make_unique<GoalsPage>(root);
     case ZorPageType::InfoPage: return std::make_unique<InfoPage>(root);
     case ZorPageType::HelpPage: return std::make_unique<HelpPage>(root);
     case ZorPageType::AlleyBallSelectPage: return std::make_unique<AlleyBallSelectPage>(root);

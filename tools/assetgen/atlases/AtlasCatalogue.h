@@ -83,6 +83,8 @@ inline const std::vector<AtlasEntry>& AtlasCatalogue() {
            {"ButtonDownSettings", 44, 44, "ButtonSettings"},
            {"ButtonHelp", 44, 44},
            {"ButtonDownHelp", 44, 44, "ButtonHelp"},
+           {"ButtonGoals", 44, 44},
+           {"ButtonDownGoals", 44, 44, "ButtonGoals"},
            {"MenuButton", 180, 44},
            {"MenuButtonDown", 180, 44, "MenuButton"},
            {"ButtonPlayVs", 88, 44},

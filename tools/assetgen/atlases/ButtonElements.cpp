@@ -28,6 +28,7 @@ void AddButtonElements(ArtBook& book) {
   AddPair(book, "ButtonBack", "ButtonDownBack", {kRed}, Icon(icons::BackArrow()));
   AddPair(book, "ButtonSettings", "ButtonDownSettings", {kPurple}, Icon(icons::Gear(), 23.0f));
   AddPair(book, "ButtonHelp", "ButtonDownHelp", {kTeal}, Icon(icons::QuestionMark(), 23.0f));
+  AddPair(book, "ButtonGoals", "ButtonDownGoals", {kAmber}, Icon(icons::RoundStar(), 24.0f));
   AddPair(book, "ButtonTwitter", "ButtonDownTwitter", {kSky}, Icon(icons::SpeechBubble(), 23.0f));
   AddPair(book, "ButtonFacebook", "ButtonDownFacebook", {kIndigo}, Icon(icons::Friends(), 23.0f));
   AddPair(book, "ButtonEmail", "ButtonDownEmail", {kAmber}, Icon(icons::Envelope(), 23.0f));

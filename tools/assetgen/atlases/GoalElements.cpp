@@ -109,8 +109,8 @@ void DrawBadge(Picture& p, Goal goal, bool earned) {
   }
   const Metal metal = MetalOf(Pindrake::kGoalTiers[static_cast<size_t>(Pindrake::GoalIndex(goal))]);
   DropShadow(p, rim, {0, 1.0f}, 1.6f, Rgba(0, 0, 0, 0.45f));
-  p.Fill(rim, LinearGradient(c - Vec2{r, r}, c + Vec2{r, r},
-                             {{0.0f, metal.light}, {0.45f, metal.mid}, {1.0f, metal.dark}}));
+  p.Fill(rim,
+         LinearGradient(c - Vec2{r, r}, c + Vec2{r, r}, {{0.0f, metal.light}, {0.45f, metal.mid}, {1.0f, metal.dark}}));
   p.Fill(face, VerticalGradient(c.y - faceR, c.y + faceR, Shaded(kButtonBlue, 1.35f), Shaded(kButtonBlue, 0.7f)));
   p.Fill(Ellipse(c - Vec2{0, faceR * 0.5f}, Vec2{faceR * 0.7f, faceR * 0.38f}),
          VerticalGradient(c.y - faceR, c.y, Rgba(1, 1, 1, 0.28f), Rgba(1, 1, 1, 0.02f)), {.clip = &face});
