@@ -74,7 +74,8 @@ void GoalTracker::GameFinished() {
   for (int player = 0; player < _players; ++player)
     if (const ScoreData* score = ScoreOf(player); score && CountsFor(player))
       reached |= BowlerGoals(*score, _leaves[static_cast<size_t>(player)]);
-  Earn(reached);
+  // Announced on the result page: the game's scene is about to go.
+  GoalRecord::Earn(prefs, reached);
   prefs.Save();
 }
 
