@@ -38,7 +38,8 @@ void GoalAnnouncer::Update() {
 void GoalAnnouncer::Show(Goal goal) {
   auto& root = *MenuMain::instance(engine());
   root.LoadAtlas(GoalToast::kAtlas);
-  _toast = root.stage().Add<GoalToast>(root, goal);
+  const float room = root.stage().widthPoints() - kCornerButton - 3.0f * kMargin;
+  _toast = root.stage().Add<GoalToast>(root, goal, room);
   _shownFor = 0.0f;
   KeepOnTop();
   // The fixed name first, so a log reads the same in every language.
@@ -54,7 +55,10 @@ void GoalAnnouncer::KeepOnTop() {
     auto node = stage->RemoveChild(_toast);
     _toast = static_cast<GoalToast*>(stage->AddChild(std::move(node)));
   }
-  _toast->SetPosition(0.0f, 0.5f * stage->heightPoints() - kTopMargin - 0.5f * _toast->plateHeight());
+  // Centred, unless that would reach the corner button: then just clear of it.
+  const float right = 0.5f * stage->widthPoints() - kCornerButton - 2.0f * kMargin;
+  _toast->SetPosition(std::min(0.0f, right - 0.5f * _toast->plateWidth()),
+                      0.5f * stage->heightPoints() - kMargin - 0.5f * _toast->plateHeight());
 }
 
 void GoalAnnouncer::Hide() {

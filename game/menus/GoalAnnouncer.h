@@ -14,7 +14,9 @@ class GoalToast;
 class GoalAnnouncer : public engine::Component {
  public:
   static constexpr float kShowSeconds = 3.0f;
-  static constexpr float kTopMargin = 6.0f;  // points under the stage's top edge
+  static constexpr float kMargin = 6.0f;  // points from the stage's edges
+  // The top right corner holds a page's back or pause button, which stays in sight.
+  static constexpr float kCornerButton = 48.0f;
 
   void Start() override;
   void Update() override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/ui/Stage.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageNotice.h"
 #include "game/menus/PageWidgets.h"
@@ -19,9 +18,9 @@ constexpr float kGap = 6.0f;  // between the badge and the text
 constexpr float kLineGap = 1.0f;
 }  // namespace
 
-GoalToast::GoalToast(MenuMain& root, Goal goal) : _goal(goal) {
+GoalToast::GoalToast(MenuMain& root, Goal goal, float maxWidth) : _goal(goal) {
   name = kName;
-  const float width = std::min(kMostWidth, kWidthShare * root.stage().widthPoints());
+  const float width = std::min(kMostWidth, maxWidth);
   const float textWidth = width - 2.0f * kPadding.x - kBadgeSize - kGap;
 
   auto edge = std::make_unique<engine::ui::Sprite>();

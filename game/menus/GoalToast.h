@@ -16,13 +16,14 @@ class GoalToast : public engine::ui::Node {
  public:
   static constexpr const char* kName = "GoalToast";
   static constexpr const char* kAtlas = "Atlases/GoalsAtlas";
-  static constexpr float kWidthShare = 0.9f;   // of the stage's width at most
   static constexpr float kMostWidth = 260.0f;  // a landscape stage keeps it a message, not a banner
 
-  GoalToast(MenuMain& root, Goal goal);
+  // At most `maxWidth` points wide.
+  GoalToast(MenuMain& root, Goal goal, float maxWidth);
 
   Goal goal() const { return _goal; }
   float plateHeight() const { return _plate->size.y; }
+  float plateWidth() const { return _plate->size.x; }
   engine::ui::Label* heading() const { return _heading; }
   engine::ui::Label* title() const { return _title; }
   engine::ui::Sprite* badge() const { return _badge; }

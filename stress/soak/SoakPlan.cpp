@@ -17,7 +17,7 @@ struct Point {
 // result pages. The rest of the taps land anywhere.
 constexpr Point kButtons[] = {
     {168, 552}, {372, 552}, {270, 420}, {270, 288},  // title: Play, Vs, Pass & Play (2 bowlers), Practice (4)
-    {222, 134}, {318, 134},                          // settings, information
+    {173, 134}, {270, 134}, {367, 134},              // settings, goals, information
     {270, 240},                                      // alley and ball: Start / Okay
     {490, 875},                                      // the back button; in a game, the pause button
     {505, 642},                                      // the help page's close button

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "game/common/GoalNames.h"
 #include "game/common/WorldTextKeys.h"
 #include "localisation/StringTableFile.h"
 
@@ -47,10 +48,22 @@ const std::vector<std::string> kKeys{
     "NoticeLinkFailed", "NoticeSaveFolderInUse", "ConfirmResetQuestion", "MenuReset", "MenuCancel",
     "LabelStatisticsScope", "LabelRunAverage"};
 
+// The goals page and message, and every goal's name and how to reach it.
+std::vector<std::string> GoalKeys() {
+  std::vector<std::string> keys = {"MenuGoals", "GoalReached", "LabelGoalEarned", "LabelGoalNotYet",
+                                   "LabelGoalsPractice"};
+  for (int n = 0; n < Pindrake::kGoalCount; ++n) {
+    keys.push_back(Pindrake::GoalTitleKey(Pindrake::Goal(n)));
+    keys.push_back(Pindrake::GoalHowKey(Pindrake::Goal(n)));
+  }
+  return keys;
+}
+
 // With the in-world messages' keys.
 std::vector<std::string> GameKeys() {
   std::vector<std::string> keys = kKeys;
   for (const std::string& key : Pindrake::WorldTextKeys::Everything()) keys.push_back(key);
+  for (auto& key : GoalKeys()) keys.push_back(key);
   return keys;
 }
 
