@@ -20,35 +20,43 @@ struct Spot {
 constexpr std::array<Spot, 10> kSpots{
     {{0, 0}, {1, -1}, {1, 1}, {2, -2}, {2, 0}, {2, 2}, {3, -3}, {3, -1}, {3, 1}, {3, 3}}};
 
-// Touching diagonally, or one straight behind the other with no pin between (a sleeper).
+// Pins one ball can take together with no gap between them: side by side,
+// touching diagonally, or one straight behind the other (a sleeper).
 bool Neighbours(size_t a, size_t b) {
   const int rows = std::abs(kSpots[a].row - kSpots[b].row);
   const int across = std::abs(kSpots[a].across - kSpots[b].across);
-  return (rows == 1 && across == 1) || (rows == 2 && across == 0);
+  return (rows == 0 && across == 2) || (rows == 1 && across == 1) || (rows == 2 && across == 0);
 }
 
-// Pins left in one group of neighbours, starting from the first standing pin.
-PinRack ReachableFromFirst(const PinRack& standing) {
-  PinRack reached;
-  for (size_t i = 0; i < standing.size(); ++i)
-    if (standing.test(i)) {
-      reached.set(i);
-      break;
-    }
-  bool grew = true;
-  while (grew) {
-    grew = false;
-    for (size_t i = 0; i < standing.size(); ++i) {
-      if (!standing.test(i) || reached.test(i)) continue;
-      for (size_t j = 0; j < standing.size(); ++j)
-        if (reached.test(j) && Neighbours(i, j)) {
-          reached.set(i);
-          grew = true;
-          break;
-        }
-    }
+// Every standing pin joins the first through neighbours.
+bool OneGroup(const PinRack& standing) {
+  PinRack reached, grown;
+  for (size_t i = 0; i < standing.size() && reached.none(); ++i)
+    if (standing.test(i)) reached.set(i);
+  grown = reached;
+  while (grown.any()) {
+    PinRack next;
+    for (size_t a = 0; a < standing.size(); ++a)
+      if (grown.test(a))
+        for (size_t b = 0; b < standing.size(); ++b)
+          if (standing.test(b) && !reached.test(b) && Neighbours(a, b)) next.set(b);
+    reached |= next;
+    grown = next;
   }
-  return reached;
+  return reached == standing;
+}
+
+// A pin down just ahead of two standing pins (the 3 of the 5-6).
+bool DownAheadOfTwo(const PinRack& standing) {
+  for (size_t p = 0; p < standing.size(); ++p) {
+    if (standing.test(p)) continue;
+    int behind = 0;
+    for (size_t q = 0; q < standing.size(); ++q)
+      behind +=
+          standing.test(q) && kSpots[q].row == kSpots[p].row + 1 && std::abs(kSpots[q].across - kSpots[p].across) == 1;
+    if (behind == 2) return true;
+  }
+  return false;
 }
 
 struct NamedLeave {
@@ -109,7 +117,7 @@ std::string PinList(const PinRack& pins) {
 
 bool IsSplit(const PinRack& standing) {
   if (standing.test(0) || standing.count() < 2) return false;
-  return ReachableFromFirst(standing) != standing;
+  return !OneGroup(standing) || DownAheadOfTwo(standing);
 }
 
 PinContact PinContactFromWorld(int firstPin, float offsetTowardLeft, float headingTowardLeftDegrees) {

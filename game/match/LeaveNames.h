@@ -16,9 +16,9 @@ PinRack Pins(const std::vector<int>& numbers);
 std::string PinList(const PinRack& pins);
 
 // The ten-pin rule: the head pin is down, two or more pins stand, and a pin
-// is down between them or ahead of and between them, so no ball can touch
-// them all in a row of neighbours (a pin directly behind another, 2-8, is a
-// neighbour: the ball takes both).
+// is down between them (7-10, 4-9) or just ahead of two of them (5-6, and
+// 4-5-8 too, though the 8 joins them). A pin straight behind another (2-8)
+// leaves no gap.
 bool IsSplit(const PinRack& standing);
 
 // Where the ball met the pins, as bowlers read it: the first pin touched, the

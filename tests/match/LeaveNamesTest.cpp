@@ -28,51 +28,51 @@ struct SplitCase {
 };
 
 TEST(LeaveNames, SplitsByTheTenPinRule) {
-  const std::vector<SplitCase> cases{
-      // A pin down between standing pins.
-      {"7-10", true},
-      {"4-6", true},
-      {"5-7", true},
-      {"3-10", true},
-      {"2-7", true},
-      {"4-7-10", true},
-      {"7-9", true},
-      {"8-10", true},
-      {"2-10", true},
-      {"4-9", true},
-      {"6-7-10", true},
-      {"4-6-7-10", true},
-      {"4-6-7-9-10", true},
-      {"5-7-10", true},
-      {"2-4-5-8-10", true},
-      {"3-7", true},
-      // A pin down ahead of and between them: they stand side by side but cannot both be taken by one ball.
-      {"5-6", true},
-      {"4-5", true},
-      {"7-8", true},
-      {"9-10", true},
-      {"8-9", true},
-      // Neighbours: touching, or one straight behind the other.
-      {"6-10", false},
-      {"2-8", false},
-      {"3-9", false},
-      {"3-6-10", false},
-      {"2-4-7", false},
-      {"2-4-5-8", false},
-      {"3-5-6-9", false},
-      {"4-5-8", false},
-      {"5-8-9", false},
-      {"2-5", false},
-      {"5-9", false},
-      // One pin is never a split; nor is anything with the head pin up.
-      {"10", false},
-      {"7", false},
-      {"5", false},
-      {"1-2-10", false},
-      {"1-7-10", false},
-      {"1-2-4-10", false},
-      // Nothing standing.
-      {"", false}};
+  const std::vector<SplitCase> cases{// A pin down between standing pins.
+                                     {"7-10", true},
+                                     {"4-6", true},
+                                     {"5-7", true},
+                                     {"3-10", true},
+                                     {"2-7", true},
+                                     {"4-7-10", true},
+                                     {"7-9", true},
+                                     {"8-10", true},
+                                     {"2-10", true},
+                                     {"4-9", true},
+                                     {"6-7-10", true},
+                                     {"4-6-7-10", true},
+                                     {"4-6-7-9-10", true},
+                                     {"5-7-10", true},
+                                     {"2-4-5-8-10", true},
+                                     {"3-7", true},
+                                     // A pin down just ahead of two of them, even where a pin behind joins them.
+                                     {"5-6", true},
+                                     {"4-5-8", true},
+                                     {"5-6-9", true},
+                                     {"4-5", true},
+                                     {"7-8", true},
+                                     {"9-10", true},
+                                     {"8-9", true},
+                                     // Neighbours: touching, or one straight behind the other.
+                                     {"6-10", false},
+                                     {"2-8", false},
+                                     {"3-9", false},
+                                     {"3-6-10", false},
+                                     {"2-4-7", false},
+                                     {"2-4-5-8", false},
+                                     {"3-5-6-9", false},
+                                     {"5-8-9", false},
+                                     {"2-5", false},
+                                     {"5-9", false},
+                                     // One pin is never a split; nor is anything with the head pin up.
+                                     {"10", false},
+                                     {"7", false},
+                                     {"5", false},
+                                     {"1-2-10", false},
+                                     {"1-7-10", false},
+                                     {"1-2-4-10", false},
+                                     // Nothing standing.
+                                     {"", false}};
   for (const SplitCase& c : cases) {
     const PinRack standing = c.leave[0] ? FromList(c.leave) : PinRack();
     EXPECT_EQ(IsSplit(standing), c.split) << c.leave;
