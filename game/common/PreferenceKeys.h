@@ -63,6 +63,12 @@ struct PreferenceKeys {
 
   // Graphics: int, 0 automatic (the frame-rate guard's ladder), 1 full, 2 fast (GraphicsChoice).
   static constexpr const char* graphicsQuality = "GraphicsQuality";
+  // After each ball: int choices, 0 the default. The shot's figures: 0 shown, 1 hidden.
+  // The instant replay: 0 after strikes and splits, 1 after every ball, 2 never.
+  // The last ball's path on the lane: 0 drawn, 1 not.
+  static constexpr const char* shotReadout = "ShotReadout";
+  static constexpr const char* replayWhen = "ReplayWhen";
+  static constexpr const char* ballTrail = "BallTrail";
 
   // The first-game tips: int, one bit per tip done (CoachProgress); all bits once skipped.
   static constexpr const char* coachStepsDone = "CoachStepsDone";

@@ -10,6 +10,11 @@
 
 namespace Pindrake::Utilities {
 
+std::string ReplaceFirst(std::string text, const std::string& mark, const std::string& with) {
+  if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), with);
+  return text;
+}
+
 std::vector<engine::GameObject*> FindObjectsWithTagAndSortByName(const engine::Engine& engine,
                                                                  const std::string& tag) {
   auto objects = engine.FindGameObjectsWithTag(tag);

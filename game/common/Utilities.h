@@ -18,6 +18,9 @@ class GameObject;
 
 namespace Pindrake::Utilities {
 
+// `text` with the first `mark` in it replaced by `with` (a string-table text's "{0}").
+std::string ReplaceFirst(std::string text, const std::string& mark, const std::string& with);
+
 // Active objects carrying `tag`, ordered by CompareObjectNames. The scenes name
 // their objects so that this order is the one callers need ("Pin1", "Pin10",
 // "Pin2", ...).

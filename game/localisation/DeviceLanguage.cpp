@@ -31,4 +31,17 @@ std::string DeviceLanguageFromEnvironment() {
   return "Unknown";
 }
 
+std::string RegionForLocale(const std::string& locale) {
+  std::string code = locale.substr(0, locale.find_first_of(".@"));
+  std::replace(code.begin(), code.end(), '-', '_');
+  const size_t cut = code.find('_');
+  return cut == std::string::npos ? std::string() : code.substr(cut + 1);
+}
+
+std::string DeviceRegionFromEnvironment() {
+  for (const char* variable : {"LC_ALL", "LC_MEASUREMENT", "LANG"})
+    if (const char* value = std::getenv(variable); value && *value) return RegionForLocale(value);
+  return {};
+}
+
 }  // namespace Pindrake

@@ -9,6 +9,7 @@
 #include "game/match/GameState.h"
 #include "game/match/KnockedPins.h"
 #include "game/match/PinIndicator.h"
+#include "game/match/ShotReadout.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
 #include "game/throw/Audio.h"
@@ -24,6 +25,7 @@ void InGamePage::Start() {
   pinIndicator = Add<Pindrake::PinIndicator>(root());
   coachHints = Add<CoachHints>(root());
   coachHints->KeepClearOf(pinIndicator->pinTriangle);
+  shotReadout = Add<ShotReadout>(root());
   if (const KnockedPins* knocked = KnockedPins::Of(engine()))
     for (size_t i = 0; i < knocked->pins().size(); ++i)
       if (knocked->pins().test(i)) pinIndicator->DisablePinIdicatorNumber(static_cast<int>(i));

@@ -6,9 +6,10 @@ namespace Pindrake {
 
 class CoachHints;
 class PinIndicator;
+class ShotReadout;
 
-// The page during play: the pause button, the pin indicator and, on the first
-// games, the tips.
+// The page during play: the pause button, the pin indicator, the last ball's
+// figures and, on the first games, the tips.
 class InGamePage : public ZorPage {
  public:
   explicit InGamePage(MenuMain& root) : ZorPage(root) { name = "InGamePage"; }
@@ -22,6 +23,7 @@ class InGamePage : public ZorPage {
   engine::ui::Button* pauseButton = nullptr;
   Pindrake::PinIndicator* pinIndicator = nullptr;
   CoachHints* coachHints = nullptr;
+  ShotReadout* shotReadout = nullptr;  // the last ball's figures
 
  private:
   void Pause();

@@ -2,20 +2,11 @@
 
 #include "engine/Engine.h"
 #include "game/common/Tags.h"
+#include "game/match/LeaveNames.h"
 #include "game/throw/PinManager.h"
 #include "game/throw/ShotMeter.h"
 
 namespace Pindrake {
-
-std::string LeaveLogName(const BallOutcome& outcome) {
-  if (outcome.standing.empty()) return outcome.fullRack ? "strike" : "none";
-  std::string name;
-  for (int pin : outcome.standing) {
-    if (!name.empty()) name += '-';
-    name += std::to_string(pin);
-  }
-  return name;
-}
 
 BallOutcome ReportShot(engine::Engine& e, bool fullRack) {
   BallOutcome out;
@@ -26,7 +17,8 @@ BallOutcome ReportShot(engine::Engine& e, bool fullRack) {
     if (auto* pins = rack->GetComponent<PinManager>())
       for (size_t i = 0; i < pins->pins.size(); ++i)
         if (pins->pins[i]->activeSelf()) out.standing.push_back(int(i) + 1);
-  e.log.Info(ShotLogLine(out.shot, LeaveLogName(out)));
+  const PinRack before = fullRack ? PinRack().set() : PinRack();
+  e.log.Info(ShotLogLine(out.shot, LeaveLogName(before, Pins(out.standing))));
   return out;
 }
 

@@ -18,10 +18,6 @@ struct BallOutcome {
   bool strike() const { return fullRack && standing.empty(); }
 };
 
-// "strike" for a strike, "none" when a ball left nothing standing otherwise,
-// else the leave's name for the log.
-std::string LeaveLogName(const BallOutcome& outcome);
-
 // Reads the ball's figures and the rack after the score scan, logs the shot's
 // line and returns what came of the ball.
 BallOutcome ReportShot(engine::Engine& engine, bool fullRack);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/Engine.h"
+#include "game/common/PreferenceKeys.h"
 #include "game/common/SaveDataTags.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/MenuMain.h"
@@ -17,7 +18,12 @@ namespace Pindrake {
 
 namespace {
 constexpr float kRailX = 0.2f;   // of the panel's width
-constexpr float kRailY = 0.15f;  // of its height, above and below the centre
+// Rows, in panel heights from its centre: the two rails in the upper half,
+// the choices under them.
+constexpr float kMusicRowY = 0.36f;
+constexpr float kSoundRowY = 0.14f;
+constexpr float kFirstChoiceRowY = -0.06f;
+constexpr float kChoiceRowStep = 0.12f;
 constexpr float kLabelScale = 0.85f;
 constexpr float kLabelGap = 0.55f;     // rail widths left of the rail's centre
 constexpr float kLabelMargin = 14.0f;  // points kept clear of the panel's left edge
@@ -26,9 +32,15 @@ constexpr float kValueScale = 0.65f;
 constexpr float kValueDrop = 0.9f;  // the per cent readout, knob heights under its rail
 // A finger on a rail: the knob's height round it, and a few points past its ends.
 constexpr float kRailSlack = 6.0f;
-constexpr float kGraphicsRowY = -0.38f;  // of the panel's height, under the effects' readout
-constexpr glm::vec2 kGraphicsButtonScale{1.25f, 0.85f};  // wide enough for the longest choice
+constexpr glm::vec2 kChoiceButtonScale{1.25f, 0.7f};  // wide enough for the longest choice
 constexpr const char* kGraphicsChoiceKeys[] = {"GraphicsAutomatic", "GraphicsFull", "GraphicsFast"};
+constexpr const char* kShownChoiceKeys[] = {"ChoiceOn", "ChoiceOff"};
+constexpr const char* kReplayChoiceKeys[] = {"ReplayStrikesSplits", "ReplayAlways", "ReplayNever"};
+
+template <size_t N>
+std::vector<std::string> Keys(const char* const (&keys)[N]) {
+  return {std::begin(keys), std::end(keys)};
+}
 }  // namespace
 
 void SettingsPage::Start() {
@@ -37,8 +49,8 @@ void SettingsPage::Start() {
   panelContainer->name = "Panel";
   background = panelContainer->AddChild(PageWidgets::MakeSprite(root(), "BackgroundPanel"));
   const float h = background->height();
-  slideButtonMusic = AddSlider(kRailY * h, slideMusic, &SettingsPage::HandleSlideMusicButtonPress);
-  slideButtonSound = AddSlider(-kRailY * h, slideSound, &SettingsPage::HandleSlideSoundButtonPress);
+  slideButtonMusic = AddSlider(kMusicRowY * h, slideMusic, &SettingsPage::HandleSlideMusicButtonPress);
+  slideButtonSound = AddSlider(kSoundRowY * h, slideSound, &SettingsPage::HandleSlideSoundButtonPress);
   SetSliderFromSaveData(SaveDataTags::trackVolume, *slideMusic, *slideButtonMusic);
   SetSliderFromSaveData(SaveDataTags::sfxVolume, *slideSound, *slideButtonSound);
   labelMusic = AddSliderLabel("LabelMusic", *slideMusic);
@@ -46,7 +58,7 @@ void SettingsPage::Start() {
   valueMusic = AddValueLabel(*slideMusic);
   valueSound = AddValueLabel(*slideSound);
   ShowValues();
-  AddGraphicsChoice();
+  AddChoices();
   heading = PageWidgets::AddHeading(root(), *this, "HeadingSettings");
   // Under the heading, and low enough on a short stage that the icon row stays on it.
   panelContainer->SetPosition(0.0f, std::min(kPanelY, PageWidgets::BelowHeading(root()) - 0.5f * h));
@@ -83,19 +95,22 @@ ChoiceButton* SettingsPage::AddChoice(float y, ChoiceButton::Spec spec) {
   layout.labelX = -kLabelGap * slideSound->width();
   layout.labelMaxWidth = slideSound->x() + layout.labelX + 0.5f * background->width() - kLabelMargin;
   layout.labelScale = kLabelScale;
-  layout.buttonScale = kGraphicsButtonScale;
+  layout.buttonScale = kChoiceButtonScale;
   auto* choice = panelContainer->AddChild(std::make_unique<ChoiceButton>(root(), std::move(spec), layout));
   choice->SetPosition(slideSound->x(), y);
   return choice;
 }
 
-void SettingsPage::AddGraphicsChoice() {
-  auto* graphics = AddChoice(kGraphicsRowY * background->height(),
-                             {"LabelGraphics", SaveDataTags::graphicsQuality,
-                              {std::begin(kGraphicsChoiceKeys), std::end(kGraphicsChoiceKeys)},
-                              int(GraphicsChoice::Automatic)});
+void SettingsPage::AddChoices() {
+  const float h = background->height();
+  auto row = [&](int k) { return (kFirstChoiceRowY - float(k) * kChoiceRowStep) * h; };
+  auto* graphics = AddChoice(row(0), {"LabelGraphics", SaveDataTags::graphicsQuality, Keys(kGraphicsChoiceKeys),
+                                      int(GraphicsChoice::Automatic)});
   graphicsButton = graphics->button;
   labelGraphics = graphics->label;
+  readoutChoice = AddChoice(row(1), {"LabelShotFigures", PreferenceKeys::shotReadout, Keys(kShownChoiceKeys), 0});
+  replayChoice = AddChoice(row(2), {"LabelReplay", PreferenceKeys::replayWhen, Keys(kReplayChoiceKeys), 0});
+  trailChoice = AddChoice(row(3), {"LabelBallPath", PreferenceKeys::ballTrail, Keys(kShownChoiceKeys), 0});
 }
 
 engine::ui::Label* SettingsPage::AddValueLabel(const engine::ui::Sprite& rail) {

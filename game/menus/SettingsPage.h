@@ -17,7 +17,9 @@ class SecondaryMenuItems;
 // in the preferences, where the sound player reads them at the next sound;
 // the music is silent while its knob is held and starts again on release.
 // Under them the Graphics choice, a button that goes round automatic, full
-// and fast; the lane reads it when it starts.
+// and fast; the lane reads it when it starts. Then what follows each ball:
+// the shot's figures and the last ball's path (on or off) and when the
+// instant replay plays.
 class SettingsPage : public ZorPage {
  public:
   explicit SettingsPage(MenuMain& root) : ZorPage(root) { name = "SettingsPage"; }
@@ -53,6 +55,10 @@ class SettingsPage : public ZorPage {
   engine::ui::Label* valueSound = nullptr;
   engine::ui::Label* labelGraphics = nullptr;
   engine::ui::Button* graphicsButton = nullptr;  // shows the choice; a tap takes the next
+  // What follows a ball: the shot's figures, the replay, the last ball's path.
+  ChoiceButton* readoutChoice = nullptr;
+  ChoiceButton* replayChoice = nullptr;
+  ChoiceButton* trailChoice = nullptr;
   SecondaryMenuItems* secondaryMenuItems = nullptr;
   bool moveButtonMusic = false;
   bool moveButtonSound = false;
@@ -71,7 +77,7 @@ class SettingsPage : public ZorPage {
   bool OnRail(glm::vec2 stagePoint, const engine::ui::Sprite& rail, const engine::ui::Button& knob) const;
   void RestartMusic();
   ChoiceButton* AddChoice(float y, ChoiceButton::Spec spec);
-  void AddGraphicsChoice();
+  void AddChoices();
 };
 
 }  // namespace Pindrake

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Stage.h"
 #include "game/common/SaveDataTags.h"
+#include "game/common/Utilities.h"
 #include "game/menus/Analytics.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/GameStart.h"
@@ -28,10 +29,6 @@ constexpr float kBottomMargin = 4.0f;  // points under the icon row
 constexpr float kRowDrop = 1.6f;       // the icon row, start button heights under it
 constexpr float kVsAcross = 0.3f;      // the Vs sticker, panel widths right of the front panel's centre
 constexpr float kVsDown = 0.39f;       // and panel heights below it
-std::string Replace(std::string text, const std::string& mark, const std::string& with) {
-  if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), with);
-  return text;
-}
 }  // namespace
 
 SurvivalModePage::SurvivalModePage(MenuMain& root) : ZorPage(root) {
@@ -85,8 +82,9 @@ void SurvivalModePage::SetupMainMenuButtons() {
 }
 
 float SurvivalModePage::AddHeadings(int challengers, int difficultyLevel) {
-  std::string title = Replace(root().GetString("LabelChallengerOf"), "{0}", std::to_string(level + 1));
-  heading = PageWidgets::AddHeadingText(root(), *this, Replace(title, "{1}", std::to_string(challengers)));
+  std::string title = Utilities::ReplaceFirst(root().GetString("LabelChallengerOf"), "{0}", std::to_string(level + 1));
+  heading =
+      PageWidgets::AddHeadingText(root(), *this, Utilities::ReplaceFirst(title, "{1}", std::to_string(challengers)));
   const int d = std::clamp(difficultyLevel, 0, static_cast<int>(std::size(kDifficultyKeys)) - 1);
   auto line = PageWidgets::MakePanelLabel(
       root(), root().GetString("LabelDifficulty") + ": " + root().GetString(kDifficultyKeys[static_cast<size_t>(d)]));

@@ -31,6 +31,7 @@
 #include "game/scenes/PinEndBuilder.h"
 #include "game/scenes/PinLook.h"
 #include "game/throw/AlleyPerformance.h"
+#include "game/throw/BallTrail.h"
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallController.h"
 #include "game/throw/BowlingBallSplineController.h"
@@ -39,6 +40,7 @@
 #include "game/throw/PinGeometry.h"
 #include "game/throw/PinManager.h"
 #include "game/throw/PinState.h"
+#include "game/throw/PoseRecorder.h"
 #include "game/throw/ShotMeter.h"
 #include "game/throw/SwipeDirectionLine.h"
 #include "game/throw/SwipeLine.h"
@@ -323,6 +325,7 @@ void BuildBall(engine::Engine& e, LaneObjects& out, const LaneOptions& options, 
   }
   out.ball->AddComponent<TextureBowlingBall>();
   out.ball->AddComponent<ShotMeter>();
+  out.ball->AddComponent<PoseRecorder>();
   AimLineLook::Dress(*out.rig.aimLine);
   out.rig.path->alleyCamera = bowlerCamera;
   out.rig.drag->_alleyCamera = bowlerCamera;
@@ -380,6 +383,7 @@ LaneObjects BuildLane(engine::Engine& e, const LaneOptions& options) {
     return 2.0f * glm::degrees(std::atan(beyond / (kBowlerCameraPosition.z - kBallStartZ)));
   });
   AddContactShadows(e, out);
+  e.CreateObject("BallTrail")->AddComponent<BallTrail>();
   out.pinCamera->AddComponent<CameraController>();
   if constexpr (DebugUI::kEnabledInBuild) e.CreateObject("DebugUI")->AddComponent<DebugUI>();
 

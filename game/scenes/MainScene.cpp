@@ -15,6 +15,7 @@
 #include "game/match/GameController.h"
 #include "game/match/GameState.h"
 #include "game/match/HiddenWhilePaused.h"
+#include "game/match/InstantReplay.h"
 #include "game/match/LeaveMessage.h"
 #include "game/match/PinCleanup.h"
 #include "game/match/GoalTracker.h"
@@ -200,6 +201,7 @@ void BuildMainScene(engine::Engine& e) {
   }
   BuildLane(e);
   BuildMatchObjects(e);
+  e.CreateObject("InstantReplay")->AddComponent<InstantReplay>();
   // Far above the alley, out of every game camera's reach.
   BuildSelection(e, SelectionSceneValues::kSelectionOriginInGame, false);
   AddMenuRootCheck(e);

@@ -4,6 +4,8 @@
 #include "game/common/Tags.h"
 #include "game/match/GameController.h"
 #include "game/match/GameState.h"
+#include "game/match/InstantReplay.h"
+#include "game/match/PinCleanup.h"
 #include "game/throw/AudioAccess.h"
 #include "game/throw/PinManager.h"
 
@@ -48,10 +50,19 @@ void BowlingBallController::PinSound() {
   if (_pinManager) _pinManager->ScanPinsForSound();
 }
 
+bool BowlingBallController::RackWasFull() const {
+  auto* cleanup =
+      gameController && gameController->pinCleanup ? gameController->pinCleanup->GetComponent<PinCleanup>() : nullptr;
+  return !cleanup || cleanup->pinsStanding() == FrameSlots::kAllPins;
+}
+
 void BowlingBallController::EndTurn() { StartCoroutine(ReportAfterSettling()); }
 
 engine::Routine BowlingBallController::ReportAfterSettling() {
   co_await engine::Seconds(_waitBeforeReset);
+  // A replay of this ball plays first, the game held still under it.
+  if (auto* replay = engine().FindObjectOfType<InstantReplay>(); replay && replay->StartIfDue(RackWasFull()))
+    while (replay->playing()) co_await engine::NextFrame();
   if (gameController) gameController->FinishedBowl();
 }
 

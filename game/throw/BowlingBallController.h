@@ -36,6 +36,8 @@ class BowlingBallController : public BaseBowlingBallController {
 
  private:
   engine::Routine ReportAfterSettling();
+  // The ball was bowled at all ten pins.
+  bool RackWasFull() const;
   std::optional<BallRollSound> _rollSound;
 };
 

@@ -218,6 +218,18 @@ std::vector<bool> PinManager::PinsUp() const {
   return up;
 }
 
+std::vector<int> PinManager::StandingIfScannedNow() const {
+  std::vector<int> out;
+  for (size_t i = 0; i < pins.size(); ++i) {
+    const engine::GameObject* pin = pins[i];
+    const auto* state = pin->GetComponent<PinState>();
+    if (!state || !pin->activeSelf() || !state->isEnabled || IsPinKnocked(*pin)) continue;
+    if (i < initialPositions.size() && IsPinMoved(*pin, initialPositions[i], kMoveThreshold)) continue;
+    out.push_back(static_cast<int>(i) + 1);
+  }
+  return out;
+}
+
 std::vector<glm::vec3> PinManager::PinPositions() const { return ESceneObject::GetPositions(pins); }
 
 }  // namespace Pindrake

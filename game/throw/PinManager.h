@@ -42,6 +42,8 @@ class PinManager : public engine::Component {
   std::vector<int> WhichPinsStanding() const;
   // After a scan: which pins, in pin order, are still on the deck.
   std::vector<bool> PinsUp() const;
+  // The pins the score scan would find standing now, ascending; it changes nothing.
+  std::vector<int> StandingIfScannedNow() const;
   std::vector<glm::vec3> PinPositions() const;
 
   static bool IsPinKnocked(const engine::GameObject& pin);

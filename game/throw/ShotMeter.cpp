@@ -42,6 +42,7 @@ void ShotMeter::FixedUpdate() {
 
 void ShotMeter::BeginThrow(const glm::vec3& position) {
   _measuring = true;
+  ++_throws;
   _moved = _pastArrows = false;
   _figures = {};
   _lastPosition = position;

@@ -29,8 +29,10 @@ class ShotMeter : public engine::Component {
   void FixedUpdate() override;
 
   const ShotFigures& figures() const { return _figures; }
-  // A ball is being measured or has been, since the last reset of the ball.
+  // A thrown ball is being measured (until the ball is put back).
   bool measuring() const { return _measuring; }
+  // Balls measured since the scene began.
+  int throwsMeasured() const { return _throws; }
 
  private:
   void BeginThrow(const glm::vec3& position);
@@ -42,6 +44,7 @@ class ShotMeter : public engine::Component {
   PinManager* _pins = nullptr;
   ShotFigures _figures;
   bool _measuring = false;
+  int _throws = 0;
   bool _moved = false;
   bool _pastArrows = false;
   glm::vec3 _lastPosition{0.0f};

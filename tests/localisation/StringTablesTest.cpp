@@ -35,6 +35,9 @@ const std::vector<std::string> kKeys{
     "LabelDifficulty", "InfoTagline", "LabelVersion", "DifficultyEasy", "DifficultyMedium", "DifficultyHard", "DifficultyExpert", "HeadingPaused",
     // The Graphics choice on the settings page.
     "LabelGraphics", "GraphicsAutomatic", "GraphicsFull", "GraphicsFast",
+    // What follows a ball: its figures, the replay and the path it took, and their settings.
+    "ShotRelease", "ShotPins", "ShotBoard", "ShotEntry", "UnitMph", "UnitKmh", "LabelShotFigures", "LabelReplay",
+    "LabelBallPath", "ChoiceOn", "ChoiceOff", "ReplayStrikesSplits", "ReplayAlways", "ReplayNever", "ReplaySkip",
     // The tips and help for a player on the keys, and how to go on from the help.
     "CoachDragBallKeys", "CoachAimTurnKeys", "CoachThrowKeys", "KeysConfirm", "LabelHelpSlideAim", "LabelTapToContinue",
     "LabelTapOrEnterToContinue",
