@@ -167,18 +167,26 @@ void InstantReplay::Update() {
     End();
     return;
   }
-  const auto& input = engine().input;
-  for (int i = 0; i < input.touchCount(); ++i)
-    if (input.GetTouch(i).phase == engine::TouchPhase::Began) {
-      End();
-      return;
-    }
+  if (SkipAsked()) {
+    End();
+    return;
+  }
   _t += kSpeed * engine().time.unscaledDeltaTime;
   if (_t >= _recorder->duration()) {
     _t = _recorder->duration();
     _atEnd = true;  // the last poses are drawn this frame; the game goes on with the next
   }
   Draw();
+}
+
+bool InstantReplay::SkipAsked() const {
+  const auto& input = engine().input;
+  for (int i = 0; i < input.touchCount(); ++i)
+    if (input.GetTouch(i).phase == engine::TouchPhase::Began) return true;
+  // Any key but the full-screen one, for a player at the keyboard.
+  for (int k = 0; k < int(engine::Key::Count); ++k)
+    if (engine::Key(k) != engine::Key::F11 && input.GetKeyDown(engine::Key(k))) return true;
+  return false;
 }
 
 void InstantReplay::Draw() {

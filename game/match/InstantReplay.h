@@ -28,7 +28,7 @@ enum class ReplayWhen { StrikesAndSplits = 0, Always = 1, Never = 2 };
 // slowly round the rack, from the poses the ball's recorder kept: stand-ins
 // for the ball and pins are drawn there while the real ones, and the whole
 // game, stand still under it (time stopped, controls and the page off). A
-// touch ends it early. Nothing of the match changes, so the game goes on
+// touch or a key ends it early. Nothing of the match changes, so the game goes on
 // exactly as it would have without it.
 class InstantReplay : public engine::Component {
  public:
@@ -62,6 +62,7 @@ class InstantReplay : public engine::Component {
   };
   void MakeStandIns();
   void MakeCaption();
+  bool SkipAsked() const;
   void Draw();
   void End();
   void Hold(bool hold);

@@ -11,6 +11,7 @@
 #include "game/common/Utilities.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/match/InstantReplay.h"
+#include "game/match/LeaveMessage.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
 #include "game/throw/ShotMeter.h"
@@ -84,8 +85,10 @@ void ShotReadout::Follow() {
   if (!_meter)
     if (auto* ball = e.FindWithTag(Tags::bowlingBall)) _meter = ball->GetComponent<ShotMeter>();
   if (!_replay) _replay = e.FindObjectOfType<InstantReplay>();
-  // From the end of a ball (the ball put back) until the next throw.
-  visible = _meter && !_meter->measuring() && _meter->throwsMeasured() > 0;
+  if (!_leave) _leave = e.FindObjectOfType<LeaveMessage>();
+  // From the end of a ball (the ball put back) until the next throw, once
+  // the leave's name over the lane has gone.
+  visible = _meter && !_meter->measuring() && _meter->throwsMeasured() > 0 && !(_leave && _leave->shown());
   label->visible = e.prefs.GetInt(PreferenceKeys::shotReadout, 0) == 0;
   replayButton->visible =
       _replay && _replay->hasBall() && e.prefs.GetInt(PreferenceKeys::replayWhen, 0) != int(ReplayWhen::Never);

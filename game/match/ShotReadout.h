@@ -13,13 +13,15 @@ class Label;
 namespace Pindrake {
 
 class InstantReplay;
+class LeaveMessage;
 class MenuMain;
 class ShotMeter;
 
 // The last ball's result, small at the screen's left edge under the pin
 // indicator, from the end of the ball until the next throw: a button that
 // replays it, and its figures: its speed off the hand and at the pins, the
-// board it crossed at the arrows and its entry angle. The settings can turn
+// board it crossed at the arrows and its entry angle; it waits for the
+// leave's name over the lane to go. The settings can turn
 // the figures off; the button goes with replays set to never.
 class ShotReadout : public engine::ui::Node {
  public:
@@ -51,6 +53,7 @@ class ShotReadout : public engine::ui::Node {
   MenuMain& _root;
   const ShotMeter* _meter = nullptr;
   InstantReplay* _replay = nullptr;
+  const LeaveMessage* _leave = nullptr;
   Units _units;
   int _shownThrow = -1;
 };

@@ -16,7 +16,7 @@
 namespace Pindrake {
 
 namespace {
-constexpr glm::vec4 kColour{1.0f, 0.96f, 0.8f, 0.3f};
+constexpr glm::vec4 kColour{0.85f, 0.15f, 0.3f, 0.45f};
 }
 
 void BallTrail::Awake() {

@@ -10,5 +10,10 @@ inline constexpr float kGutterEdgeX = 24.0f;
 inline constexpr float kPinZoneZ = -700.0f;
 // Past this the ball has dropped into the pit.
 inline constexpr float kPitZ = -780.0f;
+// The target arrows, as the lane's picture paints them: every five boards in a
+// V, the middle one (board 20) furthest down the lane, each further out this
+// much nearer the foul line.
+inline constexpr float kMiddleArrowZ = -192.0f;
+inline constexpr float kArrowStepZ = 12.0f;
 
 }  // namespace Pindrake::LaneLines

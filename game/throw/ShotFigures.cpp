@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/WorldScale.h"
 #include "game/throw/LaneLines.h"
 
 namespace Pindrake {
@@ -23,6 +24,12 @@ int BoardAt(float x) {
   constexpr float kLaneWidth = 2.0f * LaneLines::kGutterEdgeX;
   const float fromRight = x + LaneLines::kGutterEdgeX;
   return std::clamp(int(std::floor(fromRight / (kLaneWidth / float(kBoards)))) + 1, 1, kBoards);
+}
+
+float ArrowsZ(float x) {
+  constexpr float kBoardWidth = 2.0f * LaneLines::kGutterEdgeX / float(kBoards);
+  constexpr float kBoardsBetweenArrows = 5.0f;
+  return LaneLines::kMiddleArrowZ + LaneLines::kArrowStepZ * std::fabs(x) / (kBoardsBetweenArrows * kBoardWidth);
 }
 
 float HeadingDegrees(float vx, float vz) {

@@ -3,8 +3,6 @@
 // pins, the board it crossed at the arrows and how it entered the rack.
 #include <string>
 
-#include "game/WorldScale.h"
-
 namespace Pindrake {
 
 // Where the ball first met the pins.
@@ -30,10 +28,9 @@ struct ShotFigures {
 };
 
 namespace ShotUnits {
-// Distance past the ball's start at which the lane's target arrows sit
-// (15 ft, as on a real lane).
-inline constexpr float kArrowsDistance = Inches(15.0f * 12.0f);
 inline constexpr int kBoards = 39;
+// World z of the arrows' V across the lane at world x.
+float ArrowsZ(float x);
 float Mph(float unitsPerSecond);
 float Kmh(float mph);
 // The board under world x, counted from the bowler's right (-x) edge, 1-39.

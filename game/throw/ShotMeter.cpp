@@ -62,11 +62,12 @@ void ShotMeter::Measure(const glm::vec3& position) {
     _moved = true;
     _figures.releaseMph = ShotUnits::Mph(Along(step) / engine().time.fixedDeltaTime);
   }
-  constexpr float kArrowsZ = -ShotUnits::kArrowsDistance;
-  if (!_pastArrows && position.z <= kArrowsZ && _lastPosition.z > kArrowsZ) {
+  // Where the step crossed the arrows' V, between its two ends.
+  const float before = _lastPosition.z - ShotUnits::ArrowsZ(_lastPosition.x);
+  const float now = position.z - ShotUnits::ArrowsZ(position.x);
+  if (!_pastArrows && now <= 0.0f && before > 0.0f) {
     _pastArrows = true;
-    const float share = (_lastPosition.z - kArrowsZ) / (_lastPosition.z - position.z);
-    const float x = _lastPosition.x + share * (position.x - _lastPosition.x);
+    const float x = _lastPosition.x + before / (before - now) * (position.x - _lastPosition.x);
     if (std::fabs(x) <= LaneLines::kGutterEdgeX) _figures.arrowsBoard = ShotUnits::BoardAt(x);
   }
   if (_figures.contact.happened()) return;

@@ -9,8 +9,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UISystem.h"
+#include "game/common/PreferenceKeys.h"
 #include "game/match/GameController.h"
 #include "game/match/GameOverPage.h"
+#include "game/match/InstantReplay.h"
 #include "game/match/ScoreBoardLayout.h"
 #include "game/match/ScoreBoardSwipeHandler.h"
 #include "game/match/ScoreBoardText.h"
@@ -72,6 +74,8 @@ int CoveredFrames(testing_support::TestEngine& t, const std::string& text, float
 TEST(ScoreBoardUncovered, AKeyboardPlayerSeesTheStreakFromAnOpeningStrikeOn) {
   testing_support::TestEngine t;
   t->prefs.SetInt("numberOfPlayers", 1);
+  // Timed for a game without the strike's replay, which the second key would skip.
+  t->prefs.SetInt(Pindrake::PreferenceKeys::replayWhen, int(Pindrake::ReplayWhen::Never));
   Pindrake::RegisterGameScenes(*t);
   ASSERT_TRUE(t->LoadSceneImmediately("main"));
   // Escape closes the help page; a slide and a throw on this seed strike, then

@@ -28,6 +28,10 @@ TEST(ShotUnits, BoardsCountFromTheBowlersRight) {
                         {-30.0f, 1},
                         {30.0f, 39}};
   for (const Case& c : cases) EXPECT_EQ(ShotUnits::BoardAt(c.x), c.board) << "x " << c.x;
+  // The arrows' V as the lane shows it: board 20 furthest, twelve units nearer every five boards out.
+  EXPECT_FLOAT_EQ(ShotUnits::ArrowsZ(0.0f), -192.0f);
+  EXPECT_NEAR(ShotUnits::ArrowsZ(-24.0f + 14.5f * kBoard), -180.0f, 1e-3f);
+  EXPECT_NEAR(ShotUnits::ArrowsZ(-24.0f + 34.5f * kBoard), -156.0f, 1e-3f);
 }
 
 TEST(ShotUnits, SpeedsAndHeadings) {

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/input/ScriptedInput.h"
+#include "game/common/PreferenceKeys.h"
+#include "game/match/InstantReplay.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LaneSceneValues.h"
 #include "game/throw/SwipeDirectionLine.h"
@@ -32,6 +34,9 @@ TEST(SingleGameScript, BowlsAWholeGameToTheResultScene) {
       for (const auto& e : script.events()) ASSERT_TRUE(IsKey(e.event)) << "at " << e.time << " s";
     }
     t->prefs.SetInt("numberOfPlayers", 1);  // what the title page writes for a single game
+    // The scripts' gestures are timed for a game without replays: a replay's
+    // skip would take the slide that comes during it.
+    t->prefs.SetInt(Pindrake::PreferenceKeys::replayWhen, int(Pindrake::ReplayWhen::Never));
     Pindrake::RegisterGameScenes(*t);
     ASSERT_TRUE(t->LoadSceneImmediately("main"));
 
