@@ -1,8 +1,8 @@
 // The instant replay's two halves in a headless game scene: the recorder's
 // physics steps while a ball runs, and the replay's frames drawing it back.
-// Heap allocations per step in the recorder's own calls ("own") and per whole
-// frame of the game meanwhile; a replay frame is all the replay's, the game
-// standing still under it.
+// Heap allocations in the recorder's and the replay's own calls ("own": per
+// physics step, per drawn frame) and in whole frames of the game meanwhile,
+// beside those of frames while the ball waits at the foul line.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -99,7 +99,7 @@ BENCHMARK(BM_RecordingBallRun)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void BM_ReplayFrames(benchmark::State& state) {
   Scene s;
-  long frame = 0, frames = 0;
+  long own = 0, frame = 0, frames = 0;
   for (auto _ : state) {
     if (!s.replay->playing()) {
       state.PauseTiming();
@@ -115,14 +115,37 @@ void BM_ReplayFrames(benchmark::State& state) {
         return;
       }
     }
+    long before = bench::Allocations();
+    s.e.Frame(kFrame);
+    frame += bench::Allocations() - before;
+    ++frames;
+    before = bench::Allocations();
+    s.replay->Update();  // one more frame of the replay's drawing, counted on its own
+    own += bench::Allocations() - before;
+  }
+  state.counters["own_allocs_per_frame"] = double(own) / double(frames);
+  state.counters["frame_allocs_per_frame"] = double(frame) / double(frames);
+}
+BENCHMARK(BM_ReplayFrames)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// For comparison: the same scene's frames while the ball waits at the foul line.
+void BM_WaitingFrames(benchmark::State& state) {
+  Scene s;
+  if (!s.Throw()) {
+    state.SkipWithError("the ball never came to the foul line");
+    return;
+  }
+  for (int i = 0; i < 60 * 20 && (s.replay->playing() || !s.Ready()); ++i) s.e.Frame(kFrame);
+  long frame = 0, frames = 0;
+  for (auto _ : state) {
     const long before = bench::Allocations();
-    s.e.Frame(kFrame);  // the replay's own Update runs inside
+    s.e.Frame(kFrame);
     frame += bench::Allocations() - before;
     ++frames;
   }
   state.counters["frame_allocs_per_frame"] = double(frame) / double(frames);
 }
-BENCHMARK(BM_ReplayFrames)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WaitingFrames)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
