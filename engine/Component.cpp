@@ -16,9 +16,13 @@ bool Component::isActiveAndEnabled() const { return _enabled && !_destroyed && _
 
 void Component::Receive(std::string name, Receiver receiver) {
   if (_gameObject) engine().unheardMessages.NoteReceiver(name);
+  auto shared = std::make_shared<const Receiver>(std::move(receiver));
   for (auto& [n, r] : _receivers)
-    if (n == name) { r = std::move(receiver); return; }
-  _receivers.emplace_back(std::move(name), std::move(receiver));
+    if (n == name) {
+      r = std::move(shared);
+      return;
+    }
+  _receivers.emplace_back(std::move(name), std::move(shared));
 }
 
 void Component::Receive(std::string name, std::function<void()> receiver) {
@@ -39,9 +43,9 @@ bool Component::CallReceiver(const std::string& name, const MessageArg& arg) {
   if (_destroyed) return false;
   for (auto& [n, r] : _receivers) {
     if (n != name) continue;
-    // Copy: the receiver may re-register itself while it runs.
-    Receiver fn = r;
-    fn(arg);
+    // Held: the receiver may re-register itself while it runs.
+    const std::shared_ptr<const Receiver> fn = r;
+    (*fn)(arg);
     return true;
   }
   return false;

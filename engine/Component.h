@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,7 +83,9 @@ class Component {
   bool _startCalled = false;
   bool _enableNotified = false;  // OnEnable has been called and OnDisable not yet
   bool _destroyed = false;
-  std::vector<std::pair<std::string, Receiver>> _receivers;
+  // Shared, so a call holds its receiver (which may re-register itself while
+  // it runs) without copying the function.
+  std::vector<std::pair<std::string, std::shared_ptr<const Receiver>>> _receivers;
 };
 
 }  // namespace engine

@@ -163,8 +163,17 @@ void Engine::NotifyEnabledChanged(Component* c) {
 }
 
 void Engine::NotifyActiveChanged(GameObject* object, bool nowActive) {
-  // Walk the subtree whose effective state flips.
-  std::vector<GameObject*> stack{object};
+  // Walk the subtree whose effective state flips. A component switched on
+  // may switch other objects: each depth of that has its own kept stack, so
+  // a pin taken off or stood again allocates nothing.
+  if (_activeWalkDepth == _activeWalks.size()) _activeWalks.emplace_back();
+  std::vector<GameObject*>& stack = _activeWalks[_activeWalkDepth];
+  ++_activeWalkDepth;
+  struct Leave {
+    size_t& depth;
+    ~Leave() { --depth; }
+  } leave{_activeWalkDepth};
+  stack.assign(1, object);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();

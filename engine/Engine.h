@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -126,6 +127,9 @@ class Engine {
   std::vector<Component*> _componentDestroys;
   bool _destroyQueued = false;
   bool _buildingScene = false;
+  // NotifyActiveChanged's walks, one a depth; a deque keeps them where they are as it grows.
+  std::deque<std::vector<GameObject*>> _activeWalks;
+  size_t _activeWalkDepth = 0;
   bool _quitRequested = false;
   uint64_t _nextObjectId = 1;
   uint64_t _structureVersion = 0;

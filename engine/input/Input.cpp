@@ -45,12 +45,15 @@ void Input::BeginFrame(float deltaTime) {
     l.phase = TouchPhase::Stationary;
   }
 
-  std::vector<InputEvent> events;
-  events.swap(_carry);
+  // Kept between frames: a frame allocates nothing once they have grown.
+  std::vector<InputEvent>& events = _frameEvents;
+  events.assign(_carry.begin(), _carry.end());
+  _carry.clear();
   events.insert(events.end(), _queue.begin(), _queue.end());
   _queue.clear();
 
-  std::vector<int> changed;  // fingers whose phase already changed this frame
+  std::vector<int>& changed = _changedFingers;  // fingers whose phase already changed this frame
+  changed.clear();
   std::array<bool, static_cast<size_t>(Key::Count)> keyChanged{};
   auto find = [&](int id) -> Live* {
     for (auto& l : _live)

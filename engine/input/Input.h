@@ -65,6 +65,8 @@ class Input {
   };
   std::vector<InputEvent> _queue;
   std::vector<InputEvent> _carry;
+  std::vector<InputEvent> _frameEvents;
+  std::vector<int> _changedFingers;
   std::vector<Live> _live;
   std::vector<Touch> _touches;
   std::array<bool, static_cast<size_t>(Key::Count)> _held{}, _down{}, _up{};

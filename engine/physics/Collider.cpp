@@ -93,6 +93,7 @@ void Collider::OnDestroy() {
 }
 
 void Collider::Changed() {
+  ++_revision;
   if (_world) _world->ColliderChanged(this);
 }
 

@@ -70,6 +70,9 @@ class Collider : public Component {
   void LeaveWorld() { _world = nullptr; }
   bool changed() const { return _changed; }
   void SetChanged(bool changed) { _changed = changed; }
+  // Counts changes, also those made while out of the world: a body kept
+  // aside comes back only if none of its colliders changed meanwhile.
+  uint64_t revision() const { return _revision; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -83,6 +86,7 @@ class Collider : public Component {
   PhysicsWorld* _world = nullptr;
   uint64_t _sequence = 0;  // stable identity for ordering pairs
   bool _changed = false;   // the body it is in needs building again
+  uint64_t _revision = 0;
   bool _isTrigger = false;
   float _friction = 0.6f;
   float _bounciness = 0.0f;

@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsBody.h"
 
 #include <algorithm>
+#include <cmath>
+#include <new>
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -32,6 +34,42 @@ bool IsIdentity(const glm::mat4& m) {
 
 glm::mat4 OwnerFrame(const GameObject& owner) {
   return glm::translate(glm::mat4(1.0f), owner.position()) * glm::mat4_cast(owner.rotation());
+}
+
+// A collider's placement in its owner's frame. One on the owner itself sits
+// there by the owner's scale alone: taken exactly, not through an inverse
+// that rounds differently for every pose, so every pin of a rack bakes the
+// same points and shares one hull.
+glm::mat4 ToOwner(const GameObject& owner, const glm::mat4& fromWorld, const Collider& c) {
+  const glm::mat4 placed = fromWorld * c.gameObject().localToWorldMatrix();
+  if (&c.gameObject() != &owner) return placed;
+  const glm::mat4 scaled = glm::scale(glm::mat4(1.0f), owner.lossyScale());
+  for (int col = 0; col < 4; ++col)
+    for (int row = 0; row < 4; ++row)
+      if (std::abs(placed[col][row] - scaled[col][row]) > 1e-4f * (1.0f + std::abs(scaled[col][row]))) return placed;
+  return scaled;
+}
+
+// The Bullet body for the shapes and mass data already in `b`.
+void MakeBulletBody(PhysicsBody& b, btCollisionShape* shape) {
+  const Rigidbody* rb = b.rigidbody;
+  const float mass = rb && !rb->isKinematic() ? rb->mass() : 0.0f;
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, ToBt(b.unitInertia * mass));
+  if (!b.colliders.empty()) {
+    info.m_friction = b.friction;
+    info.m_restitution = b.restitution;
+  }
+  info.m_startWorldTransform = b.BodyTransform();
+  if (b.body) {
+    // Made again in place: every bit of state as a new body has it, without the heap.
+    btRigidBody* body = b.body.get();
+    body->~btRigidBody();
+    new (body) btRigidBody(info);
+  } else {
+    b.body = std::make_unique<btRigidBody>(info);
+  }
+  b.body->setUserPointer(&b);
+  if (b.trigger) b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
 }
 
 }  // namespace
@@ -66,8 +104,33 @@ void PhysicsBody::RecordVersions() {
   for (size_t i = 0; i < colliders.size(); ++i) versions[i + 1] = colliders[i]->gameObject().transformVersion();
 }
 
-bool PhysicsBody::SameMembers(const Rigidbody* rb, const std::vector<Collider*>& list) const {
-  return rb == rigidbody && list == colliders;
+bool PhysicsBody::SameMembers(const Rigidbody* rb, const Collider* const* list, size_t count) const {
+  return rb == rigidbody && count == colliders.size() && std::equal(colliders.begin(), colliders.end(), list);
+}
+
+bool PhysicsBody::FitsAgain(const Rigidbody& rb, Collider* const* list, size_t count) const {
+  if (owner != &rb.gameObject() || rb.needsRebuild() || count != memberSequences.size()) return false;
+  if (glm::any(glm::greaterThan(glm::abs(owner->lossyScale() - scale), glm::vec3(1e-6f)))) return false;
+  for (size_t i = 0; i < count; ++i) {
+    // Sequences are never reused, so they also tell a new collider at an old address.
+    if (list[i]->sequence() != memberSequences[i] || list[i]->revision() != memberRevisions[i]) return false;
+    // Where a child's collider sits against the owner is not kept: such bodies are built again.
+    if (&list[i]->gameObject() != owner) return false;
+  }
+  return true;
+}
+
+void PhysicsBody::Revive(Rigidbody* rb, Collider* const* list, size_t count) {
+  rigidbody = rb;
+  std::copy(list, list + count, colliders.begin());
+  stale = false;
+  inWorld = false;
+  moving = false;
+  drawnFrom = drawnTo = StepPose{};
+  drawnVersion = 0;
+  drawnKnown = false;
+  MakeBulletBody(*this, body->getCollisionShape());
+  RecordVersions();
 }
 
 std::unique_ptr<PhysicsBody> BuildBody(GameObject* owner, Rigidbody* rb, std::vector<Collider*> colliders, Log& log) {
@@ -95,7 +158,7 @@ std::unique_ptr<PhysicsBody> BuildBody(GameObject* owner, Rigidbody* rb, std::ve
   float volume = 0.0f;
   glm::vec3 weighted(0.0f), plain(0.0f);
   for (Collider* c : out->colliders) {
-    toOwner.push_back(fromWorld * c->gameObject().localToWorldMatrix());
+    toOwner.push_back(ToOwner(*owner, fromWorld, *c));
     masses.push_back(c->MassIn(toOwner.back()));
     volume += masses.back().volume;
     weighted += masses.back().volume * masses.back().centroid;
@@ -136,21 +199,19 @@ std::unique_ptr<PhysicsBody> BuildBody(GameObject* owner, Rigidbody* rb, std::ve
     shape = out->compound.get();
   }
 
-  const float mass = rb && !rb->isKinematic() ? rb->mass() : 0.0f;
-  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, ToBt(unitInertia * mass));
-  float friction = 0.0f, bounciness = 0.0f;
+  out->unitInertia = unitInertia;
   for (Collider* c : out->colliders) {
-    friction += c->friction();
-    bounciness += c->bounciness();
+    out->friction += c->friction();
+    out->restitution += c->bounciness();
+    out->memberSequences.push_back(c->sequence());
+    out->memberRevisions.push_back(c->revision());
   }
   if (!out->colliders.empty()) {
-    info.m_friction = friction / float(out->colliders.size());
-    info.m_restitution = bounciness / float(out->colliders.size());
+    out->friction /= float(out->colliders.size());
+    out->restitution /= float(out->colliders.size());
   }
-  info.m_startWorldTransform = out->BodyTransform();
-  out->body = std::make_unique<btRigidBody>(info);
-  out->body->setUserPointer(out.get());
-  if (out->trigger) out->body->setCollisionFlags(out->body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (rb) out->parking = rb->parkedBody();
+  MakeBulletBody(*out, shape);
   out->RecordVersions();
   return out;
 }

@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 class Log;
 class Rigidbody;
+struct ParkedBody;
 
 struct PhysicsBody {
   // Ordering key: owner object first; a static collider adds its own number.
@@ -32,6 +33,12 @@ struct PhysicsBody {
   glm::vec3 com{0.0f};  // the body frame's origin in the owner's axes, world units
   glm::vec3 scale{1.0f};
   std::vector<uint64_t> versions;  // owner, then every collider's object
+
+  // What the body was built from, to tell whether a kept body still fits.
+  std::vector<uint64_t> memberSequences, memberRevisions;
+  glm::vec3 unitInertia{1.0f};
+  float friction = 0.0f, restitution = 0.0f;
+  std::weak_ptr<ParkedBody> parking;  // the Rigidbody's slot, while it lives
 
   // How the body was put into the world; a change means taking it out and back.
   bool inWorld = false;
@@ -63,7 +70,17 @@ struct PhysicsBody {
   // The owner's world pose for the body's current transform.
   void OwnerPose(glm::vec3& position, glm::quat& rotation) const;
   void RecordVersions();
-  bool SameMembers(const Rigidbody* rb, const std::vector<Collider*>& list) const;
+  bool SameMembers(const Rigidbody* rb, const Collider* const* list, size_t count) const;
+  // Whether this body, kept aside while its object was inactive, is what
+  // building `rb` with these colliders would give again.
+  bool FitsAgain(const Rigidbody& rb, Collider* const* list, size_t count) const;
+  // Makes the kept body fresh again at the owner's pose, as if just built.
+  void Revive(Rigidbody* rb, Collider* const* list, size_t count);
+};
+
+// A body waiting, out of the world, for its inactive object to come back.
+struct ParkedBody {
+  std::unique_ptr<PhysicsBody> body;
 };
 
 // Builds the Bullet body, shapes and mass data. `log` hears about colliders

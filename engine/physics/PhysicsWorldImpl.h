@@ -45,6 +45,21 @@ struct PhysicsWorld::Impl {
   void Insert(PhysicsBody& b, bool fresh);
   std::unique_ptr<PhysicsBody> Build(GameObject* owner, Rigidbody* rb, std::vector<Collider*> list, uint64_t sequence);
   void RebuildMembership();
+  // Scratch kept between membership rebuilds, so an object switched off and
+  // on again (a pin taken off the deck and stood again) costs no allocation.
+  struct Member {
+    uint64_t ownerId, sequence;
+    GameObject* owner;
+    Rigidbody* rb;
+    size_t first, count;  // its colliders in `memberColliders`
+  };
+  std::vector<Member> members;
+  std::vector<std::pair<const GameObject*, size_t>> memberOf;  // sorted by object
+  std::vector<std::pair<size_t, Collider*>> memberParts;       // (member, collider)
+  std::vector<Collider*> memberColliders;
+  std::vector<std::unique_ptr<PhysicsBody>> oldBodies, retiredBodies;
+  // A retired body whose Rigidbody lives on waits in its slot to come back.
+  void Retire(std::unique_ptr<PhysicsBody> b);
   void Rebuild(std::unique_ptr<PhysicsBody>& b);
   void FollowTransforms();
   void Sync();
@@ -59,6 +74,7 @@ struct PhysicsWorld::Impl {
   // Contact and trigger events (WorldEvents.cpp).
   void CollectTriggers();
   void Dispatch();
+  std::vector<ColliderPair> dispatchBegun, dispatchEntered, dispatchExited;
 
   // Drawn poses (WorldDrawnPoses.cpp).
   void RecordStepStart();

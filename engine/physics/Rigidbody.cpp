@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -54,6 +55,11 @@ void Rigidbody::Unbind(const btRigidBody* body) {
   _velocity = ToGlm(body->getLinearVelocity());
   _angularVelocity = ToGlm(body->getAngularVelocity());
   _body = nullptr;
+}
+
+const std::shared_ptr<ParkedBody>& Rigidbody::parkedBody() {
+  if (!_parked) _parked = std::make_shared<ParkedBody>();
+  return _parked;
 }
 
 bool Rigidbody::TakeSleepRequest() { return std::exchange(_sleepRequested, false); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -14,6 +15,7 @@ class btRigidBody;
 namespace engine {
 
 class PhysicsWorld;
+struct ParkedBody;
 
 // A simulated body. Its colliders are the ones on its object and on children
 // without a body of their own. Masses are in kilograms, lengths in world units.
@@ -117,6 +119,9 @@ class Rigidbody : public Component {
   std::optional<glm::quat> TakeMoveRotation() { return std::exchange(_moveRotation, std::nullopt); }
   bool hasMoveTarget() const { return _movePosition || _moveRotation; }
   void ApplyToBody();  // every setting that needs no re-insertion
+  // Where the world keeps this component's body while its object is
+  // inactive, so coming back costs no building; it goes with the component.
+  const std::shared_ptr<ParkedBody>& parkedBody();
 
  private:
   void Restructure(bool rebuildShape);
@@ -148,6 +153,8 @@ class Rigidbody : public Component {
   glm::vec3 _unitInertia{1.0f};
   glm::vec3 _builtCom{0.0f};  // owner axes, world units
   glm::vec3 _builtScale{1.0f};
+
+  std::shared_ptr<ParkedBody> _parked;
 
   // Inputs for the next physics step.
   StepInputs _inputs;

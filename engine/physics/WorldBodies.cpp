@@ -1,6 +1,5 @@
 // Which colliders make up which body, and bodies following objects moved by hand.
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -69,52 +68,67 @@ std::unique_ptr<PhysicsBody> PhysicsWorld::Impl::Build(GameObject* owner, Rigidb
 
 void PhysicsWorld::Impl::RebuildMembership() {
   topologyDirty = false;
-  struct Entry {
-    uint64_t ownerId, sequence;
-    GameObject* owner;
-    Rigidbody* rb;
-    std::vector<Collider*> colliders;
-  };
-  std::vector<Entry> entries;
-  std::unordered_map<const GameObject*, size_t> bodyOf;  // lookup only, never iterated
+  members.clear();
+  memberOf.clear();
   for (Rigidbody* rb : rigidbodies) {
     GameObject* o = &rb->gameObject();
-    if (bodyOf.count(o)) {
-      engine.log.Warning("More than one Rigidbody on " + o->name() + "; only the first is simulated");
-      continue;
-    }
-    bodyOf[o] = entries.size();
-    entries.push_back({o->id(), 0, o, rb, {}});
+    memberOf.emplace_back(o, members.size());
+    members.push_back({o->id(), 0, o, rb, 0, 0});
   }
+  // The first Rigidbody on an object is the one simulated.
+  std::stable_sort(memberOf.begin(), memberOf.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (size_t i = 1; i < memberOf.size(); ++i)
+    if (memberOf[i].first == memberOf[i - 1].first) {
+      engine.log.Warning("More than one Rigidbody on " + memberOf[i].first->name() + "; only the first is simulated");
+      members[memberOf[i].second].rb = nullptr;
+    }
+  memberOf.erase(
+      std::unique(memberOf.begin(), memberOf.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+      memberOf.end());
+  std::erase_if(members, [](const Member& m) { return m.rb == nullptr; });
+  for (size_t i = 0; i < members.size(); ++i) {
+    auto it = std::lower_bound(memberOf.begin(), memberOf.end(), members[i].owner,
+                               [](const auto& entry, const GameObject* o) { return entry.first < o; });
+    it->second = i;
+  }
+  memberParts.clear();
   for (Collider* c : colliders) {
-    size_t index = entries.size();
-    for (const GameObject* o = &c->gameObject(); o && index == entries.size(); o = o->parent()) {
-      auto it = bodyOf.find(o);
-      if (it != bodyOf.end()) index = it->second;
+    size_t index = members.size();
+    for (const GameObject* o = &c->gameObject(); o && index == members.size(); o = o->parent()) {
+      auto it = std::lower_bound(memberOf.begin(), memberOf.end(), o,
+                                 [](const auto& entry, const GameObject* x) { return entry.first < x; });
+      if (it != memberOf.end() && it->first == o) index = it->second;
     }
-    if (index < entries.size())
-      entries[index].colliders.push_back(c);
-    else
-      entries.push_back({c->gameObject().id(), c->sequence(), &c->gameObject(), nullptr, {c}});
+    if (index == members.size())
+      members.push_back({c->gameObject().id(), c->sequence(), &c->gameObject(), nullptr, 0, 0});
+    memberParts.emplace_back(index, c);
   }
-  for (auto& e : entries)
-    std::sort(e.colliders.begin(), e.colliders.end(),
-              [](Collider* x, Collider* y) { return x->sequence() < y->sequence(); });
-  std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
+  std::sort(memberParts.begin(), memberParts.end(), [](const auto& x, const auto& y) {
+    return x.first != y.first ? x.first < y.first : x.second->sequence() < y.second->sequence();
+  });
+  memberColliders.clear();
+  for (const auto& [index, c] : memberParts) {
+    if (members[index].count == 0) members[index].first = memberColliders.size();
+    ++members[index].count;
+    memberColliders.push_back(c);
+  }
+  std::sort(members.begin(), members.end(), [](const Member& x, const Member& y) {
     return x.ownerId != y.ownerId ? x.ownerId < y.ownerId : x.sequence < y.sequence;
   });
 
-  std::vector<std::unique_ptr<PhysicsBody>> old;
-  old.swap(bodies);
+  oldBodies.clear();
+  oldBodies.swap(bodies);
+  retiredBodies.clear();
   size_t k = 0;
-  std::vector<std::unique_ptr<PhysicsBody>> retired;
-  for (auto& e : entries) {
-    while (k < old.size() && KeyLess(*old[k], e.ownerId, e.sequence)) retired.push_back(std::move(old[k++]));
+  for (const Member& e : members) {
+    Collider* const* list = memberColliders.data() + e.first;
+    while (k < oldBodies.size() && KeyLess(*oldBodies[k], e.ownerId, e.sequence))
+      retiredBodies.push_back(std::move(oldBodies[k++]));
     std::unique_ptr<PhysicsBody> existing;
-    if (k < old.size() && old[k]->ownerId == e.ownerId && old[k]->staticSequence == e.sequence)
-      existing = std::move(old[k++]);
-    const bool changed = std::any_of(e.colliders.begin(), e.colliders.end(), [](Collider* c) { return c->changed(); });
-    if (existing && !existing->stale && !changed && existing->SameMembers(e.rb, e.colliders) &&
+    if (k < oldBodies.size() && oldBodies[k]->ownerId == e.ownerId && oldBodies[k]->staticSequence == e.sequence)
+      existing = std::move(oldBodies[k++]);
+    const bool changed = std::any_of(list, list + e.count, [](Collider* c) { return c->changed(); });
+    if (existing && !existing->stale && !changed && existing->SameMembers(e.rb, list, e.count) &&
         !(e.rb && e.rb->needsRebuild())) {
       if (e.rb && e.rb->needsReinsert()) {
         Extract(*existing);
@@ -125,19 +139,37 @@ void PhysicsWorld::Impl::RebuildMembership() {
       if (existing) {
         SaveMotion(*existing);
         Extract(*existing);
-        existing.reset();
+        Retire(std::move(existing));
       }
-      bodies.push_back(Build(e.owner, e.rb, e.colliders, e.sequence));
+      std::unique_ptr<PhysicsBody> kept;
+      if (e.rb) {
+        auto& slot = *e.rb->parkedBody();
+        if (slot.body && !changed && slot.body->FitsAgain(*e.rb, list, e.count)) kept = std::move(slot.body);
+      }
+      if (kept) {
+        kept->Revive(e.rb, list, e.count);
+        Insert(*kept, true);
+        bodies.push_back(std::move(kept));
+      } else {
+        bodies.push_back(Build(e.owner, e.rb, std::vector<Collider*>(list, list + e.count), e.sequence));
+      }
     }
     if (e.rb) e.rb->ClearRestructure();
   }
-  while (k < old.size()) retired.push_back(std::move(old[k++]));
-  for (auto& b : retired) {
+  while (k < oldBodies.size()) retiredBodies.push_back(std::move(oldBodies[k++]));
+  for (auto& b : retiredBodies) {
     if (!b->rigidbody) ++sceneryVersion;
     SaveMotion(*b);
     Extract(*b);
+    Retire(std::move(b));
   }
+  retiredBodies.clear();
+  oldBodies.clear();
   for (Collider* c : colliders) c->SetChanged(false);
+}
+
+void PhysicsWorld::Impl::Retire(std::unique_ptr<PhysicsBody> b) {
+  if (auto slot = b->parking.lock()) slot->body = std::move(b);
 }
 
 void PhysicsWorld::Impl::Rebuild(std::unique_ptr<PhysicsBody>& b) {

@@ -64,10 +64,14 @@ void PhysicsWorld::Impl::CollectTriggers() {
 
 void PhysicsWorld::Impl::Dispatch() {
   const uint64_t scene = generation;
-  // Copies: callbacks may take colliders out of the world meanwhile.
-  const std::vector<ColliderPair> begun = contacts.contactsBegun();
-  const std::vector<ColliderPair> entered = contacts.triggersEntered();
-  const std::vector<ColliderPair> exited = contacts.triggersExited();
+  // Copies: callbacks may take colliders out of the world meanwhile. Kept
+  // between steps, so a step with nothing to tell allocates nothing.
+  std::vector<ColliderPair>& begun = dispatchBegun;
+  std::vector<ColliderPair>& entered = dispatchEntered;
+  std::vector<ColliderPair>& exited = dispatchExited;
+  begun = contacts.contactsBegun();
+  entered = contacts.triggersEntered();
+  exited = contacts.triggersExited();
   auto live = [&](const ColliderPair& p) { return scene == generation && p.a->world() && p.b->world(); };
   Log& log = engine.log;
 

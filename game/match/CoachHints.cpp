@@ -131,29 +131,32 @@ void CoachHints::LayOut(float textWidth) {
 
 namespace {
 // The aim line's end and mark in stage points, as the bowler's camera shows them.
-std::vector<glm::vec2> AimEndsOnStage(MenuMain& root) {
-  std::vector<glm::vec2> out;
+void AimEndsOnStage(MenuMain& root, std::vector<glm::vec3>& world, std::vector<glm::vec2>& out) {
+  out.clear();
   auto& e = root.engine();
   const auto* readout = e.FindObjectOfType<AimReadout>();
   const auto* ball = e.FindWithTag(Tags::bowlingBall);
   const auto* path = ball ? ball->GetComponent<BowlingBallSplineController>() : nullptr;
   const engine::Camera* camera = path && path->alleyCamera ? path->alleyCamera : engine::Camera::Main(e);
-  if (!readout || !camera) return out;
+  if (!readout || !camera) return;
   const glm::vec2 centre(0.5f * float(e.screen.width), 0.5f * float(e.screen.height));
-  for (const glm::vec3& p : readout->EndPoints())
+  readout->EndPoints(world);
+  for (const glm::vec3& p : world)
     out.push_back((glm::vec2(camera->WorldToScreenPoint(p)) - centre) / root.stage().displayScale());
-  return out;
 }
 }  // namespace
 
 void CoachHints::KeepClearOfAim() {
-  const std::vector<glm::vec2> ends = AimEndsOnStage(_root);
+  // Every frame a tip shows: the lists are kept, so this allocates nothing.
+  AimEndsOnStage(_root, _aimWorld, _aimEnds);
+  const std::vector<glm::vec2>& ends = _aimEnds;
   const float halfWidth = 0.5f * _root.stage().widthPoints() - kSideMargin;
   // The tip as it stands once popped in, at no shift.
-  const auto boxes = [this] {
-    return std::vector<TipPlacement::Box>{
-        {{_picture->x(), kTipBottom + _picture->y()}, 0.5f * glm::vec2(_picture->width(), _picture->height())},
-        {{_backdrop->x(), kTipBottom + _backdrop->y()}, 0.5f * _backdrop->size}};
+  const auto boxes = [this]() -> const std::vector<TipPlacement::Box>& {
+    _tipBoxes.assign(
+        {{{_picture->x(), kTipBottom + _picture->y()}, 0.5f * glm::vec2(_picture->width(), _picture->height())},
+         {{_backdrop->x(), kTipBottom + _backdrop->y()}, 0.5f * _backdrop->size}});
+    return _tipBoxes;
   };
   std::vector<TipPlacement::Box> areas;
   if (_keepClear && _keepClear->visibleInTree()) {

@@ -1,5 +1,9 @@
 #pragma once
 #include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -7,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/match/CoachProgress.h"
 #include "game/match/CoachWatch.h"
+#include "game/match/TipPlacement.h"
 
 namespace Pindrake {
 
@@ -53,6 +58,9 @@ class CoachHints : public engine::ui::Node {
   engine::ui::Button* _skip = nullptr;
   bool _atlasLoaded = false;
   float _textWidth = 0.0f;  // the text's wrapping width now
+  std::vector<glm::vec3> _aimWorld;
+  std::vector<glm::vec2> _aimEnds;
+  std::vector<TipPlacement::Box> _tipBoxes;
 };
 
 }  // namespace Pindrake

@@ -19,7 +19,8 @@ void ScoreBoardScreenFit::Fit() {
   // At the game's own view, so the board keeps its size while a slid ball widens it.
   const float halfAcross = std::tan(glm::radians(0.5f * FixCameraView::kFieldOfView)) * camera->aspect();
   const glm::vec3 forward = cameraObject->forward();
-  for (engine::GameObject* board : engine().FindGameObjectsWithTag(Tags::scoreBoard)) {
+  engine().FindGameObjectsWithTag(Tags::scoreBoard, _boards);
+  for (engine::GameObject* board : _boards) {
     const float distance = glm::dot(board->position() - cameraObject->position(), forward);
     if (distance > 0.0f) Shrink(*board, std::min(1.0f, kWidthShare * 2.0f * distance * halfAcross / _faceWidth));
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -31,6 +32,7 @@ class ScoreBoardScreenFit : public engine::Component {
   float _faceWidth, _faceCentreX;
   // Each board part's own place and size, as the scene made it.
   std::unordered_map<engine::GameObject*, std::pair<glm::vec3, glm::vec3>> _made;
+  std::vector<engine::GameObject*> _boards;  // kept between frames: fitting every frame allocates nothing
 };
 
 }  // namespace Pindrake

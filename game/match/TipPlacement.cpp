@@ -13,7 +13,10 @@ std::optional<float> TipPlacement::ClearShift(const std::vector<Box>& boxes, con
   struct Span {
     float from, to;
   };
-  std::vector<Span> covered;  // shifts that would put a box over a point
+  // Asked every frame a tip shows: the lists keep their room between calls.
+  thread_local std::vector<Span> covered;  // shifts that would put a box over a point
+  thread_local std::vector<float> candidates;
+  covered.clear();
   for (const Box& b : boxes) {
     lo = std::max(lo, -halfWidth + b.half.x - b.centre.x);
     hi = std::min(hi, halfWidth - b.half.x - b.centre.x);
@@ -24,7 +27,7 @@ std::optional<float> TipPlacement::ClearShift(const std::vector<Box>& boxes, con
       }
   }
   if (lo > hi) return std::nullopt;
-  std::vector<float> candidates{std::clamp(0.0f, lo, hi), lo, hi};
+  candidates.assign({std::clamp(0.0f, lo, hi), lo, hi});
   for (const Span& s : covered) candidates.insert(candidates.end(), {s.from, s.to});
   std::optional<float> best;
   for (float shift : candidates) {

@@ -111,7 +111,13 @@ void AimReadout::LateUpdate() {
 
 std::vector<glm::vec3> AimReadout::EndPoints() const {
   std::vector<glm::vec3> points;
-  if (!_line.lineVisible()) return points;
+  EndPoints(points);
+  return points;
+}
+
+void AimReadout::EndPoints(std::vector<glm::vec3>& points) const {
+  points.clear();
+  if (!_line.lineVisible()) return;
   // The strip runs along the line's up axis: its far end is its farthest rung.
   const auto* renderer = _line.gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
   if (renderer && renderer->mesh && !renderer->mesh->positions.empty()) {
@@ -125,7 +131,6 @@ std::vector<glm::vec3> AimReadout::EndPoints() const {
     points.push_back(glm::vec3(renderer->gameObject().localToWorldMatrix() * glm::vec4(sum / float(n), 1.0f)));
   }
   if (_shown) points.push_back(_marker->gameObject().position());
-  return points;
 }
 
 void AimReadout::SetColour(const glm::vec4& colour) {

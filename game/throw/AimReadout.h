@@ -55,6 +55,7 @@ class AimReadout : public engine::Component {
   // What must stay in sight in the world: the line's far end, and the mark
   // while the readout shows.
   std::vector<glm::vec3> EndPoints() const;
+  void EndPoints(std::vector<glm::vec3>& points) const;  // cleared first; for a caller asking every frame
   const engine::TextMesh& label() const { return *_label; }
   const std::string& text() const { return _text; }
   const Target& target() const { return _target; }

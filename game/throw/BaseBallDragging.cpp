@@ -132,7 +132,8 @@ void BaseBallDragging::TouchMoved(glm::vec2 touchPosition) {
   const engine::Camera* cam = camera();
   if (!cam) return;
   _ray = cam->ScreenPointToRay(touchPosition);
-  for (const auto& hit : engine().System<engine::PhysicsWorld>().RaycastAll(_ray))
+  engine().System<engine::PhysicsWorld>().RaycastAll(_ray, _hits, std::numeric_limits<float>::infinity(), true);
+  for (const auto& hit : _hits)
     if (Utilities::IsAlleyFloor(hit.gameObject)) _movePosition = hit.point;
   if (_lockYWhenAboveBall)
     SetDisableDrag(_ray.origin.y + _ray.direction.y * gameObject().localPosition().z > _lockHeight);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -56,6 +58,7 @@ class BaseBallDragging : public engine::Component {
   bool _lockYWhenAboveBall = false;
   glm::vec3 _movePosition{0.0f};
   engine::Ray _ray;
+  std::vector<engine::RaycastHit> _hits;  // kept: a drag allocates nothing
 
  private:
   bool BallThrown() const;

@@ -191,7 +191,7 @@ TEST(LeaveNames, NamesTheStrikesAndLeavesOfRecordedThrows) {
       {"a hook from the left into the 1-2", {0.0f, -12.0f, SwipeDirection::RightToLeft}, 1, "strike:pocket"},
       {"a hook from the right crossing to the 1-2", {6.0f, 12.0f, SwipeDirection::LeftToRight}, 1, "strike:brooklyn"},
       {"a hook from the left crossing to the 1-3", {-6.0f, -9.0f, SwipeDirection::RightToLeft}, 1, "strike:brooklyn"},
-      {"a straight ball on the nose", {0.0f, 0.0f, SwipeDirection::Straight}, 1, "strike:high-flush"},
+      {"a straight ball on the nose", {0.0f, 0.0f, SwipeDirection::Straight}, 5, "strike:high-flush"},
       {"a straight ball into the 1-3", {-4.0f, 0.0f, SwipeDirection::Straight}, 1, "strike:pocket"},
       {"a hook a little high on the head pin", {3.0f, 6.0f, SwipeDirection::LeftToRight}, 1, "baby-split:3-10"},
       {"a straight ball a little left", {2.0f, 0.0f, SwipeDirection::Straight}, 1, "pins:6-9-10"},
