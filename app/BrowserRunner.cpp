@@ -115,6 +115,8 @@ void RunBrowser(std::unique_ptr<engine::Engine> engine, const Options& options,
   }
   gRun = new BrowserRun{std::move(engine), options, std::move(script), std::move(window)};
   Layout(*gRun);
+  // A scripted run stays deterministic: a pad the visitor holds must not steer it.
+  if (!gRun->script) gRun->input.OpenPads();
   gRun->engine->System<engine::AudioSystem>().OpenDevice();
   gRun->engine->System<engine::UrlOpener>().SetLaunching(true);
   gRun->lastMs = emscripten_get_now();

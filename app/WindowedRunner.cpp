@@ -139,6 +139,8 @@ int RunWindowed(engine::Engine& engine, const Options& options, engine::Scripted
   }
   auto& renderer = engine.System<engine::Renderer>();
   engine::SdlInput input;
+  // Runs nobody watches stay deterministic: a pad on the desk must not steer them.
+  if (watched && !input.OpenPads()) engine.log.Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
   Layout(engine, *window, renderer, input, shown);
 
   const bool wantShot = !options.screenshot.empty();

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -33,11 +34,14 @@ void Input::Clear() {
   _down.fill(false);
   _up.fill(false);
   _lastWasKey = false;
+  _lastWasPad = false;
+  _pad.Clear();
 }
 
 void Input::BeginFrame(float deltaTime) {
   _down.fill(false);
   _up.fill(false);
+  _pad.BeginFrame();
   // Touches that ended or were cancelled last frame are gone now.
   std::erase_if(_live, [](const Live& l) { return l.ended; });
   for (auto& l : _live) {
@@ -71,7 +75,7 @@ void Input::BeginFrame(float deltaTime) {
         if (l) { l->position = e.position; break; }  // a repeated down acts as a move
         _live.push_back({e.fingerId, e.position, e.position, TouchPhase::Began});
         changed.push_back(e.fingerId);
-        _lastWasKey = false;
+        _lastWasKey = _lastWasPad = false;
         break;
       }
       case InputEvent::Type::TouchMove: {
@@ -100,6 +104,7 @@ void Input::BeginFrame(float deltaTime) {
         if (!_held[k]) { _down[k] = true; keyChanged[k] = true; }
         _held[k] = true;
         _lastWasKey = true;
+        _lastWasPad = false;
         break;
       }
       case InputEvent::Type::KeyUp: {
@@ -109,8 +114,29 @@ void Input::BeginFrame(float deltaTime) {
         _held[k] = false;
         break;
       }
+      case InputEvent::Type::PadAdded: _pad.Connected(); break;
+      case InputEvent::Type::PadRemoved: _pad.Disconnected(); break;
+      case InputEvent::Type::PadDown:
+      case InputEvent::Type::PadUp:
+        if (!_pad.SetButton(e.padButton, e.type == InputEvent::Type::PadDown)) {
+          _carry.push_back(e);
+          break;
+        }
+        if (e.type == InputEvent::Type::PadDown) {
+          _lastWasPad = true;
+          _lastWasKey = false;
+        }
+        break;
+      case InputEvent::Type::PadMotion:
+        _pad.SetAxis(e.padAxis, e.value);
+        if (std::abs(e.value) > PadState::kStepTravel) {
+          _lastWasPad = true;
+          _lastWasKey = false;
+        }
+        break;
     }
   }
+  _pad.EndFrame(deltaTime);
 
   _touches.clear();
   for (auto& l : _live) {

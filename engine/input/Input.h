@@ -5,6 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/input/Pad.h"
+
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -23,11 +25,14 @@ enum class Key { W, Space, Escape, Left, Right, Up, Down, Return, A, D, F11, Cou
 
 // Raw input as the platform (SDL) or a script reports it.
 struct InputEvent {
-  enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp };
+  enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, PadAdded, PadRemoved, PadDown, PadUp, PadMotion };
   Type type;
   int fingerId = 0;
   glm::vec2 position{0.0f};
   Key key = Key::Space;
+  PadButton padButton = PadButton::A;
+  PadAxis padAxis = PadAxis::LeftX;
+  float value = 0.0f;  // a stick's position, -1..1
 };
 
 // Touches and keys as a frame sees them. Events queue up between frames; each
@@ -50,6 +55,10 @@ class Input {
   // The latest press was a key rather than a touch (or a mouse button), so
   // hints can name the keys to a player who uses them.
   bool lastInputWasKey() const { return _lastWasKey; }
+  // The game controllers, merged into one.
+  const PadState& pad() const { return _pad; }
+  // The latest press or stick motion came from a pad.
+  bool lastInputWasPad() const { return _lastWasPad; }
 
   static bool KeyFromName(const std::string& name, Key& key);
   void Clear();
@@ -71,6 +80,8 @@ class Input {
   std::vector<Touch> _touches;
   std::array<bool, static_cast<size_t>(Key::Count)> _held{}, _down{}, _up{};
   bool _lastWasKey = false;
+  bool _lastWasPad = false;
+  PadState _pad;
 };
 
 }  // namespace engine

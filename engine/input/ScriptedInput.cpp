@@ -36,8 +36,16 @@ constexpr float kGestureStep = 1.0f / 60.0f;
 
 }  // namespace
 
+void ScriptedInput::ConnectVirtualPad(float time) {
+  // The script's pad arrives as a real one does: plugged in, then used.
+  if (_padConnected) return;
+  _padConnected = true;
+  _events.push_back({time, InputEvent{InputEvent::Type::PadAdded}});
+}
+
 std::optional<ScriptedInput::Error> ScriptedInput::Parse(const std::string& text) {
   _events.clear();
+  _padConnected = false;
   _next = 0;
   _quitTime.reset();
   // A byte-order mark some editors put at the start is not part of the first line.
@@ -134,6 +142,29 @@ std::optional<ScriptedInput::Error> ScriptedInput::Parse(const std::string& text
         e.type = InputEvent::Type::KeyUp;
         _events.push_back({t + 2 * kGestureStep, e});
       }
+    } else if (ev == "pad" || ev == "paddown" || ev == "padup") {
+      if (w.size() != 3) return Error{number, "\"" + Printable(ev) + "\" takes one button name"};
+      PadButton button;
+      if (!PadState::ButtonFromName(w[2], button)) return Error{number, "unknown pad button \"" + Printable(w[2]) + "\""};
+      ConnectVirtualPad(t);
+      InputEvent e{ev == "padup" ? InputEvent::Type::PadUp : InputEvent::Type::PadDown};
+      e.padButton = button;
+      _events.push_back({t, e});
+      if (ev == "pad") {
+        e.type = InputEvent::Type::PadUp;
+        _events.push_back({t + 2 * kGestureStep, e});
+      }
+    } else if (ev == "padaxis") {
+      if (w.size() != 4) return Error{number, "\"padaxis\" takes a stick axis and a value"};
+      PadAxis axis;
+      if (!PadState::AxisFromName(w[2], axis)) return Error{number, "unknown pad axis \"" + Printable(w[2]) + "\""};
+      float v;
+      if (!ParseFloat(w[3], v) || v < -1.0f || v > 1.0f) return Error{number, "axis value must be -1 to 1: \"" + Printable(w[3]) + "\""};
+      ConnectVirtualPad(t);
+      InputEvent e{InputEvent::Type::PadMotion};
+      e.padAxis = axis;
+      e.value = v;
+      _events.push_back({t, e});
     } else if (ev == "quit") {
       if (w.size() != 2) return Error{number, "\"quit\" takes no values"};
       if (!_quitTime) _quitTime = t;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Timed touches and keys read from a text file, fed into the same queue as
+// Timed touches, keys and pad input read from a text file, fed into the same queue as
 // real input. See the README for the format.
 class ScriptedInput {
  public:
@@ -37,8 +37,10 @@ class ScriptedInput {
   const std::vector<Timed>& events() const { return _events; }
 
  private:
+  void ConnectVirtualPad(float time);
   std::vector<Timed> _events;
   size_t _next = 0;
+  bool _padConnected = false;
   std::optional<float> _quitTime;
 };
 

@@ -27,7 +27,47 @@ bool KeyOf(SDL_Keycode code, Key& key) {
   }
 }
 
+bool PadButtonOf(int sdlButton, PadButton& button) {
+  switch (sdlButton) {
+    case SDL_CONTROLLER_BUTTON_A: button = PadButton::A; return true;
+    case SDL_CONTROLLER_BUTTON_B: button = PadButton::B; return true;
+    case SDL_CONTROLLER_BUTTON_X: button = PadButton::X; return true;
+    case SDL_CONTROLLER_BUTTON_Y: button = PadButton::Y; return true;
+    case SDL_CONTROLLER_BUTTON_BACK: button = PadButton::Back; return true;
+    case SDL_CONTROLLER_BUTTON_START: button = PadButton::Start; return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: button = PadButton::LeftShoulder; return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: button = PadButton::RightShoulder; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: button = PadButton::DpadUp; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: button = PadButton::DpadDown; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: button = PadButton::DpadLeft; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: button = PadButton::DpadRight; return true;
+    default: return false;
+  }
+}
+
+bool PadAxisOf(int sdlAxis, PadAxis& axis) {
+  switch (sdlAxis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: axis = PadAxis::LeftX; return true;
+    case SDL_CONTROLLER_AXIS_LEFTY: axis = PadAxis::LeftY; return true;
+    case SDL_CONTROLLER_AXIS_RIGHTX: axis = PadAxis::RightX; return true;
+    case SDL_CONTROLLER_AXIS_RIGHTY: axis = PadAxis::RightY; return true;
+    default: return false;  // the triggers have no part in the game
+  }
+}
+
 }  // namespace
+
+SdlInput::~SdlInput() {
+  for (auto& [id, pad] : _pads) SDL_GameControllerClose(pad);
+  _pads.clear();
+  if (_padLayer) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool SdlInput::OpenPads() {
+  if (_padLayer) return true;
+  _padLayer = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  return _padLayer;
+}
 
 void SdlInput::ConfigureHints() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
@@ -90,6 +130,42 @@ SdlInput::Result SdlInput::Handle(const SDL_Event& e, Input& input) {
       if (e.key.repeat || !KeyOf(e.key.keysym.sym, key)) return Result::None;
       InputEvent out{e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp};
       out.key = key;
+      input.Push(out);
+      return Result::None;
+    }
+    case SDL_CONTROLLERDEVICEADDED: {
+      SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which);
+      if (!pad) return Result::None;
+      const int32_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+      // SDL reports pads present at start-up once more when the layer opens.
+      if (_pads.count(id)) {
+        SDL_GameControllerClose(pad);
+        return Result::None;
+      }
+      _pads[id] = pad;
+      input.Push(InputEvent{InputEvent::Type::PadAdded});
+      return Result::None;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      auto it = _pads.find(e.cdevice.which);
+      if (it == _pads.end()) return Result::None;
+      SDL_GameControllerClose(it->second);
+      _pads.erase(it);
+      input.Push(InputEvent{InputEvent::Type::PadRemoved});
+      return Result::None;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      InputEvent out{e.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Type::PadDown : InputEvent::Type::PadUp};
+      if (!PadButtonOf(e.cbutton.button, out.padButton)) return Result::None;
+      input.Push(out);
+      return Result::None;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      InputEvent out{InputEvent::Type::PadMotion};
+      if (!PadAxisOf(e.caxis.axis, out.padAxis)) return Result::None;
+      // -32768..32767; both ends read as a full push.
+      out.value = e.caxis.value < 0 ? e.caxis.value / 32768.0f : e.caxis.value / 32767.0f;
       input.Push(out);
       return Result::None;
     }

@@ -41,7 +41,10 @@ void UISystem::AfterRoutines(float dt) {
   // read and the page drawn at the size the window has now.
   if (!_stage->MatchesScreen(_engine.screen.width, _engine.screen.height))
     _stage->Resize(_engine.screen.width, _engine.screen.height, _levels, _minimumPoints);
-  if (_inputEnabled) _stage->HandleTouches(_engine.input.touches());
+  if (_inputEnabled) {
+    _stage->HandleTouches(_engine.input.touches());
+    _padFocus.Update(*_stage, _engine.input);
+  }
   _stage->Update(dt);
   _tweens.Update(dt);
 }
@@ -49,6 +52,7 @@ void UISystem::AfterRoutines(float dt) {
 void UISystem::SceneUnloading() {
   _inputEnabled = true;
   _tweens.Clear();
+  _padFocus.Forget();
   _stage = std::make_unique<Stage>();
   _stage->SetScreen(_engine.screen.width, _engine.screen.height, _levels, _minimumPoints);
 }
@@ -58,6 +62,7 @@ int UISystem::overlayDrawsLastFrame() const { return _uiRenderer ? _uiRenderer->
 const DrawList& UISystem::drawList() {
   _drawList.Clear();
   _stage->BuildDrawList(_drawList);
+  _padFocus.AppendRing(*_stage, _drawList);
   return _drawList;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/EngineSystem.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/PadFocus.h"
 #include "engine/ui/Stage.h"
 #include "engine/ui/Tween.h"
 
@@ -23,6 +24,8 @@ class UISystem : public EngineSystem {
   Stage& stage() { return *_stage; }
   Tweener& tweens() { return _tweens; }
   AtlasLibrary& atlases() { return _atlases; }
+  // The game controller's ring on the stage's buttons.
+  PadFocus& padFocus() { return _padFocus; }
   // Screen size and levels; call when the scene's menu root starts or the window
   // changes. The stage keeps at least `minimumPoints` on screen (see Stage::SetScreen).
   void Setup(const std::vector<ResolutionLevel>& levels, glm::vec2 minimumPoints = {0.0f, 0.0f});
@@ -51,6 +54,7 @@ class UISystem : public EngineSystem {
   std::vector<ResolutionLevel> _levels;
   glm::vec2 _minimumPoints{0.0f};
   DrawList _drawList;
+  PadFocus _padFocus;
   std::unique_ptr<class UIRenderer> _uiRenderer;
   int _overlayHandle = 0;
   bool _inputEnabled = true;

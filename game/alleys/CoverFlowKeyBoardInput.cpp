@@ -1,6 +1,7 @@
 #include "game/alleys/CoverFlowKeyBoardInput.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/UISystem.h"
 #include "game/alleys/BowlingBallCoverFlow.h"
 #include "game/alleys/LevelSelectCoverFlow.h"
 
@@ -17,9 +18,12 @@ void CoverFlowKeyBoardInput::Start() {
 void CoverFlowKeyBoardInput::Update() {
   if (!_carousel) return;
   const auto& input = engine().input;
-  if (input.GetKeyDown(engine::Key::Left))
+  // The pad's sideways steps turn the carousel; up and down still move the menus' ring.
+  if (auto* ui = engine().FindSystem<engine::ui::UISystem>()) ui->padFocus().ClaimSidewaysForFrame();
+  const engine::PadStep step = input.pad().step();
+  if (input.GetKeyDown(engine::Key::Left) || step == engine::PadStep::Left)
     _carousel->SwipeResponse(CoverFlow::SwipeDirectionCustom::Right);
-  else if (input.GetKeyDown(engine::Key::Right))
+  else if (input.GetKeyDown(engine::Key::Right) || step == engine::PadStep::Right)
     _carousel->SwipeResponse(CoverFlow::SwipeDirectionCustom::Left);
 }
 

@@ -96,7 +96,8 @@ void MenuMain::Update() {
   FollowStageSize();
   ZorPage* page = currentPage();
   if (!page) return;
-  const bool back = engine().input.GetKeyDown(engine::Key::Escape);
+  const auto& input = engine().input;
+  const bool back = input.GetKeyDown(engine::Key::Escape) || input.pad().GetDown(engine::PadButton::B);
   if (page->visible)
     CheckBackButton(back || std::exchange(_backWhileHidden, false));
   else if (back && _currentPageType == ZorPageType::InGamePage)

@@ -26,7 +26,8 @@ void AimDriver::Update(engine::GameObject& ball, SwipeDirectionLine& line, const
         HitsAlleyFloor(e, *camera, touch.position))
       line.ToggleThrowAngleChange();
   }
-  if (inputOn && e.input.GetKeyUp(engine::Key::Space)) line.ToggleThrowAngleChange();
+  if (inputOn && (e.input.GetKeyUp(engine::Key::Space) || e.input.pad().GetDown(engine::PadButton::X)))
+    line.ToggleThrowAngleChange();
 
   if (ballController && ballController->ForcesApplied()) return;
   if (inputOn) {

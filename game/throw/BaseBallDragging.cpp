@@ -31,6 +31,8 @@ bool BaseBallDragging::BallThrown() const {
   return _baseBowlingBallController && _baseBowlingBallController->ForcesApplied();
 }
 
+bool BaseBallDragging::AimOn() const { return _swipeDirectionLine && _swipeDirectionLine->allowThrowAngleChange; }
+
 bool BaseBallDragging::AimRotating() const {
   return _baseBowlingBallController && _baseBowlingBallController->isRotating();
 }
@@ -60,6 +62,9 @@ void BaseBallDragging::Update() {
     _canGrabBowlingBall = false;
   } else {
     if (controls) _movePosition.x += engine().input.GetAxis("Vertical");
+    // The pad's left stick slides the ball while the aim is off (it turns the aim when on);
+    // right on the stick is right on the screen, the bowler's right.
+    if (controls && !AimOn()) _movePosition.x -= engine().input.pad().Sideways() * kPadSlideSpeed * engine().time.deltaTime;
     UpdateBowlingBallPosition();
     if (_body && (_body->constraints() & engine::RigidbodyConstraints::FreezeRotation) !=
                      engine::RigidbodyConstraints::FreezeRotation)

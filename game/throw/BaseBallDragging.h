@@ -29,6 +29,7 @@ class BaseBallDragging : public engine::Component {
  public:
   static constexpr float _dragClampX = 19.0f;
   static constexpr float _moveSpeed = 20.0f;  // share of the gap closed per second
+  static constexpr float kPadSlideSpeed = 30.0f;  // units a second at full stick
   // A ray point higher than this over the ball ends the drag (_lockYWhenAboveBall).
   static constexpr float _lockHeight = 8.0f;
 
@@ -63,6 +64,7 @@ class BaseBallDragging : public engine::Component {
  private:
   bool BallThrown() const;
   bool AimRotating() const;
+  bool AimOn() const;
   engine::Camera* camera() const;
 
   bool _disableDrag = false;

@@ -1,6 +1,7 @@
 #include "game/throw/BaseSwipeControl.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/UISystem.h"
 #include "game/match/GameState.h"
 #include "game/throw/BaseBallDragging.h"
 #include "game/throw/BowlingBallSplineController.h"
@@ -35,6 +36,7 @@ void BaseSwipeControl::Update() {
   if (IsGamePaused(engine()) || !AreControlsEnabled(engine())) return;
   CheckKeyInput();
   CheckTouchInput();
+  CheckPadInput();
 }
 
 void BaseSwipeControl::CheckKeyInput() {
@@ -58,6 +60,34 @@ void BaseSwipeControl::CheckTouchInput() {
     case engine::TouchPhase::Ended: TouchEnd(touch); break;
     default: break;
   }
+}
+
+void BaseSwipeControl::CheckPadInput() {
+  const auto& pad = engine().input.pad();
+  if (!pad.connected()) {
+    _padSwipe.Reset();
+    return;
+  }
+  const auto* page = engine().FindObjectOfType<CurrentPageHost>();
+  if (page && !page->IsCurrentPageVisible()) return;
+  // The sticks line up the throw now: the menus' ring keeps off them.
+  if (auto* ui = engine().FindSystem<engine::ui::UISystem>()) ui->padFocus().SuspendForFrame();
+  const glm::vec2 screen(engine().screen.width, engine().screen.height);
+  const auto touch = _padSwipe.Step({pad.Axis(engine::PadAxis::RightX), pad.Axis(engine::PadAxis::RightY)}, screen,
+                                    engine().time.deltaTime);
+  if (!touch) return;
+  switch (touch->phase) {
+    case engine::TouchPhase::Began: TouchBegin(*touch); break;
+    case engine::TouchPhase::Moved: TouchMove(*touch); break;
+    case engine::TouchPhase::Ended: TouchEnd(*touch); break;
+    case engine::TouchPhase::Canceled: TouchCancel(); break;
+    default: break;
+  }
+}
+
+void BaseSwipeControl::TouchCancel() {
+  _swipeInProgress = false;
+  touchPoints.clear();
 }
 
 void BaseSwipeControl::TouchBegin(const engine::Touch& touch) {

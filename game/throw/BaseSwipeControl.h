@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/input/Input.h"
+#include "game/throw/PadSwipe.h"
 
 namespace engine {
 class GameObject;
@@ -34,9 +35,13 @@ class BaseSwipeControl : public engine::Component {
 
   void CheckKeyInput();
   void CheckTouchInput();
+  // The right stick's stroke, read as a finger's.
+  void CheckPadInput();
   void TouchBegin(const engine::Touch& touch);
   void TouchMove(const engine::Touch& touch);
   void TouchEnd(const engine::Touch& touch);
+  // The stroke stops without a throw.
+  void TouchCancel();
   void SetupStartTouchPosition(glm::vec2 touchPosition);
 
   float GetSwipeHeight() const;
@@ -71,6 +76,7 @@ class BaseSwipeControl : public engine::Component {
   // A began touch has been seen and its end not yet: moves and ends of touches
   // whose start this component never saw are ignored.
   bool _swipeInProgress = false;
+  PadSwipe _padSwipe;
 };
 
 }  // namespace Pindrake

@@ -49,7 +49,10 @@ void SwipeDirectionLine::RotateThrowAngle(float amount) {
   throwAngle = std::clamp(throwAngle + amount * angleRotateSpeed, -absoluteAngleLimit, absoluteAngleLimit);
 }
 
-void SwipeDirectionLine::ChangeThrowAngleAxis() { RotateThrowAngle(engine().input.GetAxis("Horizontal") * 10.0f); }
+void SwipeDirectionLine::ChangeThrowAngleAxis() {
+  const auto& input = engine().input;
+  RotateThrowAngle((input.GetAxis("Horizontal") + input.pad().Sideways()) * 10.0f);
+}
 
 void SwipeDirectionLine::ChangeThrowAngleTouch() {
   const auto& input = engine().input;
