@@ -39,9 +39,10 @@ void HelpPage::Start() {
   homeButton->AddReleaseHandler([this](engine::ui::Button&) { HandleExtraBackButtonRelease(); });
   homeButton->AddReleaseHandler([this](engine::ui::Button& b) { root().audio().HandleMenuButtonAudioRelease(b); });
   socialMenuItems = Add<SocialMenuItems>(root());
-  // With a keyboard at hand its keys go under the panel.
-  auto* keys = keyboardHelp =
-      engine().device.keyboard ? Add<KeyboardHelp>(root(), helpPanel->Button().width()) : nullptr;
+  // With a pad connected its controls go under the panel, else with a keyboard at hand its keys.
+  const auto controls = engine().input.pad().connected() ? KeyboardHelp::Controls::Pad : KeyboardHelp::Controls::Keyboard;
+  const bool listed = controls == KeyboardHelp::Controls::Pad || engine().device.keyboard;
+  auto* keys = keyboardHelp = listed ? Add<KeyboardHelp>(root(), helpPanel->Button().width(), controls) : nullptr;
   const float keysRoom = keys ? keys->blockHeight() + 2.0f * kKeysGap : 0.0f;
 
   // The panel shrinks on a short stage, so the button and the row below it stay on it.
@@ -56,7 +57,7 @@ void HelpPage::Start() {
   if (keys && helpPanel->scale.x < 1.0f) {
     // As wide as the panel above it, now that the panel has its size.
     keys->RemoveFromParent();
-    keys = keyboardHelp = Add<KeyboardHelp>(root(), helpPanel->Button().width() * helpPanel->scale.x);
+    keys = keyboardHelp = Add<KeyboardHelp>(root(), helpPanel->Button().width() * helpPanel->scale.x, controls);
   }
   if (keys) keys->SetPosition(0.0f, panelBottom - 0.5f * keysRoom);
   homeButton->SetPosition(0.0f, panelBottom - keysRoom - h);

@@ -8,6 +8,8 @@ namespace Pindrake {
 namespace {
 constexpr const char* kTitleKey = "LabelTitleKeys";
 constexpr const char* kLineKeys[] = {"KeysSlide", "KeysAimSwitch", "KeysAim", "KeysThrow", "KeysConfirm", "KeysWindow"};
+constexpr const char* kPadTitleKey = "LabelTitlePad";
+constexpr const char* kPadLineKeys[] = {"PadSlideAim", "PadAimSwitch", "PadThrow", "PadMenus"};
 constexpr float kTitleScale = 0.75f;
 constexpr float kLineScale = 0.52f;
 constexpr float kLineGap = 1.0f;  // points between lines
@@ -16,7 +18,7 @@ constexpr float kInset = 0.08f;  // of the panel's width kept clear at each side
 constexpr float kPad = 8.0f;     // points of panel above and below the lines
 }  // namespace
 
-KeyboardHelp::KeyboardHelp(MenuMain& root, float maxWidth) {
+KeyboardHelp::KeyboardHelp(MenuMain& root, float maxWidth, Controls controls) {
   name = "KeyboardHelp";
   background = AddChild(PageWidgets::MakeSprite(root, kPanel));
   if (background->width() > 0.0f) background->scale = glm::vec2(maxWidth / background->width());
@@ -27,8 +29,13 @@ KeyboardHelp::KeyboardHelp(MenuMain& root, float maxWidth) {
     PageWidgets::FitWidth(*label, textWidth);
     lines.push_back(AddChild(std::move(label)));
   };
-  add(kTitleKey, kTitleScale);
-  for (const char* key : kLineKeys) add(key, kLineScale);
+  if (controls == Controls::Pad) {
+    add(kPadTitleKey, kTitleScale);
+    for (const char* key : kPadLineKeys) add(key, kLineScale);
+  } else {
+    add(kTitleKey, kTitleScale);
+    for (const char* key : kLineKeys) add(key, kLineScale);
+  }
   float text = 0.0f;
   for (const auto* line : lines) text += line->height() + kLineGap;
   // The panel is as tall as the list: the text keeps its size.

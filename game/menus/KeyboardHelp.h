@@ -9,11 +9,13 @@ namespace Pindrake {
 
 class MenuMain;
 
-// The keys of the desktop game, a title over one line per key group, on a
-// panel of their own centred on the node and at most `maxWidth` points wide.
+// The keys of the desktop game, or a game controller's buttons and sticks: a
+// title over one line per control group, on a panel of their own centred on
+// the node and at most `maxWidth` points wide.
 class KeyboardHelp : public engine::ui::Node {
  public:
-  KeyboardHelp(MenuMain& root, float maxWidth);
+  enum class Controls { Keyboard, Pad };
+  KeyboardHelp(MenuMain& root, float maxWidth, Controls controls = Controls::Keyboard);
   // The panel's full height in points at scale 1.
   float blockHeight() const { return _height; }
 

@@ -95,6 +95,42 @@ TEST(ScriptedInput, SwipeAndKeysExpandIntoEvents) {
   EXPECT_EQ(f11, Key::F11);
 }
 
+TEST(ScriptedInput, PadLinesPlugInAVirtualPadAndReachItsStateOnTheirFrames) {
+  ScriptedInput s;
+  ASSERT_FALSE(s.Parse("1.0 padaxis leftx 0.7\n1.5 pad a\n2.0 paddown dpup\n2.5 padup dpup\n").has_value());
+  ASSERT_FALSE(s.events().empty());
+  EXPECT_EQ(s.events().front().event.type, InputEvent::Type::PadAdded) << "plugged in before its first line";
+  EXPECT_EQ(std::count_if(s.events().begin(), s.events().end(),
+                          [](auto& e) { return e.event.type == InputEvent::Type::PadAdded; }),
+            1);
+
+  testing_support::TestEngine t;
+  auto runTo = [&](float time) {
+    while (t->time.unscaledTime < time) {
+      s.Pump(t->input, t->time.unscaledTime + testing_support::kFrame);
+      t.Frames(1);
+    }
+  };
+  EXPECT_FALSE(t->input.pad().connected());
+  runTo(1.05f);
+  const auto& pad = t->input.pad();
+  EXPECT_TRUE(pad.connected());
+  EXPECT_FLOAT_EQ(pad.Axis(engine::PadAxis::LeftX), 0.7f);
+  EXPECT_NEAR(pad.Sideways(), 0.625f, 1e-5f) << "measured from the dead zone's edge";
+  runTo(1.505f);
+  EXPECT_TRUE(pad.Get(engine::PadButton::A));
+  runTo(1.6f);
+  EXPECT_FALSE(pad.Get(engine::PadButton::A)) << "a press lets go two frames later";
+  // The D-pad held steps once, then again after the repeat delay.
+  int steps = 0;
+  while (t->time.unscaledTime < 2.45f) {
+    s.Pump(t->input, t->time.unscaledTime + testing_support::kFrame);
+    t.Frames(1);
+    steps += pad.step() == engine::PadStep::Up;
+  }
+  EXPECT_EQ(steps, 1 + 1) << "one step, one repeat after 0.4 s";
+}
+
 TEST(ScriptedInput, BadLinesAreReportedWithTheirLineNumber) {
   struct Case { const char* text; int line; const char* fragment; };
   const Case cases[] = {
@@ -106,6 +142,10 @@ TEST(ScriptedInput, BadLinesAreReportedWithTheirLineNumber) {
       {"0.1 swipe 1 2 3 4 0\n", 1, "positive"},
       {"0.1 down 1 2 12\n", 1, "finger"},
       {"0.1 down x 2\n", 1, "not a number"},
+      {"0.1 pad z\n", 1, "unknown pad button"},
+      {"0.1 padaxis lefty\n", 1, "takes a stick axis and a value"},
+      {"0.1 padaxis leftz 0.5\n", 1, "unknown pad axis"},
+      {"0.1 padaxis leftx 1.5\n", 1, "-1 to 1"},
       // A clock or a stroke without bound would run for ever or fill the memory.
       {"0.1 tap 1 2\n300000000000000000000000000000000000000 quit\n", 2, "beyond 86400 s"},
       {"86400.5 quit\n", 1, "beyond 86400 s"},

@@ -88,6 +88,23 @@ TEST(HelpPage, ListsTheKeysOnlyWhereThereIsAKeyboard) {
   }
 }
 
+TEST(HelpPage, ListsThePadsControlsWhileAPadIsConnected) {
+  for (bool keyboard : {true, false}) {
+    MenuScenes m;
+    m.t->device.keyboard = keyboard;
+    m.t->input.Push(engine::InputEvent{engine::InputEvent::Type::PadAdded});
+    m.t.Frames(1);
+    auto* help = HelpFromTitle(m);
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->keyboardHelp, nullptr) << "keyboard " << keyboard;
+    const auto& lines = help->keyboardHelp->lines;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front()->text(), m.root().GetString("LabelTitlePad"));
+    const float panelWidth = help->helpPanel->Button().width();
+    for (const auto* line : lines) EXPECT_LE(line->width(), panelWidth) << line->text();
+  }
+}
+
 TEST(HelpPage, FromThePausePageItOffersThePauseMenuAndReturnsThereReadyToResume) {
   MenuScenes m;
   m.Load("main");

@@ -113,6 +113,43 @@ TEST(SdlInput, MouseEventsNeverBecomeTouchesAndKeysMap) {
   EXPECT_EQ(sdl.Handle(quit, input), SdlInput::Result::Quit);
 }
 
+TEST(SdlInput, APadPluggedInLaterIsOpenedThroughSdlsMappingsAndReadUntilPulledOut) {
+  SdlInput sdl;
+  ASSERT_TRUE(sdl.OpenPads()) << SDL_GetError();
+  Input input;
+  auto pump = [&] {
+    SDL_GameControllerUpdate();
+    for (SDL_Event e; SDL_PollEvent(&e);) sdl.Handle(e, input);
+    input.BeginFrame(1.0f / 60.0f);
+  };
+  pump();
+  EXPECT_FALSE(input.pad().connected());
+  // A virtual device stands in for the hardware: SDL maps it as a game controller.
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "test pad";
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  pump();
+  ASSERT_TRUE(input.pad().connected());
+  EXPECT_EQ(sdl.padsOpen(), 1);
+  SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+  ASSERT_NE(stick, nullptr);
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_B, 1);
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_RIGHTY, -32768);
+  pump();
+  EXPECT_TRUE(input.pad().GetDown(PadButton::B));
+  EXPECT_FLOAT_EQ(input.pad().Axis(PadAxis::RightY), -1.0f);
+  SDL_JoystickDetachVirtual(index);
+  pump();
+  EXPECT_FALSE(input.pad().connected());
+  EXPECT_FALSE(input.pad().Get(PadButton::B)) << "a pad pulled out lets go";
+  EXPECT_EQ(sdl.padsOpen(), 0);
+}
+
 TEST(Letterbox, KeepsTheAspectCentred) {
   struct Case {
     glm::ivec2 area, aspect;
