@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kTitleKey = "LabelTitleKeys";
 constexpr const char* kLineKeys[] = {"KeysSlide", "KeysAimSwitch", "KeysAim", "KeysThrow", "KeysConfirm", "KeysWindow"};
 constexpr const char* kPadTitleKey = "LabelTitlePad";
-constexpr const char* kPadLineKeys[] = {"PadSlideAim", "PadAimSwitch", "PadThrow", "PadMenus"};
+constexpr const char* kPadLineKeys[] = {"PadSlideAim", "PadAimSwitch", "PadThrow", "PadHook", "PadMenus"};
 constexpr float kTitleScale = 0.75f;
 constexpr float kLineScale = 0.52f;
 constexpr float kLineGap = 1.0f;  // points between lines

@@ -27,7 +27,7 @@ const std::vector<std::string> kKeys{
     "CoachDragBall", "CoachAimTurn", "CoachThrow", "CoachSkip", "LabelTitleKeys", "KeysSlide", "KeysAimSwitch",
     "KeysAim", "KeysThrow", "KeysWindow",
     // The pad's controls on the help page.
-    "LabelTitlePad", "PadSlideAim", "PadAimSwitch", "PadThrow", "PadMenus",
+    "LabelTitlePad", "PadSlideAim", "PadAimSwitch", "PadThrow", "PadHook", "PadMenus",
     // Page headings, the names of the alleys, the balls' patterns and the opponents' balls, the challenger and difficulty.
     "HeadingSettings", "HeadingInfo", "AlleyClassic", "AlleyNeptune", "AlleyCraft", "AlleySweet", "AlleyThrone",
     "AlleyMayanTemple", "AlleyNightCity", "AlleyTheGate", "AlleySnow", "AlleyInvasion", "BallSolid", "BallPearl",
