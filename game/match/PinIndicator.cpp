@@ -9,8 +9,6 @@
 namespace Pindrake {
 
 namespace {
-// A fallen pin keeps a faint dot so the rack still reads as a triangle.
-constexpr float kKnockedPinAlpha = 0.35f;
 // The number fits inside the pin's disc.
 constexpr float kNumberHeightShare = 0.62f;
 // Digits fill about this share of a line's height.
@@ -21,6 +19,9 @@ PinNumberIndicator::PinNumberIndicator(const MenuMain& root, int pinNumber) {
   name = "PinNumberIndicator" + std::to_string(pinNumber);
   sprite = AddChild(PageWidgets::MakeSprite(root, "PinIndicator"));
   sprite->anchor = {0.5f, 0.5f};
+  // A fallen pin keeps its place as a ring, so the rack still reads as a triangle.
+  ring = AddChild(PageWidgets::MakeSprite(root, "PinIndicatorDown"));
+  ring->visible = false;
   auto number = PageWidgets::MakeLabel(root, std::to_string(pinNumber), root.fontArial);
   number->colour = {0.0f, 0.0f, 0.0f, 1.0f};
   number->anchor = {0.5f, 0.2f};
@@ -30,6 +31,12 @@ PinNumberIndicator::PinNumberIndicator(const MenuMain& root, int pinNumber) {
   // by half the digits' height so they sit in the middle of the disc.
   number->position.y = -kDigitShareOfLine * 0.5f * number->height();
   label = AddChild(std::move(number));
+}
+
+void PinNumberIndicator::ShowStanding(bool standing) {
+  sprite->visible = standing;
+  label->visible = standing;
+  ring->visible = !standing;
 }
 
 PinIndicator::PinIndicator(const MenuMain& root) {
@@ -47,16 +54,11 @@ PinIndicator::PinIndicator(const MenuMain& root) {
 
 void PinIndicator::DisablePinIdicatorNumber(int pinNumber) {
   if (pinNumber < 0 || pinNumber >= static_cast<int>(pinNumberIndicators.size())) return;
-  auto* pin = pinNumberIndicators[static_cast<size_t>(pinNumber)];
-  pin->label->visible = false;
-  pin->sprite->alpha = kKnockedPinAlpha;
+  pinNumberIndicators[static_cast<size_t>(pinNumber)]->ShowStanding(false);
 }
 
 void PinIndicator::EnablePinIndicators() {
-  for (auto* pin : pinNumberIndicators) {
-    pin->label->visible = true;
-    pin->sprite->alpha = 1.0f;
-  }
+  for (auto* pin : pinNumberIndicators) pin->ShowStanding(true);
 }
 
 }  // namespace Pindrake

@@ -12,12 +12,16 @@ class MenuMain;
 class PinNumberIndicator : public engine::ui::Node {
  public:
   PinNumberIndicator(const MenuMain& root, int pinNumber);
+  // Standing: a filled disc with the number; knocked: an empty ring in its place.
+  void ShowStanding(bool standing);
+  bool standing() const { return sprite->visible; }
   engine::ui::Sprite* sprite = nullptr;
+  engine::ui::Sprite* ring = nullptr;
   engine::ui::Label* label = nullptr;
 };
 
 // The rack as a triangle of numbered pins at the left edge of the in-game
-// page; the number of a pin knocked down in this frame is hidden.
+// page; a pin knocked down in this frame shows as an empty ring, its number hidden.
 class PinIndicator : public engine::ui::Node {
  public:
   explicit PinIndicator(const MenuMain& root);

@@ -25,6 +25,12 @@ constexpr float kMarkerWidth = 1.0f;
 constexpr float kMarkerLength = 6.0f;
 constexpr float kMarkerBase = 3.0f;      // scale at the ball
 constexpr float kMarkerGrowth = 0.012f;  // more scale per unit of distance
+// The gutter warning's cross beside the red mark, on the lane's side of it, in
+// the mark's own units: it says "gutter" to a player who cannot tell the red.
+constexpr float kCrossArm = 3.0f;
+constexpr float kCrossThickness = 0.6f;
+constexpr float kCrossOffset = 2.4f;
+constexpr glm::vec4 kCrossColour{1.0f, 1.0f, 1.0f, 0.95f};
 }  // namespace
 
 AimReadout::Target AimReadout::StraightTarget(const glm::vec3& from, const glm::vec3& direction) {
@@ -77,6 +83,16 @@ void AimReadout::Awake() {
   material->name = "AimTarget";
   material->color = kOnColour;
   _marker = markerObject->AddComponent<engine::MeshRenderer>(engine::MakeQuad(kMarkerWidth, kMarkerLength), material);
+  _gutterCross = e.CreateObject("AimGutterCross", markerObject);
+  auto crossMaterial = std::make_shared<engine::Material>(engine::Shader::UnlitTransparent());
+  crossMaterial->name = "AimGutterCross";
+  crossMaterial->color = kCrossColour;
+  for (float turn : {45.0f, -45.0f}) {
+    auto* arm = e.CreateObject("AimGutterCrossArm", _gutterCross);
+    arm->SetLocalEulerAngles({0.0f, 0.0f, turn});
+    arm->AddComponent<engine::MeshRenderer>(engine::MakeQuad(kCrossArm, kCrossThickness), crossMaterial);
+  }
+  _gutterCross->SetActive(false);
   SetShown(false);
 }
 
@@ -107,6 +123,9 @@ void AimReadout::LateUpdate() {
   const float size = kMarkerBase + kMarkerGrowth * glm::length(_target.point - glm::vec3(from.x, 0.0f, from.z));
   markerObject.SetLocalScale(glm::vec3(size));
   _marker->sharedMaterial->color = _target.gutter ? kGutterColour : _colour;
+  // The aim's own turn tilts the mark's x off the lane's; near enough for a side.
+  _gutterCross->SetLocalPosition({_target.point.x > 0.0f ? -kCrossOffset : kCrossOffset, 0.0f, 0.0f});
+  _gutterCross->SetActive(_target.gutter);
 }
 
 std::vector<glm::vec3> AimReadout::EndPoints() const {

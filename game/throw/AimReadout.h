@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 
 namespace engine {
+class GameObject;
 class MeshRenderer;
 class TextMesh;
 }  // namespace engine
@@ -19,7 +20,7 @@ class SwipeDirectionLine;
 // What the aim line tells while aim mode is on, and afterwards while an aim
 // is set: the angle as a number over the line, and a marker where a straight
 // ball along the aim would reach the pins, or, red, where it would drop into
-// a gutter short of them. They take the line's colour, amber while a finger
+// a gutter short of them, with a cross beside it. They take the line's colour, amber while a finger
 // may turn it and its resting colour once the turn is done; with aim mode off
 // and the aim straight there is nothing to tell and they are gone.
 class AimReadout : public engine::Component {
@@ -59,6 +60,8 @@ class AimReadout : public engine::Component {
   const engine::TextMesh& label() const { return *_label; }
   const std::string& text() const { return _text; }
   const Target& target() const { return _target; }
+  // The cross beside a gutter mark; active only while the mark warns of a gutter.
+  const engine::GameObject& gutterCross() const { return *_gutterCross; }
 
  private:
   void SetShown(bool shown);
@@ -67,6 +70,7 @@ class AimReadout : public engine::Component {
   SwipeDirectionLine& _line;
   engine::TextMesh* _label = nullptr;
   engine::MeshRenderer* _marker = nullptr;
+  engine::GameObject* _gutterCross = nullptr;
   bool _shown = true;
   glm::vec4 _colour{0.0f};
   std::string _text;

@@ -66,6 +66,7 @@ TEST(AimReadout, ShowsTheAngleWhileAimModeIsOnAndKeepsItOnceATurnHasSetTheAim) {
   press(engine::Key::Space, 1);
   EXPECT_TRUE(readout->shown());
   EXPECT_EQ(readout->text(), "0\u00B0");
+  EXPECT_FALSE(readout->gutterCross().activeInHierarchy()) << "straight at the pins: no cross";
   const glm::vec3 turning = labelColour();
   press(engine::Key::Right, 50);  // 0.2 degrees a frame
   EXPECT_EQ(readout->text(), "10\u00B0");
@@ -76,6 +77,7 @@ TEST(AimReadout, ShowsTheAngleWhileAimModeIsOnAndKeepsItOnceATurnHasSetTheAim) {
   EXPECT_TRUE(drawn());
   EXPECT_EQ(readout->text(), "10\u00B0");
   EXPECT_TRUE(readout->target().gutter) << "10 degrees from the middle misses the pins";
+  EXPECT_TRUE(readout->gutterCross().activeInHierarchy()) << "a cross beside the red says gutter without colour";
   EXPECT_EQ(labelColour(), glm::vec3(line->deactivatedMaterial->color)) << "in the line's resting colour";
   EXPECT_NE(labelColour(), turning);
 

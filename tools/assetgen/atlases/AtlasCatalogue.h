@@ -98,6 +98,7 @@ inline const std::vector<AtlasEntry>& AtlasCatalogue() {
            {"PinTriangle", 106, 96},
            {"PinTriangleBacking", 106, 96},
            {"PinIndicator", 22, 22},
+           {"PinIndicatorDown", 22, 22},
            {"ButtonTwitter", 44, 44},
            {"ButtonDownTwitter", 44, 44, "ButtonTwitter"},
            {"ButtonFacebook", 44, 44},

@@ -41,6 +41,17 @@ void DrawPinDisc(Picture& p) {
   p.Fill(Outline(disc, 0.45f), WithAlpha(Hex(0x3A4352), 0.9f));
 }
 
+// A knocked pin's place: an empty ring, so down reads from standing by its
+// hollow middle and thin rim whatever colours a player sees.
+void DrawPinRing(Picture& p) {
+  const Vec2 c = p.centre() - Vec2{0.0f, 0.4f};
+  const float r = p.size().x * 0.5f - 2.2f;
+  const Sdf ring = Outline(Circle(c, r), 0.7f);
+  p.Fill(Circle(c, r), Rgba(0.02f, 0.04f, 0.1f, 0.35f));
+  p.Fill(Outline(Circle(c, r), 1.4f), Rgba(0.02f, 0.04f, 0.1f, 0.6f));
+  p.Fill(ring, Rgba(1, 1, 1, 0.85f));
+}
+
 std::vector<ButtonMark> PinButtonStripe(Rgba colour) {
   return {{Outline(Circle({0, 0}, 14.6f), 0.9f), colour, false}, {Outline(Circle({0, 0}, 12.6f), 0.45f), colour, false}};
 }
@@ -78,6 +89,7 @@ void AddPinElements(ArtBook& book) {
   book["PinTriangleBacking"] = [=](Picture& p) { DrawRackBacking(p, indicatorCorners, 14.0f); };
   book["PracticePinTriangle"] = [](Picture& p) { DrawRackFrame(p, {{-68, -60}, {68, -60}, {0, 60}}, 25.0f, 1.4f); };
   book["PinIndicator"] = DrawPinDisc;
+  book["PinIndicatorDown"] = DrawPinRing;
   book["ButtonPinIndicator"] = [](Picture& p) { DrawButton(p, {kPinWhite}, false, PinButtonStripe(kPinRed)); };
   // A pin taken off the rack: greyed and sunk.
   book["ButtonDownPinIndicator"] = [](Picture& p) {
