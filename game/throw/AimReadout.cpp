@@ -27,9 +27,10 @@ constexpr float kMarkerBase = 3.0f;      // scale at the ball
 constexpr float kMarkerGrowth = 0.012f;  // more scale per unit of distance
 // The gutter warning's cross beside the red mark, on the lane's side of it, in
 // the mark's own units: it says "gutter" to a player who cannot tell the red.
-constexpr float kCrossArm = 3.0f;
-constexpr float kCrossThickness = 0.6f;
-constexpr float kCrossOffset = 2.4f;
+// It stands up off the floor, facing the bowler, so perspective never flattens it.
+constexpr float kCrossArm = 3.5f;
+constexpr float kCrossThickness = 0.8f;
+constexpr float kCrossOffset = 2.8f;
 constexpr glm::vec4 kCrossColour{1.0f, 1.0f, 1.0f, 0.95f};
 }  // namespace
 
@@ -84,6 +85,7 @@ void AimReadout::Awake() {
   material->color = kOnColour;
   _marker = markerObject->AddComponent<engine::MeshRenderer>(engine::MakeQuad(kMarkerWidth, kMarkerLength), material);
   _gutterCross = e.CreateObject("AimGutterCross", markerObject);
+  _gutterCross->SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
   auto crossMaterial = std::make_shared<engine::Material>(engine::Shader::UnlitTransparent());
   crossMaterial->name = "AimGutterCross";
   crossMaterial->color = kCrossColour;
@@ -124,7 +126,8 @@ void AimReadout::LateUpdate() {
   markerObject.SetLocalScale(glm::vec3(size));
   _marker->sharedMaterial->color = _target.gutter ? kGutterColour : _colour;
   // The aim's own turn tilts the mark's x off the lane's; near enough for a side.
-  _gutterCross->SetLocalPosition({_target.point.x > 0.0f ? -kCrossOffset : kCrossOffset, 0.0f, 0.0f});
+  // Raised by half its height so it stands on the floor.
+  _gutterCross->SetLocalPosition({_target.point.x > 0.0f ? -kCrossOffset : kCrossOffset, 0.0f, -0.5f * kCrossArm});
   _gutterCross->SetActive(_target.gutter);
 }
 
