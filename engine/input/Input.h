@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct InputEvent {
   int fingerId = 0;
   glm::vec2 position{0.0f};
   Key key = Key::Space;
+  bool replayed = false;  // fed by a replay of a kept game, not by the player
 };
 
 // Touches and keys as a frame sees them. Events queue up between frames; each
@@ -52,7 +54,13 @@ class Input {
   bool lastInputWasKey() const { return _lastWasKey; }
 
   static bool KeyFromName(const std::string& name, Key& key);
+  // The script name of a key ("space", "left"...).
+  static const char* KeyName(Key key);
   void Clear();
+  // Sees every event as a frame takes it from the queue, and keeps it only when
+  // it returns true (a recorder; a replay that keeps the player's hands off).
+  // Events carried over to a later frame are seen once, when first taken.
+  void SetFilter(std::function<bool(const InputEvent&)> filter) { _filter = std::move(filter); }
 
  private:
   static size_t Index(Key key) { return static_cast<size_t>(key); }
@@ -69,6 +77,7 @@ class Input {
   std::vector<Touch> _touches;
   std::array<bool, static_cast<size_t>(Key::Count)> _held{}, _down{}, _up{};
   bool _lastWasKey = false;
+  std::function<bool(const InputEvent&)> _filter;
 };
 
 }  // namespace engine

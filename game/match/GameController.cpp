@@ -22,6 +22,7 @@
 #include "game/opponents/PlayerProfile.h"
 #include "game/opponents/SurvivalPosition.h"
 #include "game/opponents/SurvivalResult.h"
+#include "game/replay/GameRecorder.h"
 #include "game/throw/AudioAccess.h"
 #include "game/throw/PinManager.h"
 
@@ -86,6 +87,7 @@ engine::Routine GameController::FinishedBowlAtEndOfFrame() {
   // bounded by the pins that stood.
   const int standing = cleanup ? cleanup->pinsStanding() : FrameSlots::kAllPins;
   const int count = std::clamp(scanned, 0, standing);
+  if (pinManager) GameRecorder::Of(engine()).BallScored(currentPlayerNumber, pinManager->PinsUp());
   if (count != scanned)
     engine().log.Warning("GameController: " + std::to_string(scanned) + " pins reported with " +
                          std::to_string(standing) + " standing; counted " + std::to_string(count));
@@ -304,8 +306,16 @@ void GameController::EndGame() {
   gameNowOver = true;
   // The result page applies the run's rules for this game, once.
   if (_survival) SurvivalResult::MarkGameFinished(engine());
-  // Kept before the statistics save the preferences, which a browser then writes through.
-  if (auto* history = GetComponent<HistoryRecorder>(); history && scoreBoardData()) {
+  // The input record closes first: the history keeps it to watch the game again.
+  auto& recorder = GameRecorder::Of(engine());
+  recorder.GameOver();
+  // Kept before the statistics save the preferences, which a browser then writes through;
+  // a game watched again is not bowled again.
+  if (auto* history = GetComponent<HistoryRecorder>(); history && scoreBoardData() && !recorder.watching()) {
+    if (const auto& record = recorder.lastGame()) {
+      history->seed = record->seed;
+      history->inputs = RecordText(*record);
+    }
     const KeptMode mode = _survival ? KeptMode::Survival : numberOfPlayers >= 2 ? KeptMode::PassAndPlay : KeptMode::Single;
     history->KeepGame(*scoreBoardData(), mode, _survival ? _opponentName : std::string());
   }

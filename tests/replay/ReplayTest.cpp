@@ -1,0 +1,199 @@
+// A game bowled by swipes and taps is recorded as it is played; its record,
+// written out and read back, plays the same game again ball for ball, keeps
+// the watcher's hands off it, and names the first ball that no longer matches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/ScriptedInput.h"
+#include "game/replay/GameRecord.h"
+#include "game/replay/GameRecorder.h"
+#include "game/scenes/GameScenes.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using Pindrake::GameRecord;
+using Pindrake::GameRecorder;
+using testing_support::kFrame;
+using testing_support::TestEngine;
+
+// The "Ball N: ..." lines the match logs, one a ball.
+class BallLog {
+ public:
+  explicit BallLog(engine::Log& log) : _log(log) {
+    _handle = log.AddListener([this](const engine::LogEntry& e) {
+      if (e.text.rfind("Ball ", 0) == 0) lines.push_back(e.text);
+    });
+  }
+  ~BallLog() { _log.RemoveListener(_handle); }
+  std::vector<std::string> lines;
+
+ private:
+  engine::Log& _log;
+  int _handle = 0;
+};
+
+struct Played {
+  GameRecord record;
+  std::vector<std::string> balls;
+};
+
+// Single games from the swipes and taps of the example script, the first begun
+// after a while in another scene (an odd frame, random values already drawn)
+// as a game started from the menus is, the others played again after it.
+// Returns the last.
+Played Bowl(unsigned seed, int games = 1) {
+  TestEngine t;
+  Pindrake::RegisterGameScenes(*t);
+  t->prefs.SetInt("numberOfPlayers", 1);
+  t->random.Seed(seed);
+  t.Frames(37 + static_cast<int>(seed));
+  for (unsigned i = 0; i < seed; ++i) t->random.Value();
+  Played played;
+  for (int game = 0; game < games; ++game) {
+    BallLog log(t->log);
+    t->LoadScene("main");
+    t.Frames(1);
+    engine::ScriptedInput script;
+    std::string error;
+    EXPECT_TRUE(script.LoadFile(std::string(PINDRAKE_EXAMPLES_DIR) + "/single-game.txt", error)) << error;
+    const double start = t->clock().unscaledTime;
+    const bool over = t.RunUntil(
+        [&] {
+          script.Pump(t->input, static_cast<float>(t->clock().unscaledTime - start) + kFrame);
+          return t->activeScene() == "GameOver";
+        },
+        *script.quitTime());
+    EXPECT_TRUE(over) << "seed " << seed << ", game " << game + 1;
+    t.Frames(30);  // the result page, before play again
+    const auto& record = GameRecorder::Of(*t).lastGame();
+    EXPECT_TRUE(record.has_value());
+    played = {record.value_or(GameRecord{}), log.lines};
+  }
+  return played;
+}
+
+struct Watched {
+  std::vector<std::string> balls;
+  std::optional<GameRecorder::Mismatch> mismatch;
+  bool toTheEnd = false;
+};
+
+// Plays a record's text in a fresh engine, as --replay does; `during` runs every frame.
+template <class During>
+Watched Watch(const std::string& text, During during) {
+  TestEngine t;
+  Pindrake::RegisterGameScenes(*t);
+  std::string error;
+  auto record = Pindrake::ParseRecord(text, error);
+  EXPECT_TRUE(record.has_value()) << error;
+  if (!record) return {};
+  auto& recorder = GameRecorder::Of(*t);
+  recorder.Watch(*record, GameRecorder::Ending::QuitAtEnd);
+  BallLog log(t->log);
+  EXPECT_TRUE(t->LoadSceneImmediately("main"));
+  t.RunUntil(
+      [&] {
+        during(t);
+        return t->quitRequested();
+      },
+      300.0f);
+  return {log.lines, recorder.mismatch(), recorder.watchedToTheEnd()};
+}
+Watched Watch(const std::string& text) {
+  return Watch(text, [](TestEngine&) {});
+}
+
+const Played& PlayedWithSeed(unsigned seed) {
+  static std::map<unsigned, Played> played;
+  auto it = played.find(seed);
+  if (it == played.end()) it = played.emplace(seed, Bowl(seed)).first;
+  return it->second;
+}
+
+}  // namespace
+
+TEST(Replay, AKeptGamePlaysAgainBallForBall) {
+  std::vector<std::vector<std::string>> games;
+  for (unsigned seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    // The third is a second game in a row, its scenes and pins built once before.
+    const Played played = seed == 3 ? Bowl(seed, 2) : PlayedWithSeed(seed);
+    ASSERT_GE(played.balls.size(), 12u);
+    EXPECT_EQ(played.record.balls.size(), played.balls.size());
+    // Touches only, written in the script format: a few KB for a game.
+    const std::string text = Pindrake::RecordText(played.record);
+    EXPECT_LT(text.size(), 24u * 1024u);
+    EXPECT_NE(text.find(" down "), std::string::npos);
+    EXPECT_NE(text.find(" move "), std::string::npos);
+    const Watched watched = Watch(text);
+    EXPECT_FALSE(watched.mismatch.has_value()) << "at ball " << (watched.mismatch ? watched.mismatch->ball : 0);
+    EXPECT_TRUE(watched.toTheEnd);
+    EXPECT_EQ(watched.balls, played.balls);
+    games.push_back(played.balls);
+  }
+  // The seeds bowled different games, so matching means something.
+  EXPECT_TRUE(games[0] != games[1] || games[1] != games[2]);
+}
+
+TEST(Replay, TheFirstBallThatNoLongerMatchesIsNamed) {
+  const Played& played = PlayedWithSeed(1);
+  const int last = static_cast<int>(played.record.balls.size());
+  struct Case {
+    const char* what;
+    int altered;    // 1-based ball whose pins are changed, or 0
+    bool dropLast;  // the record ends a ball early
+    int expected;   // the ball named
+  };
+  for (const Case& c : {Case{"ball 5 altered", 5, false, 5}, Case{"balls 3 and 8 altered", 3, false, 3},
+                        Case{"last ball altered", last, false, last}, Case{"record a ball short", 0, true, last}}) {
+    SCOPED_TRACE(c.what);
+    GameRecord record = played.record;
+    if (c.altered > 0) {
+      auto& pins = record.balls[static_cast<size_t>(c.altered - 1)].standing;
+      if (pins.empty())
+        pins = {10};
+      else
+        pins.erase(pins.begin());
+      if (c.altered == 3) record.balls[7].standing = {1, 2, 3};
+    }
+    if (c.dropLast) record.balls.pop_back();
+    const Watched watched = Watch(Pindrake::RecordText(record));
+    ASSERT_TRUE(watched.mismatch.has_value());
+    EXPECT_EQ(watched.mismatch->ball, c.expected);
+    EXPECT_EQ(watched.mismatch->beyondRecord, c.dropLast);
+    // It stopped there: no ball after it was shown as if it were the game.
+    EXPECT_EQ(watched.balls.size(), static_cast<size_t>(c.expected));
+    EXPECT_FALSE(watched.toTheEnd);
+  }
+}
+
+TEST(Replay, ATapWhileWatchingSkipsToTheNextBallAndNeverReachesTheGame) {
+  const Played& played = PlayedWithSeed(2);
+  bool tapped = false, skippedThere = false;
+  int unseenAfterTheBall = -1;
+  const Watched watched = Watch(Pindrake::RecordText(played.record), [&](TestEngine& t) {
+    auto& recorder = GameRecorder::Of(*t);
+    // After the second ball, where the player's lane is ready: a tap on the
+    // lane would turn the aim on if it got through; a swipe would throw.
+    if (!tapped && recorder.ballsSeen() == 2) {
+      tapped = true;
+      t->input.Push({engine::InputEvent::Type::TouchDown, 0, {270.0f, 300.0f}});
+      t->input.Push({engine::InputEvent::Type::TouchUp, 0, {270.0f, 300.0f}});
+    } else if (tapped && !skippedThere && recorder.ballsSeen() == 2) {
+      skippedThere = recorder.skipping() && t->time.unseenFrames > 0;
+    } else if (tapped && unseenAfterTheBall < 0 && recorder.ballsSeen() == 3) {
+      unseenAfterTheBall = t->time.unseenFrames + (recorder.skipping() ? 1000 : 0);
+    }
+  });
+  EXPECT_TRUE(skippedThere);
+  EXPECT_EQ(unseenAfterTheBall, 0) << "the skip ends with the next ball";
+  EXPECT_FALSE(watched.mismatch.has_value());
+  EXPECT_TRUE(watched.toTheEnd);
+  EXPECT_EQ(watched.balls, played.balls);
+}
