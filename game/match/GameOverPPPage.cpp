@@ -70,7 +70,7 @@ void GameOverPPPage::Start() {
   mainMenu->AddReleaseHandler([this](engine::ui::Button& b) { root().audio().HandleMenuButtonAudioRelease(b); });
   playAgain = AddChild(PageWidgets::MakeMenuButton(root(), ""));
   playAgain->SetPosition(0.0f, -2.75f * playAgain->height());
-  SaveReplayButton::AddIfBowled(root(), *this, -5.25f * playAgain->height());
+  SaveReplayButton::AddIfBowled(root(), *this, *mainMenu);
 
   backgroundContainer = Add<engine::ui::Node>();
   background = backgroundContainer->AddChild(PageWidgets::MakeSprite(root(), "BackgroundPanel"));

@@ -38,7 +38,7 @@ void GameOverPage::Start() {
   playAgain->SetPosition(0.0f, -2.75f * playAgain->height());
   playAgain->AddReleaseHandler([this](engine::ui::Button&) { HandlePlayAgainRelease(); });
   playAgain->AddReleaseHandler([this](engine::ui::Button& b) { root().audio().HandleMenuButtonAudioRelease(b); });
-  SaveReplayButton::AddIfBowled(root(), *this, -5.25f * h);
+  SaveReplayButton::AddIfBowled(root(), *this, *mainMenu);
 
   background = AddChild(PageWidgets::MakeSprite(root(), "BackgroundPanel"));
   const float panelW = background->width(), panelH = background->height();

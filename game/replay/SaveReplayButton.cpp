@@ -38,13 +38,14 @@ std::filesystem::path SaveReplayButton::Write(const GameRecord& record, const st
   return file;
 }
 
-void SaveReplayButton::AddIfBowled(MenuMain& root, engine::ui::Node& page, float y) {
+void SaveReplayButton::AddIfBowled(MenuMain& root, engine::ui::Node& page, const engine::ui::Node& above) {
   auto& e = root.engine();
   const auto& recorder = GameRecorder::Of(e);
   if (!recorder.lastGame() || recorder.watchedToTheEnd() || !e.prefs.isOpen()) return;
   auto* button = page.AddChild(PageWidgets::MakeMenuButton(root, kTextKey));
   button->name = kName;
-  button->SetPosition(0.0f, y);
+  button->scale = glm::vec2(kScale);
+  button->SetPosition(above.x(), above.y() - 0.5f * above.height() - kGap - 0.5f * button->height());
   button->AddReleaseHandler([&root](engine::ui::Button& b) { root.audio().HandleMenuButtonAudioRelease(b); });
   button->AddReleaseHandler([&root, &page](engine::ui::Button&) {
     auto& engine = root.engine();

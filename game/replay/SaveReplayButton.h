@@ -21,8 +21,11 @@ struct SaveReplayButton {
   static constexpr const char* kTextKey = "LabelSaveReplay";
   static constexpr const char* kSavedKey = "LabelReplaySaved";
   static constexpr const char* kNotSavedKey = "LabelReplayNotSaved";
-  // Adds the button at `y` when there is a finished game to keep (not after a watched one).
-  static void AddIfBowled(MenuMain& root, engine::ui::Node& page, float y);
+  // A smaller button than the page's own, so it fits under the lowest of them.
+  static constexpr float kScale = 0.75f;
+  static constexpr float kGap = 3.0f;  // points between it and the button above
+  // Adds the button under `above` when there is a finished game to keep (not after a watched one).
+  static void AddIfBowled(MenuMain& root, engine::ui::Node& page, const engine::ui::Node& above);
   // Writes `record` as a new file in `folder` (replay-YYYYMMDD-HHMMSS.txt);
   // returns its path, or an empty one with `error` set.
   static std::filesystem::path Write(const GameRecord& record, const std::filesystem::path& folder, std::string& error);

@@ -9,9 +9,22 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Stage.h"
+#include "game/menus/MenuMain.h"
+#include "game/menus/PageNotice.h"
+#include "game/menus/ZorPage.h"
 #include "game/replay/GameRecord.h"
 #include "game/replay/GameRecorder.h"
+#include "game/replay/SaveReplayButton.h"
 #include "game/scenes/GameScenes.h"
 #include "support/TestEngine.h"
 
@@ -41,13 +54,48 @@ class BallLog {
 struct Played {
   GameRecord record;
   std::vector<std::string> balls;
+  std::string saved;        // the file Save Replay wrote, if asked to press it
+  std::string savedNotice;  // what the page said about it
 };
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Presses "Save Replay" on the result page with a finger; returns what it wrote.
+void PressSaveReplay(TestEngine& t, Played& played) {
+  t.Frames(60);  // the page slides in
+  auto* root = Pindrake::MenuMain::instance(*t);
+  ASSERT_NE(root, nullptr);
+  auto* page = root->currentPage();
+  ASSERT_NE(page, nullptr);
+  engine::ui::Button* button = nullptr;
+  for (const auto& child : page->children())
+    if (child->name == Pindrake::SaveReplayButton::kName) button = dynamic_cast<engine::ui::Button*>(child.get());
+  ASSERT_NE(button, nullptr);
+  auto& stage = root->stage();
+  const glm::vec2 point = button->LocalToStage(button->contentCentre());
+  const glm::vec2 pixels = (point / glm::vec2(stage.widthPoints(), stage.heightPoints()) + 0.5f) *
+                           glm::vec2(t->screen.width, t->screen.height);
+  // Another finger than the script's, whose last swipe the game's end cut short.
+  constexpr int kFinger = 5;
+  t->input.Push({engine::InputEvent::Type::TouchDown, kFinger, pixels});
+  t.Frames(2);
+  t->input.Push({engine::InputEvent::Type::TouchUp, kFinger, pixels});
+  t.Frames(2);
+  for (const auto& entry : std::filesystem::directory_iterator(t.prefsDir))
+    if (entry.path().filename().string().rfind("replay-", 0) == 0) played.saved = ReadAll(entry.path());
+  for (const auto& child : page->children())
+    if (auto* notice = dynamic_cast<Pindrake::PageNotice*>(child.get()))
+      played.savedNotice = notice->text()->text() + " " + (notice->detail() ? notice->detail()->text() : std::string());
+}
 
 // Single games from the swipes and taps of the example script, the first begun
 // after a while in another scene (an odd frame, random values already drawn)
 // as a game started from the menus is, the others played again after it.
 // Returns the last.
-Played Bowl(unsigned seed, int games = 1) {
+Played Bowl(unsigned seed, int games = 1, bool saveReplay = false) {
   TestEngine t;
   Pindrake::RegisterGameScenes(*t);
   t->prefs.SetInt("numberOfPlayers", 1);
@@ -73,8 +121,9 @@ Played Bowl(unsigned seed, int games = 1) {
     t.Frames(30);  // the result page, before play again
     const auto& record = GameRecorder::Of(*t).lastGame();
     EXPECT_TRUE(record.has_value());
-    played = {record.value_or(GameRecord{}), log.lines};
+    played = {record.value_or(GameRecord{}), log.lines, {}, {}};
   }
+  if (saveReplay) PressSaveReplay(t, played);
   return played;
 }
 
@@ -112,8 +161,26 @@ Watched Watch(const std::string& text) {
 const Played& PlayedWithSeed(unsigned seed) {
   static std::map<unsigned, Played> played;
   auto it = played.find(seed);
-  if (it == played.end()) it = played.emplace(seed, Bowl(seed)).first;
+  if (it == played.end()) it = played.emplace(seed, Bowl(seed, 1, seed == 1)).first;
   return it->second;
+}
+
+struct BinaryRun {
+  int status = -1;  // the exit status, or -1 when it did not exit (a crash)
+  std::string said;
+};
+
+// The game itself, headless, on a replay file.
+BinaryRun Replay(const std::filesystem::path& dir, const std::string& file, const std::string& more = {}) {
+  const auto err = dir / "err.txt";
+  const std::string command = std::string("SDL_AUDIODRIVER=dummy '") + PINDRAKE_BINARY + "' --headless --replay '" +
+                              file + "' " + more + " 2>'" + err.string() + "' >/dev/null";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(err)};
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
 }
 
 }  // namespace
@@ -196,4 +263,78 @@ TEST(Replay, ATapWhileWatchingSkipsToTheNextBallAndNeverReachesTheGame) {
   EXPECT_FALSE(watched.mismatch.has_value());
   EXPECT_TRUE(watched.toTheEnd);
   EXPECT_EQ(watched.balls, played.balls);
+}
+
+TEST(Replay, SaveReplayWritesAFileTheGamePlaysBackOrCatchesAtTheAlteredBall) {
+  const Played& played = PlayedWithSeed(1);
+  ASSERT_FALSE(played.saved.empty()) << "no replay-*.txt beside the preferences; " << played.savedNotice;
+  EXPECT_NE(played.savedNotice.find("replay-"), std::string::npos) << played.savedNotice;
+  std::string error;
+  const auto read = Pindrake::ParseRecord(played.saved, error);
+  ASSERT_TRUE(read.has_value()) << error;
+  EXPECT_EQ(read->balls, played.record.balls);
+  EXPECT_EQ(read->version, Pindrake::GameVersion());
+
+  const auto dir = testing_support::MakeTempDir("replay-file");
+  WriteFile(dir / "game.txt", played.saved);
+  const BinaryRun whole = Replay(dir, (dir / "game.txt").string());
+  EXPECT_EQ(whole.status, 0) << whole.said;
+
+  // One ball's expected pins altered, as a later version's physics would leave them.
+  GameRecord altered = *read;
+  auto& pins = altered.balls[4].standing;
+  if (pins.empty())
+    pins = {7};
+  else
+    pins.pop_back();
+  WriteFile(dir / "altered.txt", Pindrake::RecordText(altered));
+  const BinaryRun caught = Replay(dir, (dir / "altered.txt").string());
+  EXPECT_EQ(caught.status, 3) << caught.said;
+  EXPECT_NE(caught.said.find("no longer matches its record at ball 5:"), std::string::npos) << caught.said;
+  EXPECT_NE(caught.said.find("the pins first differ at ball 5"), std::string::npos) << caught.said;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Replay, ABadReplayFileIsOneClearLineAndExitStatusTwo) {
+  const Played& played = PlayedWithSeed(1);
+  const auto dir = testing_support::MakeTempDir("replay-bad");
+  const std::string good = Pindrake::RecordText(played.record);
+  auto without = [&](const std::string& prefix) {
+    std::string text = good;
+    const auto at = text.find("\n" + prefix);
+    text.erase(at + 1, text.find('\n', at + 1) - at);
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::string text;  // empty: not written
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {"missing.txt", "", "cannot be read"},
+      {"folder", "", "is a folder"},
+      {"garbage.txt", "\x89PNG\r\n\x1a\n\x00\x00 not a record", "not a game record"},
+      {"empty.txt", " ", "not a game record"},
+      {"no-clock.txt", without("# clock"), "no seed or no clock"},
+      {"bad-setup.txt", without("# setup") + "# setup {\"AlleyInUse\": [1, 2]}\n", "\"setup\""},
+      {"cut-short.txt", good.substr(0, good.size() - 9), "line "},
+      {"later-format.txt", "# pindrake-record 99\n" + good.substr(good.find('\n') + 1), "record format 99"},
+      {"oversized.txt", good + std::string(2u << 20, '#'), "larger than"},
+  };
+  std::filesystem::create_directories(dir / "folder");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.text.empty()) WriteFile(dir / c.name, c.text);
+    const BinaryRun run = Replay(dir, (dir / c.name).string());
+    EXPECT_EQ(run.status, 2) << run.said;
+    EXPECT_NE(run.said.find(c.name), std::string::npos) << run.said;
+    EXPECT_NE(run.said.find(c.said), std::string::npos) << run.said;
+    EXPECT_EQ(std::count(run.said.begin(), run.said.end(), '\n'), 1) << run.said;
+  }
+  // Bowled at one size, it plays at that size only.
+  WriteFile(dir / "game.txt", good);
+  const BinaryRun wrongSize = Replay(dir, (dir / "game.txt").string(), "--size 1280x720");
+  EXPECT_EQ(wrongSize.status, 2) << wrongSize.said;
+  EXPECT_NE(wrongSize.said.find("plays at that size only"), std::string::npos) << wrongSize.said;
+  std::filesystem::remove_all(dir);
 }
