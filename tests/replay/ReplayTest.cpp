@@ -19,6 +19,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Stage.h"
+#include "game/history/HistoryStore.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageNotice.h"
 #include "game/menus/ZorPage.h"
@@ -54,6 +55,8 @@ class BallLog {
 struct Played {
   GameRecord record;
   std::vector<std::string> balls;
+  std::string kept;  // the game's input record as the history keeps it
+  uint32_t keptSeed = 0;
   std::string saved;        // the file Save Replay wrote, if asked to press it
   std::string savedNotice;  // what the page said about it
 };
@@ -121,7 +124,13 @@ Played Bowl(unsigned seed, int games = 1, bool saveReplay = false) {
     t.Frames(30);  // the result page, before play again
     const auto& record = GameRecorder::Of(*t).lastGame();
     EXPECT_TRUE(record.has_value());
-    played = {record.value_or(GameRecord{}), log.lines, {}, {}};
+    played = {record.value_or(GameRecord{}), log.lines, {}, 0, {}, {}};
+    const auto& games = Pindrake::HistoryStore::Of(*t).history().games();
+    EXPECT_EQ(games.size(), static_cast<size_t>(game + 1));
+    if (!games.empty()) {
+      played.kept = games.back().inputs;
+      played.keptSeed = games.back().seed;
+    }
   }
   if (saveReplay) PressSaveReplay(t, played);
   return played;
@@ -193,8 +202,11 @@ TEST(Replay, AKeptGamePlaysAgainBallForBall) {
     const Played played = seed == 3 ? Bowl(seed, 2) : PlayedWithSeed(seed);
     ASSERT_GE(played.balls.size(), 12u);
     EXPECT_EQ(played.record.balls.size(), played.balls.size());
-    // Touches only, written in the script format: a few KB for a game.
-    const std::string text = Pindrake::RecordText(played.record);
+    // The history keeps the record with the game: touches only, in the
+    // script format, a few KB for a game.
+    const std::string& text = played.kept;
+    EXPECT_EQ(text, Pindrake::RecordText(played.record));
+    EXPECT_EQ(played.keptSeed, played.record.seed);
     EXPECT_LT(text.size(), 24u * 1024u);
     EXPECT_NE(text.find(" down "), std::string::npos);
     EXPECT_NE(text.find(" move "), std::string::npos);
