@@ -21,7 +21,7 @@ std::string Finger(int id) { return id == 0 ? std::string() : " " + std::to_stri
 
 std::string ScriptLine(double time, const InputEvent& event) {
   char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%.4f", time < 0.0 ? 0.0 : time);
+  std::snprintf(stamp, sizeof stamp, "%.3f", time < 0.0 ? 0.0 : time);
   std::string line = stamp;
   const std::string at = " " + Exact(event.position.x) + " " + Exact(event.position.y);
   switch (event.type) {

@@ -6,7 +6,7 @@
 namespace engine {
 
 // One script line (see ScriptedInput) for a raw event at `time` seconds:
-// "12.3417 down 270.5 150" or "3.0083 keyup left". Positions are written so
+// "12.342 down 270.5 150" or "3.008 keyup left". Positions are written so
 // that reading them back gives the same floats.
 std::string ScriptLine(double time, const InputEvent& event);
 

@@ -43,7 +43,7 @@ void ReplayBanner::Update() {
     const auto* watched = recorder.watched();
     std::string detail = root->GetString(kFirstDifferenceKey) + ": " + std::to_string(m.ball);
     if (watched) detail += "   " + root->GetString(kRecordedByKey) + ": " + watched->version;
-    detail += "   " + root->GetString(kLeaveKey);
+    detail += "\n" + root->GetString(kLeaveKey);
     auto* notice = stage.Add<PageNotice>(*root, root->GetString(kMismatchKey), detail);
     notice->name = kMismatchName;
     notice->SetPosition(0.0f, 0.0f);
