@@ -304,14 +304,16 @@ void GameController::Update() {
 void GameController::EndGame() {
   if (auto* state = GameState::instance(engine())) state->PauseGame();
   gameNowOver = true;
-  // The result page applies the run's rules for this game, once.
-  if (_survival) SurvivalResult::MarkGameFinished(engine());
   // The input record closes first: the history keeps it to watch the game again.
   auto& recorder = GameRecorder::Of(engine());
   recorder.GameOver();
-  // Kept before the statistics save the preferences, which a browser then writes through;
-  // a game watched again is not bowled again.
-  if (auto* history = GetComponent<HistoryRecorder>(); history && scoreBoardData() && !recorder.watching()) {
+  // A game watched again was not bowled again: the run, the history and the
+  // statistics stay as they were, and there is no result page.
+  if (recorder.watching()) return;
+  // The result page applies the run's rules for this game, once.
+  if (_survival) SurvivalResult::MarkGameFinished(engine());
+  // Kept before the statistics save the preferences, which a browser then writes through.
+  if (auto* history = GetComponent<HistoryRecorder>(); history && scoreBoardData()) {
     if (const auto& record = recorder.lastGame()) {
       history->seed = record->seed;
       history->inputs = RecordText(*record);
@@ -328,6 +330,7 @@ void GameController::EndGame() {
 }
 
 void GameController::LoadGameOver() {
+  if (GameRecorder::Of(engine()).watching()) return;
   engine().LoadScene(numberOfPlayers >= 2 ? "PassGameOver" : "GameOver");
 }
 

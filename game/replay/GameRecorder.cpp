@@ -91,6 +91,12 @@ void GameRecorder::StartWatching() {
   _pendingWatch.reset();
   _engine.random.Seed(_watched.seed);
   _engine.SetClock(_watched.clock);
+  _playersSetup.clear();
+  for (const char* key : kSetupKeys) {
+    const auto* value = _engine.prefs.Find(key);
+    _playersSetup.emplace_back(key, value ? std::optional<engine::Prefs::Value>(*value) : std::nullopt);
+    _engine.prefs.DeleteKey(key);
+  }
   for (const auto& [key, value] : _watched.setup) _engine.prefs.SetValue(key, value);
   auto& help = Activation::Of(_engine);
   help.isActiveSingle = _watched.helpSeenSingle;
@@ -111,6 +117,12 @@ void GameRecorder::StartWatching() {
 }
 
 void GameRecorder::StopWatching() {
+  for (const auto& [key, value] : _playersSetup)
+    if (value)
+      _engine.prefs.SetValue(key, *value);
+    else
+      _engine.prefs.DeleteKey(key);
+  _playersSetup.clear();
   _watching = false;
   _skipTo = 0;
   _engine.time.forcedFrameTime = 0.0f;
@@ -124,7 +136,7 @@ bool GameRecorder::Filter(const engine::InputEvent& e) {
     // The player's hands are off the game; a press skips ahead, or leaves.
     if (Presses(e)) {
       const bool back = e.type == engine::InputEvent::Type::KeyDown && e.key == engine::Key::Escape;
-      if (_mismatch || back) {
+      if (_mismatch || _watchedToTheEnd || back) {
         _leaveAsked = true;
       } else if (!skipping()) {
         _skipTo = _ballsSeen + 1;
@@ -217,17 +229,17 @@ void GameRecorder::GameOver() {
       return;
     }
     _watchedToTheEnd = true;
+    _skipTo = 0;
+    _engine.time.unseenFrames = 0;
     _engine.log.Info("Replay: every ball as recorded (" + std::to_string(_ballsSeen) + ")");
+    if (_ending == Ending::QuitAtEnd) _engine.Quit();
   }
 }
 
 void GameRecorder::SceneUnloading() {
   // A game left before its end keeps no record.
   _recording = false;
-  if (!_watching) return;
-  const bool done = _watchedToTheEnd;
-  StopWatching();
-  if (done && _ending == Ending::QuitAtEnd) _engine.Quit();
+  if (_watching) StopWatching();
 }
 
 }  // namespace Pindrake

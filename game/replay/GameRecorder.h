@@ -52,7 +52,8 @@ class GameRecorder : public engine::EngineSystem {
   const std::optional<Mismatch>& mismatch() const { return _mismatch; }
   int ballsSeen() const { return _ballsSeen; }
   const GameRecord* watched() const { return _watching ? &_watched : nullptr; }
-  // A watched game reached its result scene with every ball as recorded.
+  // A watched game ended with every ball as recorded. It stays on the lane
+  // (no result page: a watched game keeps no statistics) until a tap or key.
   bool watchedToTheEnd() const { return _watchedToTheEnd; }
 
   void EndOfFrame() override;
@@ -74,6 +75,8 @@ class GameRecorder : public engine::EngineSystem {
 
   std::optional<GameRecord> _pendingWatch;
   Ending _ending = Ending::MenuOnLeave;
+  // The player's own set-up, put back when the watched game's is done with.
+  std::vector<std::pair<std::string, std::optional<engine::Prefs::Value>>> _playersSetup;
   bool _watching = false;
   bool _watchedToTheEnd = false;
   GameRecord _watched;

@@ -18,6 +18,7 @@ void ReplayBanner::Remove(PageNotice*& notice) {
 void ReplayBanner::OnDestroy() {
   Remove(_hint);
   Remove(_mismatch);
+  Remove(_done);
 }
 
 void ReplayBanner::Update() {
@@ -30,10 +31,12 @@ void ReplayBanner::Update() {
   if (stage.layoutVersion() != _layoutVersion) {
     Remove(_hint);
     Remove(_mismatch);
+    Remove(_done);
     _layoutVersion = stage.layoutVersion();
-    _shownMismatch = false;
+    _shownMismatch = _shownDone = false;
   }
-  if (!_hint && !mismatch && recorder.watching()) {
+  const bool done = recorder.watchedToTheEnd() && !mismatch;
+  if (!_hint && !mismatch && !done && recorder.watching()) {
     _hint = &PageNotice::Show(*root, stage, root->GetString(kHintKey), {}, PageNotice::BottomOfStage(*root));
     _hint->name = kHintName;
   }
@@ -49,6 +52,13 @@ void ReplayBanner::Update() {
     notice->SetPosition(0.0f, 0.0f);
     _mismatch = notice;
     _shownMismatch = true;
+  }
+  if (done && !_shownDone) {
+    Remove(_hint);
+    _done = stage.Add<PageNotice>(*root, root->GetString(kDoneKey), root->GetString(kLeaveKey));
+    _done->name = kDoneName;
+    _done->SetPosition(0.0f, 0.0f);
+    _shownDone = true;
   }
 }
 

@@ -350,3 +350,41 @@ TEST(Replay, ABadReplayFileIsOneClearLineAndExitStatusTwo) {
   EXPECT_NE(wrongSize.said.find("plays at that size only"), std::string::npos) << wrongSize.said;
   std::filesystem::remove_all(dir);
 }
+
+TEST(Replay, WatchingAKeptGameLeavesThePlayersSetUpStatisticsAndHistoryAsTheyWere) {
+  const Played& played = PlayedWithSeed(3);
+  TestEngine t;
+  Pindrake::RegisterGameScenes(*t);
+  auto& prefs = t->prefs;
+  // The player's own: a pass-and-play set-up on another alley, a career.
+  prefs.SetInt("numberOfPlayers", 3);
+  prefs.SetInt("AlleyInUse", 4);
+  prefs.SetInt("Number Of Games Played", 12);
+  prefs.SetInt("Best Score", 201);
+  std::string error;
+  auto record = Pindrake::ParseRecord(played.kept, error);
+  ASSERT_TRUE(record.has_value()) << error;
+  auto& recorder = GameRecorder::Of(*t);
+  recorder.Watch(*record, GameRecorder::Ending::MenuOnLeave);
+  ASSERT_TRUE(t->LoadSceneImmediately("main"));
+  EXPECT_EQ(prefs.GetInt("numberOfPlayers"), 1) << "the watched game's own set-up";
+  bool resultShown = false;
+  ASSERT_TRUE(t.RunUntil(
+      [&] {
+        resultShown = resultShown || t->activeScene() != "main";
+        return recorder.watchedToTheEnd();
+      },
+      300.0f));
+  t.Frames(180);  // past the time a result page would have opened
+  EXPECT_FALSE(resultShown || t->activeScene() != "main") << "a watched game has no result page";
+  // A tap leaves it for the menus.
+  t->input.Push({engine::InputEvent::Type::TouchDown, 5, {270.0f, 480.0f}});
+  t->input.Push({engine::InputEvent::Type::TouchUp, 5, {270.0f, 480.0f}});
+  ASSERT_TRUE(t.RunUntil([&] { return t->activeScene() == "MainMenu"; }, 2.0f));
+  EXPECT_FALSE(recorder.watching());
+  EXPECT_EQ(prefs.GetInt("numberOfPlayers"), 3);
+  EXPECT_EQ(prefs.GetInt("AlleyInUse"), 4);
+  EXPECT_EQ(prefs.GetInt("Number Of Games Played"), 12);
+  EXPECT_EQ(prefs.GetInt("Best Score"), 201);
+  EXPECT_TRUE(Pindrake::HistoryStore::Of(*t).history().games().empty());
+}
