@@ -103,6 +103,12 @@ void GameRecorder::StartWatching() {
   help.isActiveMultiplayer = _watched.helpSeenMultiplayer;
   _script.Parse(RecordInputs(_watched));
   _nextInput = 0;
+  _scaleX = float(_engine.screen.width) / float(_watched.width);
+  _scaleY = float(_engine.screen.height) / float(_watched.height);
+  if (_scaleX != 1.0f || _scaleY != 1.0f)
+    _engine.log.Warning("Replay: bowled at " + std::to_string(_watched.width) + "x" + std::to_string(_watched.height) +
+                        ", shown at " + std::to_string(_engine.screen.width) + "x" +
+                        std::to_string(_engine.screen.height) + "; its touches are scaled to fit");
   _startTime = _watched.clock.unscaledTime;
   _watching = true;
   _watchedToTheEnd = false;
@@ -164,6 +170,8 @@ void GameRecorder::EndOfFrame() {
   for (; _nextInput < events.size() && events[_nextInput].time <= due; ++_nextInput) {
     engine::InputEvent e = events[_nextInput].event;
     e.replayed = true;
+    e.position.x *= _scaleX;
+    e.position.y *= _scaleY;
     _engine.input.Push(e);
   }
 }

@@ -82,6 +82,8 @@ class GameRecorder : public engine::EngineSystem {
   GameRecord _watched;
   engine::ScriptedInput _script;
   size_t _nextInput = 0;
+  // Touches land where they would on this screen when it is not the recorded size.
+  float _scaleX = 1.0f, _scaleY = 1.0f;
   int _ballsSeen = 0;
   int _skipTo = 0;
   std::optional<Mismatch> _mismatch;
