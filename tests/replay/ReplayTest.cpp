@@ -19,14 +19,20 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Stage.h"
+#include "game/history/HistoryPage.h"
+#include "game/history/HistoryRow.h"
 #include "game/history/HistoryStore.h"
+#include "game/history/KeptGameCard.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageNotice.h"
+#include "game/menus/StatisticsPage.h"
 #include "game/menus/ZorPage.h"
 #include "game/replay/GameRecord.h"
 #include "game/replay/GameRecorder.h"
 #include "game/replay/SaveReplayButton.h"
+#include "game/replay/WatchButton.h"
 #include "game/scenes/GameScenes.h"
+#include "menus/MenuTestScenes.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -55,7 +61,8 @@ class BallLog {
 struct Played {
   GameRecord record;
   std::vector<std::string> balls;
-  std::string kept;  // the game's input record as the history keeps it
+  Pindrake::KeptGame keptGame;  // the game as the history keeps it
+  std::string kept;             // the game's input record as the history keeps it
   uint32_t keptSeed = 0;
   std::string saved;        // the file Save Replay wrote, if asked to press it
   std::string savedNotice;  // what the page said about it
@@ -124,10 +131,11 @@ Played Bowl(unsigned seed, int games = 1, bool saveReplay = false) {
     t.Frames(30);  // the result page, before play again
     const auto& record = GameRecorder::Of(*t).lastGame();
     EXPECT_TRUE(record.has_value());
-    played = {record.value_or(GameRecord{}), log.lines, {}, 0, {}, {}};
+    played = {record.value_or(GameRecord{}), log.lines, {}, {}, 0, {}, {}};
     const auto& games = Pindrake::HistoryStore::Of(*t).history().games();
     EXPECT_EQ(games.size(), static_cast<size_t>(game + 1));
     if (!games.empty()) {
+      played.keptGame = games.back();
       played.kept = games.back().inputs;
       played.keptSeed = games.back().seed;
     }
@@ -387,4 +395,37 @@ TEST(Replay, WatchingAKeptGameLeavesThePlayersSetUpStatisticsAndHistoryAsTheyWer
   EXPECT_EQ(prefs.GetInt("Number Of Games Played"), 12);
   EXPECT_EQ(prefs.GetInt("Best Score"), 201);
   EXPECT_TRUE(Pindrake::HistoryStore::Of(*t).history().games().empty());
+}
+
+TEST(Replay, WatchOnAKeptGameInTheHistoryPlaysItAgainBallForBall) {
+  const Played& played = PlayedWithSeed(1);
+  menu_test::MenuScenes m;
+  Pindrake::RegisterGameScenes(*m.t);  // the real game scene, not the menu tests' stand-in
+  m.Load("MainMenu");
+  Pindrake::HistoryStore::Of(*m.t).Keep(played.keptGame);
+  m.root().backRecord().AddBackRecord(Pindrake::ZorPageType::TitlePage);
+  m.root().GoToPage(Pindrake::ZorPageType::StatisticsPage);
+  m.Settle();
+  auto* statistics = m.PageAs<Pindrake::StatisticsPage>();
+  ASSERT_TRUE(statistics && statistics->history);
+  m.Tap(*statistics->history);
+  m.Settle();
+  auto* page = m.PageAs<Pindrake::HistoryPage>();
+  ASSERT_TRUE(page && !page->rows.empty());
+  m.TapAt(page->rows[0]->LocalToStage({0.0f, 0.0f}));
+  ASSERT_NE(page->card, nullptr);
+  engine::ui::Button* watch = nullptr;
+  for (const auto& child : page->card->actionSlot->children())
+    if (child->name == Pindrake::WatchButton::kName) watch = dynamic_cast<engine::ui::Button*>(child.get());
+  ASSERT_NE(watch, nullptr);
+  BallLog log(m.t->log);
+  m.Tap(*watch);
+  auto& recorder = GameRecorder::Of(*m.t);
+  ASSERT_TRUE(m.t.RunUntil([&] { return recorder.watchedToTheEnd() || recorder.mismatch(); }, 300.0f));
+  EXPECT_FALSE(recorder.mismatch().has_value());
+  EXPECT_EQ(log.lines, played.balls);
+  // Its end is a tap away from the menus, and the history holds the one game still.
+  m.TapAt({0.0f, 0.0f});
+  ASSERT_TRUE(m.t.RunUntil([&] { return m.t->activeScene() == "MainMenu"; }, 2.0f));
+  EXPECT_EQ(Pindrake::HistoryStore::Of(*m.t).history().games().size(), 1u);
 }
