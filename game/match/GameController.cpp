@@ -102,7 +102,8 @@ engine::Routine GameController::FinishedBowlAtEndOfFrame() {
       history->BallScored(currentPlayerNumber, *score, count, StandingPins(pinManager->PinsUp()));
   if (auto* calculator = scoreBoardHandler ? scoreBoardHandler->GetComponent<ScoreBoardCalculator>() : nullptr)
     calculator->FinishedBowl(count, currentPlayerNumber, leaveKnown && IsSplit(left));
-  if (auto* goals = GetComponent<GoalTracker>())
+  // A game watched again earns nothing.
+  if (auto* goals = GetComponent<GoalTracker>(); goals && !GameRecorder::Of(engine()).watching())
     goals->BallScored(currentPlayerNumber, standing, count, leaveKnown ? std::optional<PinRack>(left) : std::nullopt);
   ShowLeave(leaveKnown, left, outcome.shot.contact);
   if (pinManager) pinManager->Reset();
@@ -307,8 +308,8 @@ void GameController::EndGame() {
   // The input record closes first: the history keeps it to watch the game again.
   auto& recorder = GameRecorder::Of(engine());
   recorder.GameOver();
-  // A game watched again was not bowled again: the run, the history and the
-  // statistics stay as they were, and there is no result page.
+  // A game watched again was not bowled again: the run, the history, the
+  // statistics and the goals stay as they were, and there is no result page.
   if (recorder.watching()) return;
   // The result page applies the run's rules for this game, once.
   if (_survival) SurvivalResult::MarkGameFinished(engine());

@@ -19,6 +19,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Stage.h"
+#include "game/common/PreferenceKeys.h"
 #include "game/history/HistoryPage.h"
 #include "game/history/HistoryRow.h"
 #include "game/history/HistoryStore.h"
@@ -64,8 +65,9 @@ struct Played {
   Pindrake::KeptGame keptGame;  // the game as the history keeps it
   std::string kept;             // the game's input record as the history keeps it
   uint32_t keptSeed = 0;
-  std::string saved;        // the file Save Replay wrote, if asked to press it
-  std::string savedNotice;  // what the page said about it
+  bool earnedGoals = false;  // the game bowled earned a goal
+  std::string saved;         // the file Save Replay wrote, if asked to press it
+  std::string savedNotice;   // what the page said about it
 };
 
 std::string ReadAll(const std::filesystem::path& file) {
@@ -131,7 +133,9 @@ Played Bowl(unsigned seed, int games = 1, bool saveReplay = false) {
     t.Frames(30);  // the result page, before play again
     const auto& record = GameRecorder::Of(*t).lastGame();
     EXPECT_TRUE(record.has_value());
-    played = {record.value_or(GameRecord{}), log.lines, {}, {}, 0, {}, {}};
+    played = Played{};
+    played.record = record.value_or(GameRecord{});
+    played.balls = log.lines;
     const auto& games = Pindrake::HistoryStore::Of(*t).history().games();
     EXPECT_EQ(games.size(), static_cast<size_t>(game + 1));
     if (!games.empty()) {
@@ -139,6 +143,7 @@ Played Bowl(unsigned seed, int games = 1, bool saveReplay = false) {
       played.kept = games.back().inputs;
       played.keptSeed = games.back().seed;
     }
+    played.earnedGoals = t->prefs.HasKey(Pindrake::PreferenceKeys::goalsEarned);
   }
   if (saveReplay) PressSaveReplay(t, played);
   return played;
@@ -395,6 +400,9 @@ TEST(Replay, WatchingAKeptGameLeavesThePlayersSetUpStatisticsAndHistoryAsTheyWer
   EXPECT_EQ(prefs.GetInt("Number Of Games Played"), 12);
   EXPECT_EQ(prefs.GetInt("Best Score"), 201);
   EXPECT_TRUE(Pindrake::HistoryStore::Of(*t).history().games().empty());
+  // The game earned a goal when it was bowled; watched, it earns none.
+  EXPECT_TRUE(played.earnedGoals);
+  EXPECT_FALSE(prefs.HasKey(Pindrake::PreferenceKeys::goalsEarned));
 }
 
 TEST(Replay, WatchOnAKeptGameInTheHistoryPlaysItAgainBallForBall) {
