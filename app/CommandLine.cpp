@@ -18,6 +18,7 @@ const char* UsageText() {
          "  --lang NAME         device language name (default from LANG)\n"
          "  --scene NAME        first scene to load\n"
          "  --script FILE       timed touches and keys (see README)\n"
+         "  --replay FILE       watch a game saved by Save Replay again\n"
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --size WxH          window size in pixels (default 540x960, or the size it last had)\n"
          "  --frame-rate LIST   frame rates the lane's guard measures, in turn (\"24\" or \"30,30,30,30,24\")\n"
@@ -90,6 +91,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
       if (!value(o.script)) return std::nullopt;
     } else if (arg == "--export-history") {
       if (!value(o.exportHistory)) return std::nullopt;
+    } else if (arg == "--replay") {
+      if (!value(o.replay)) return std::nullopt;
     } else if (arg == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else if (arg == "--size") {
@@ -116,6 +119,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
       error = "unknown option \"" + engine::Printable(arg) + "\" (try --help)";
       return std::nullopt;
     }
+  }
+  if (!o.replay.empty() && (!o.script.empty() || !o.scene.empty())) {
+    error = "--replay plays a kept game by itself; it takes no --script or --scene";
+    return std::nullopt;
   }
   return o;
 }

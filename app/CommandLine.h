@@ -15,6 +15,7 @@ struct Options {
   std::string language;
   std::string scene;
   std::string script;
+  std::string replay;  // a kept game to watch again
   std::string screenshot;
   std::string exportHistory;  // write the history as CSV there, then exit
   int width = 540;

@@ -62,11 +62,20 @@ int RunRealTime(engine::Engine& engine, const Options& options, engine::Scripted
     }
     if (quit) break;
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt = std::clamp(float(double(now - last) / frequency), 0.0f, kMaxFrameTime);
+    // A replay steps the frames its game was recorded in.
+    const float forced = engine.time.forcedFrameTime;
+    const float dt = forced > 0.0f ? forced : std::clamp(float(double(now - last) / frequency), 0.0f, kMaxFrameTime);
     last = now;
     if (script) {
       script->Pump(engine.input, engine.time.unscaledTime + dt);
       if (script->quitTime() && engine.time.unscaledTime >= *script->quitTime()) break;
+    }
+    // Skipping ahead: frames stepped, not shown.
+    while (engine.time.unseenFrames > 0 && !engine.quitRequested()) {
+      --engine.time.unseenFrames;
+      engine.time.frameUnseen = true;
+      engine.Frame(dt);
+      engine.time.frameUnseen = false;
     }
     engine.Frame(dt);
     ++frames;

@@ -11,6 +11,7 @@
 #include "app/DemoScene.h"
 #include "app/PhysicsDemoScene.h"
 #include "app/RenderDemoScene.h"
+#include "app/ReplayRun.h"
 #include "app/Runner.h"
 #include "engine/Engine.h"
 #include "engine/input/ScriptedInput.h"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
   std::string error;
   auto parsed = app::ParseCommandLine(argc, argv, error);
   if (!parsed) return Fail(error);
-  const app::Options& options = *parsed;
+  app::Options options = *parsed;
   if (options.help) {
     std::fputs(app::UsageText(), stdout);
     return 0;
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
   auto ownedScript = std::make_unique<engine::ScriptedInput>();
   engine::ScriptedInput& script = *ownedScript;
   if (!options.script.empty() && !script.LoadFile(options.script, error)) return Fail(error);
+  app::ReplayRun replay;
+  const bool replaying = !options.replay.empty();
+  if (replaying && !replay.Prepare(options, error)) return Fail(error);
 
   auto ownedEngine = std::make_unique<engine::Engine>();
   engine::Engine& engine = *ownedEngine;
@@ -99,7 +103,8 @@ int main(int argc, char** argv) {
   app::RegisterRenderDemoScene(engine);
   app::RegisterPhysicsDemoScene(engine);
   Pindrake::RegisterGameScenes(engine);
-  std::string first = options.scene;
+  if (replaying) replay.Start(engine, options);
+  std::string first = replaying ? std::string("main") : options.scene;
   if (first.empty()) first = engine.HasScene("MainMenu") ? "MainMenu" : "engine-demo";
   if (!engine.HasScene(first)) return Fail("no scene named \"" + engine::Printable(first) + "\"");
   engine.LoadSceneImmediately(first);
@@ -114,5 +119,5 @@ int main(int argc, char** argv) {
   const int code = windowed ? app::RunWindowed(engine, options, scriptPtr) : app::RunHeadless(engine, options, scriptPtr);
   engine.Shutdown();
   if (const int signal = engine::StopSignal()) return engine::ExitStatusForSignal(signal);
-  return code;
+  return replaying ? replay.Finish(engine, options, code) : code;
 }

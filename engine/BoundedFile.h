@@ -14,6 +14,7 @@ namespace engine {
 inline constexpr std::size_t kPrefsFileCap = 4u << 20;
 inline constexpr std::size_t kScriptFileCap = 4u << 20;
 inline constexpr std::size_t kHistoryFileCap = 32u << 20;  // a thousand games with their input records
+inline constexpr std::size_t kReplayFileCap = 1u << 20;  // a game's record is a few KB
 inline constexpr std::size_t kTextAssetCap = 8u << 20;     // string tables, atlas and font descriptors, profiles
 inline constexpr std::size_t kBinaryAssetCap = 64u << 20;  // pictures and sounds
 

@@ -300,6 +300,18 @@ void Engine::Frame(float dt) {
   }
 }
 
+void Engine::SetClock(const Clock& clock) {
+  _time = clock.time;
+  _unscaledTime = clock.unscaledTime;
+  _fixedTime = clock.fixedTime;
+  _timeAccumulator = clock.accumulator;
+  time.frameCount = clock.frameCount;
+  time.time = static_cast<float>(_time);
+  time.unscaledTime = static_cast<float>(_unscaledTime);
+  time.fixedTime = static_cast<float>(_fixedTime);
+  if (_buildingScene) _sceneStartTime = _time;
+}
+
 void Engine::CollectDestroyed() {
   _destroyQueued = false;
   ++_structureVersion;

@@ -94,6 +94,15 @@ class Engine {
 
   // One whole frame of `dt` seconds (unscaled).
   void Frame(float dt);
+  // The clocks as they stand, exactly: set back, a run that starts from them
+  // takes its fixed steps and timed waits on the same frames as the one it came from.
+  struct Clock {
+    double time = 0.0, unscaledTime = 0.0, fixedTime = 0.0, accumulator = 0.0;
+    long frameCount = 0;
+  };
+  Clock clock() const { return {_time, _unscaledTime, _fixedTime, _timeAccumulator, time.frameCount}; }
+  // While a scene is being built, the scene starts at the new time.
+  void SetClock(const Clock& clock);
   void Quit() { _quitRequested = true; }
   bool quitRequested() const { return _quitRequested; }
   // Saves preferences; the driver calls it before exit.

@@ -51,6 +51,12 @@ class Prefs {
   void SetFloat(const std::string& key, float value) { Set(key, value); }
   void SetString(const std::string& key, const std::string& value) { Set(key, value); }
   bool HasKey(const std::string& key) const { return _values.count(key) > 0; }
+  // The stored value as it is, or nullptr.
+  const Value* Find(const std::string& key) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &it->second;
+  }
+  void SetValue(const std::string& key, const Value& value) { Set(key, value); }
   void DeleteKey(const std::string& key);
   void DeleteAll();
   // Returns false (and logs) when the file could not be written, or at once when

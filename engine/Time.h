@@ -25,6 +25,13 @@ struct Time {
   // Real seconds the last frame took to make and show, before any wait for the
   // target rate: what the machine could draw. 0 on simulated time.
   float lastFrameWorkSeconds = 0.0f;
+  // Above 0, every frame of a real-time run is this long whatever the clock
+  // says (a replay, which must step as the recorded game did).
+  float forcedFrameTime = 0.0f;
+  // Frames a real-time run steps without showing them before its next shown
+  // one (a replay skipping ahead); whatever runs may set it back to 0.
+  int unseenFrames = 0;
+  bool frameUnseen = false;  // this frame is one of them: nothing draws it
 };
 
 }  // namespace engine

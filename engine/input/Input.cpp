@@ -5,17 +5,26 @@
 
 namespace engine {
 
-bool Input::KeyFromName(const std::string& rawName, Key& key) {
-  std::string name = rawName;
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  static const std::pair<const char*, Key> table[] = {
+namespace {
+const std::pair<const char*, Key> kKeyNames[] = {
       {"w", Key::W},         {"space", Key::Space}, {"escape", Key::Escape}, {"back", Key::Escape},
       {"left", Key::Left},   {"right", Key::Right}, {"up", Key::Up},         {"down", Key::Down},
       {"return", Key::Return}, {"enter", Key::Return}, {"a", Key::A},         {"d", Key::D},
       {"f11", Key::F11}};
-  for (auto& [n, k] : table)
+}  // namespace
+
+bool Input::KeyFromName(const std::string& rawName, Key& key) {
+  std::string name = rawName;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (auto& [n, k] : kKeyNames)
     if (name == n) { key = k; return true; }
   return false;
+}
+
+const char* Input::KeyName(Key key) {
+  for (auto& [n, k] : kKeyNames)
+    if (k == key) return n;
+  return "space";
 }
 
 float Input::GetAxis(const std::string& name) const {
@@ -49,6 +58,7 @@ void Input::BeginFrame(float deltaTime) {
     l.phase = TouchPhase::Stationary;
   }
 
+  if (_filter) std::erase_if(_queue, [this](const InputEvent& e) { return !_filter(e); });
   // Kept between frames: a frame allocates nothing once they have grown.
   std::vector<InputEvent>& events = _frameEvents;
   events.assign(_carry.begin(), _carry.end());

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct InputEvent {
   PadButton padButton = PadButton::A;
   PadAxis padAxis = PadAxis::LeftX;
   float value = 0.0f;  // a stick's position, -1..1
+  bool replayed = false;  // fed by a replay of a kept game, not by the player
 };
 
 // Touches and keys as a frame sees them. Events queue up between frames; each
@@ -61,7 +63,13 @@ class Input {
   bool lastInputWasPad() const { return _lastWasPad; }
 
   static bool KeyFromName(const std::string& name, Key& key);
+  // The script name of a key ("space", "left"...).
+  static const char* KeyName(Key key);
   void Clear();
+  // Sees every event as a frame takes it from the queue, and keeps it only when
+  // it returns true (a recorder; a replay that keeps the player's hands off).
+  // Events carried over to a later frame are seen once, when first taken.
+  void SetFilter(std::function<bool(const InputEvent&)> filter) { _filter = std::move(filter); }
 
  private:
   static size_t Index(Key key) { return static_cast<size_t>(key); }
@@ -82,6 +90,7 @@ class Input {
   bool _lastWasKey = false;
   bool _lastWasPad = false;
   PadState _pad;
+  std::function<bool(const InputEvent&)> _filter;
 };
 
 }  // namespace engine

@@ -73,22 +73,32 @@ void PadState::EndFrame(float deltaTime) {
   }
 }
 
-bool PadState::ButtonFromName(const std::string& raw, PadButton& button) {
-  std::string name = raw;
+namespace {
+// The names script lines give the pad's buttons and sticks.
+constexpr std::pair<const char*, PadButton> kButtonNames[] = {{"a", PadButton::A},
+                                                              {"b", PadButton::B},
+                                                              {"x", PadButton::X},
+                                                              {"y", PadButton::Y},
+                                                              {"back", PadButton::Back},
+                                                              {"start", PadButton::Start},
+                                                              {"leftshoulder", PadButton::LeftShoulder},
+                                                              {"rightshoulder", PadButton::RightShoulder},
+                                                              {"dpup", PadButton::DpadUp},
+                                                              {"dpdown", PadButton::DpadDown},
+                                                              {"dpleft", PadButton::DpadLeft},
+                                                              {"dpright", PadButton::DpadRight}};
+constexpr std::pair<const char*, PadAxis> kAxisNames[] = {
+    {"leftx", PadAxis::LeftX}, {"lefty", PadAxis::LeftY}, {"rightx", PadAxis::RightX}, {"righty", PadAxis::RightY}};
+
+std::string Lower(std::string name) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  static const std::pair<const char*, PadButton> table[] = {{"a", PadButton::A},
-                                                            {"b", PadButton::B},
-                                                            {"x", PadButton::X},
-                                                            {"y", PadButton::Y},
-                                                            {"back", PadButton::Back},
-                                                            {"start", PadButton::Start},
-                                                            {"leftshoulder", PadButton::LeftShoulder},
-                                                            {"rightshoulder", PadButton::RightShoulder},
-                                                            {"dpup", PadButton::DpadUp},
-                                                            {"dpdown", PadButton::DpadDown},
-                                                            {"dpleft", PadButton::DpadLeft},
-                                                            {"dpright", PadButton::DpadRight}};
-  for (auto& [n, b] : table)
+  return name;
+}
+}  // namespace
+
+bool PadState::ButtonFromName(const std::string& raw, PadButton& button) {
+  const std::string name = Lower(raw);
+  for (auto& [n, b] : kButtonNames)
     if (name == n) {
       button = b;
       return true;
@@ -97,16 +107,25 @@ bool PadState::ButtonFromName(const std::string& raw, PadButton& button) {
 }
 
 bool PadState::AxisFromName(const std::string& raw, PadAxis& axis) {
-  std::string name = raw;
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  static const std::pair<const char*, PadAxis> table[] = {
-      {"leftx", PadAxis::LeftX}, {"lefty", PadAxis::LeftY}, {"rightx", PadAxis::RightX}, {"righty", PadAxis::RightY}};
-  for (auto& [n, a] : table)
+  const std::string name = Lower(raw);
+  for (auto& [n, a] : kAxisNames)
     if (name == n) {
       axis = a;
       return true;
     }
   return false;
+}
+
+const char* PadState::ButtonName(PadButton button) {
+  for (auto& [n, b] : kButtonNames)
+    if (b == button) return n;
+  return "a";
+}
+
+const char* PadState::AxisName(PadAxis axis) {
+  for (auto& [n, a] : kAxisNames)
+    if (a == axis) return n;
+  return "leftx";
 }
 
 }  // namespace engine

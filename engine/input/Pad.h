@@ -61,6 +61,9 @@ class PadState {
 
   static bool ButtonFromName(const std::string& name, PadButton& button);
   static bool AxisFromName(const std::string& name, PadAxis& axis);
+  // The script names of a button and a stick axis ("a", "rightx"...).
+  static const char* ButtonName(PadButton button);
+  static const char* AxisName(PadAxis axis);
 
  private:
   static size_t Index(PadButton b) { return static_cast<size_t>(b); }

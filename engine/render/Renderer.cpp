@@ -199,7 +199,7 @@ Renderer::Program* Renderer::ProgramFor(const std::shared_ptr<const Shader>& sha
 }
 
 void Renderer::Render() {
-  if (!active()) return;
+  if (!active() || _engine.time.frameUnseen) return;
   _drawCalls = _cameras = 0;
 
   auto cameras = std::move(_cameraList);

@@ -11,6 +11,7 @@
 #include "game/history/HistoryTrendsPanel.h"
 #include "game/history/HistoryWidgets.h"
 #include "game/history/KeptGameCard.h"
+#include "game/replay/WatchButton.h"
 #include "game/menus/BackButton.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageNotice.h"
@@ -136,6 +137,7 @@ void HistoryPage::OpenGame(size_t index) {
       std::make_unique<KeptGameCard>(root(), _panelSize, games[games.size() - 1 - index], [this] { CloseGame(); });
   made->position = background->position;
   card = AddChild(std::move(made));
+  WatchButton::AddIfWatchable(root(), *card->actionSlot, *this, card->game().inputs);
   ShowSections();
 }
 

@@ -22,6 +22,7 @@
 #include "game/opponents/PlayerProfile.h"
 #include "game/opponents/SurvivalPosition.h"
 #include "game/opponents/SurvivalResult.h"
+#include "game/replay/GameRecorder.h"
 #include "game/throw/AudioAccess.h"
 #include "game/throw/PinManager.h"
 
@@ -86,6 +87,7 @@ engine::Routine GameController::FinishedBowlAtEndOfFrame() {
   // bounded by the pins that stood.
   const int standing = cleanup ? cleanup->pinsStanding() : FrameSlots::kAllPins;
   const int count = std::clamp(scanned, 0, standing);
+  if (pinManager) GameRecorder::Of(engine()).BallScored(currentPlayerNumber, pinManager->PinsUp());
   if (count != scanned)
     engine().log.Warning("GameController: " + std::to_string(scanned) + " pins reported with " +
                          std::to_string(standing) + " standing; counted " + std::to_string(count));
@@ -100,7 +102,8 @@ engine::Routine GameController::FinishedBowlAtEndOfFrame() {
       history->BallScored(currentPlayerNumber, *score, count, StandingPins(pinManager->PinsUp()));
   if (auto* calculator = scoreBoardHandler ? scoreBoardHandler->GetComponent<ScoreBoardCalculator>() : nullptr)
     calculator->FinishedBowl(count, currentPlayerNumber, leaveKnown && IsSplit(left));
-  if (auto* goals = GetComponent<GoalTracker>())
+  // A game watched again earns nothing.
+  if (auto* goals = GetComponent<GoalTracker>(); goals && !GameRecorder::Of(engine()).watching())
     goals->BallScored(currentPlayerNumber, standing, count, leaveKnown ? std::optional<PinRack>(left) : std::nullopt);
   ShowLeave(leaveKnown, left, outcome.shot.contact);
   if (pinManager) pinManager->Reset();
@@ -302,10 +305,20 @@ void GameController::Update() {
 void GameController::EndGame() {
   if (auto* state = GameState::instance(engine())) state->PauseGame();
   gameNowOver = true;
+  // The input record closes first: the history keeps it to watch the game again.
+  auto& recorder = GameRecorder::Of(engine());
+  recorder.GameOver();
+  // A game watched again was not bowled again: the run, the history, the
+  // statistics and the goals stay as they were, and there is no result page.
+  if (recorder.watching()) return;
   // The result page applies the run's rules for this game, once.
   if (_survival) SurvivalResult::MarkGameFinished(engine());
   // Kept before the statistics save the preferences, which a browser then writes through.
   if (auto* history = GetComponent<HistoryRecorder>(); history && scoreBoardData()) {
+    if (const auto& record = recorder.lastGame()) {
+      history->seed = record->seed;
+      history->inputs = RecordText(*record);
+    }
     const KeptMode mode = _survival ? KeptMode::Survival : numberOfPlayers >= 2 ? KeptMode::PassAndPlay : KeptMode::Single;
     history->KeepGame(*scoreBoardData(), mode, _survival ? _opponentName : std::string());
   }
@@ -318,6 +331,7 @@ void GameController::EndGame() {
 }
 
 void GameController::LoadGameOver() {
+  if (GameRecorder::Of(engine()).watching()) return;
   engine().LoadScene(numberOfPlayers >= 2 ? "PassGameOver" : "GameOver");
 }
 

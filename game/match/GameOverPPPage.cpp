@@ -10,6 +10,7 @@
 #include "game/menus/PageWidgets.h"
 #include "game/opponents/SurvivalResult.h"
 #include "game/opponents/SurvivalResultPanel.h"
+#include "game/replay/SaveReplayButton.h"
 #include "game/throw/Audio.h"
 
 namespace Pindrake {
@@ -69,6 +70,7 @@ void GameOverPPPage::Start() {
   mainMenu->AddReleaseHandler([this](engine::ui::Button& b) { root().audio().HandleMenuButtonAudioRelease(b); });
   playAgain = AddChild(PageWidgets::MakeMenuButton(root(), ""));
   playAgain->SetPosition(0.0f, -2.75f * playAgain->height());
+  SaveReplayButton::AddIfBowled(root(), *this, *mainMenu);
 
   backgroundContainer = Add<engine::ui::Node>();
   background = backgroundContainer->AddChild(PageWidgets::MakeSprite(root(), "BackgroundPanel"));

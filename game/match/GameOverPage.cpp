@@ -5,6 +5,7 @@
 #include "game/menus/Analytics.h"
 #include "game/menus/MenuMain.h"
 #include "game/menus/PageWidgets.h"
+#include "game/replay/SaveReplayButton.h"
 #include "game/throw/Audio.h"
 
 namespace Pindrake {
@@ -37,6 +38,7 @@ void GameOverPage::Start() {
   playAgain->SetPosition(0.0f, -2.75f * playAgain->height());
   playAgain->AddReleaseHandler([this](engine::ui::Button&) { HandlePlayAgainRelease(); });
   playAgain->AddReleaseHandler([this](engine::ui::Button& b) { root().audio().HandleMenuButtonAudioRelease(b); });
+  SaveReplayButton::AddIfBowled(root(), *this, *mainMenu);
 
   background = AddChild(PageWidgets::MakeSprite(root(), "BackgroundPanel"));
   const float panelW = background->width(), panelH = background->height();

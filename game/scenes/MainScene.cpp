@@ -13,6 +13,8 @@
 #include "game/history/HistoryRecorder.h"
 #include "game/match/CreateScoreBoardTexts.h"
 #include "game/match/GameController.h"
+#include "game/replay/GameRecorder.h"
+#include "game/replay/ReplayBanner.h"
 #include "game/match/GameState.h"
 #include "game/match/HiddenWhilePaused.h"
 #include "game/match/InstantReplay.h"
@@ -186,6 +188,8 @@ MatchObjects BuildMatchObjects(engine::Engine& e) {
 }
 
 void BuildMainScene(engine::Engine& e) {
+  // First: a kept game starts from the seed, clocks and set-up it records.
+  GameRecorder::Of(e).BeginGame();
   // Opened without a menu's set-up (a first run straight into the game): a
   // single game, rather than a game with nobody to score. A stored count the
   // game cannot seat (a damaged or crafted file) is held to the four it can,
@@ -205,6 +209,7 @@ void BuildMainScene(engine::Engine& e) {
   // Far above the alley, out of every game camera's reach.
   BuildSelection(e, SelectionSceneValues::kSelectionOriginInGame, false);
   AddMenuRootCheck(e);
+  if (GameRecorder::Of(e).watching()) e.CreateObject(ReplayBanner::kName)->AddComponent<ReplayBanner>();
 }
 
 }  // namespace Pindrake

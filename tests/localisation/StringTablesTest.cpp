@@ -51,7 +51,11 @@ const std::vector<std::string> kKeys{
     "HistoryExportFailed", "HistoryAllGames", "HistoryClose",
     // Notices, the reset's confirm step and what the records count.
     "NoticeLinkFailed", "NoticeSaveFolderInUse", "ConfirmResetQuestion", "MenuReset", "MenuCancel",
-    "LabelStatisticsScope", "LabelRunAverage"};
+    "LabelStatisticsScope", "LabelRunAverage",
+    // Replays: saving one, watching one, and when it no longer matches.
+    "LabelReplayHint", "LabelReplayMismatch", "LabelReplayFirstDifference", "LabelReplayRecordedBy", "LabelReplayLeave",
+    "LabelReplayDone", "LabelSaveReplay", "LabelReplaySaved", "LabelReplayNotSaved", "LabelWatch",
+    "LabelReplayUnreadable"};
 
 // The goals page and message, and every goal's name and how to reach it.
 std::vector<std::string> GoalKeys() {
