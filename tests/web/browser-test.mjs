@@ -261,7 +261,11 @@ try {
   for (const score of [figures.webScore, figures.desktopScore]) assert.ok(score >= 0 && score <= 300, `score ${score}`);
   assert.ok(webThrows.length >= 11 && webThrows.length <= 21, `${webThrows.length} balls make a game`);
   assert.equal(webThrows[0], desktopThrows[0], 'the first ball leaves the same pins on both builds');
-  const saved = await game.page.evaluate(() => FS.readFile('/saves/prefs.json', { encoding: 'utf8' }));
+  // Every file of the saves folder, by name.
+  const savesFolder = () => Object.fromEntries(FS.readdir('/saves').filter((n) => n !== '.' && n !== '..')
+    .map((n) => [n, FS.readFile('/saves/' + n, { encoding: 'utf8' })]));
+  const saved = await game.page.evaluate(savesFolder);
+  assert.ok('prefs.json' in saved, 'the game saved its preferences');
   figures.savesWrittenByFirst = await game.page.evaluate(() => Module.pindrake.savesWritten);
   assert.ok(figures.savesWrittenByFirst > 0, 'the game wrote its saves through');
   await game.page.close();
@@ -280,8 +284,8 @@ try {
   // After a reload the statistics page shows that game.
   const again = await open('?log=all', { width: 390, height: 844 });
   await again.waitFor(/GoToPage TitlePage/);
-  const reloaded = await again.page.evaluate(() => FS.readFile('/saves/prefs.json', { encoding: 'utf8' }));
-  assert.deepEqual(JSON.parse(reloaded), JSON.parse(saved), 'the saves came back from IndexedDB');
+  const reloaded = await again.page.evaluate(savesFolder);
+  assert.deepEqual(reloaded, saved, 'the saves came back from IndexedDB, every file of them');
   await sleep(1500);
   await again.page.touchscreen.tap(132, 358);
   await again.waitFor(/GoToPage AlleyBallSelectPage/);
