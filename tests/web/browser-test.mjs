@@ -389,7 +389,10 @@ try {
   await wide.page.mouse.click(640, 535);  // Start: the page's foot sits on the window's bottom edge
   await wide.waitFor(/GoToPage InGameHelp/);
   await sleep(3000);
-  await shot(wide.page, 'web-lane-1280x720');
+  await shot(wide.page, 'web-lane-1280x720');  // under the controls' help
+  await wide.page.mouse.click(640, 400);  // the help goes
+  await sleep(2500);
+  await shot(wide.page, 'web-lane-play-1280x720');
   await wide.page.close();
 
   // Counted after the visits, so the server never stalls a page for it.
