@@ -33,8 +33,10 @@ Module.preRun.push(function () {
   });
   // Every file the game saves goes into place by a rename: each such rename in
   // the saves folder is written through, whichever part of the game saved.
-  FS.trackingDelegate['onMovePath'] = function (from, to) {
-    if (to.indexOf('/saves/') === 0) page.writeSavesThrough();
+  var rename = FS.rename;
+  FS.rename = function (from, to) {
+    rename(from, to);
+    if (String(to).indexOf('/saves/') === 0) page.writeSavesThrough();
   };
   // One write-through at a time; a save made meanwhile is written after it.
   var writing = false, again = false;
