@@ -113,7 +113,7 @@ void RunBrowser(std::unique_ptr<engine::Engine> engine, const Options& options,
     engine::BrowserPage::Ended("failed: " + error);
     return;
   }
-  gRun = new BrowserRun{std::move(engine), options, std::move(script), std::move(window)};
+  gRun = new BrowserRun{std::move(engine), options, std::move(script), std::move(window), {}};
   Layout(*gRun);
   gRun->engine->System<engine::AudioSystem>().OpenDevice();
   gRun->engine->System<engine::UrlOpener>().SetLaunching(true);
