@@ -113,7 +113,7 @@ void RunBrowser(std::unique_ptr<engine::Engine> engine, const Options& options,
     engine::BrowserPage::Ended("failed: " + error);
     return;
   }
-  gRun = new BrowserRun{std::move(engine), options, std::move(script), std::move(window)};
+  gRun = new BrowserRun{std::move(engine), options, std::move(script), std::move(window), {}};
   Layout(*gRun);
   // A scripted run stays deterministic: a pad the visitor holds must not steer it.
   if (!gRun->script) gRun->input.OpenPads();

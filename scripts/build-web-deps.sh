@@ -16,14 +16,22 @@ mkdir -p "$deps/src" "$prefix/lib" "$prefix/include"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 jobs="${JOBS:-$(nproc)}"
 
-# apt-get source needs a deb-src twin of the binary package sources.
+# apt-get source needs a deb-src twin of the binary package sources, from
+# either format apt's sources come in.
 ensure_source_entries() {
-  local src=/etc/apt/sources.list.d/pindrake-deb-src.sources
-  [ -f "$src" ] && return
+  grep -qsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+    /etc/apt/sources.list.d/*.sources && return
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources | sed 's/^Types: deb$/Types: deb-src/' |
-    $sudo tee "$src" >/dev/null
+  local twin
+  twin="$(sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | sed 's/^Types: deb$/Types: deb-src/')"
+  if [ -n "$twin" ]; then
+    echo "$twin" | $sudo tee /etc/apt/sources.list.d/pindrake-deb-src.sources >/dev/null
+  else
+    twin="$(grep -hs '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /')"
+    [ -n "$twin" ] || { echo "pindrake: no Debian package sources to take a deb-src entry from" >&2; exit 1; }
+    echo "$twin" | $sudo tee /etc/apt/sources.list.d/pindrake-deb-src.list >/dev/null
+  fi
   # A full update: one limited to the new file would forget the binary lists.
   $sudo apt-get -o DPkg::Lock::Timeout=600 update
 }

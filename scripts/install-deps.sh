@@ -17,8 +17,10 @@ PACKAGES=(
   dpkg-dev desktop-file-utils appstream
 )
 # The browser build: the toolchain, apt-get source's unpacker, a headless browser
-# for the test, and the picture encoders the site is packed with.
-WEB_PACKAGES=(emscripten dpkg-dev chromium pngquant python3-pil)
+# and node with npm for the test, and the picture encoders the site is packed with.
+WEB_PACKAGES=(emscripten dpkg-dev chromium nodejs pngquant python3-pil)
+# A node from elsewhere brings its own npm; Debian's would not fit it.
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 if [ "${1:-}" = "--web" ]; then
   PACKAGES+=("${WEB_PACKAGES[@]}")
 fi

@@ -6,7 +6,7 @@ pictures that no atlas names by file (alley themes, ball skins, previews) as
 JPEG, and every other picture as a palette PNG where that keeps it close to
 the original (pngquant refuses where it cannot). Font atlases stay exact:
 their channels carry glyph shapes a palette would band into boxes round the
-letters. Debian's python3 and PIL.
+letters, only packed tighter. Debian's python3 and PIL.
 """
 import os
 import shutil
@@ -29,6 +29,10 @@ def sound(path):
 
 def picture(path, named_by_atlas):
     if os.sep + "FontAtlases" + os.sep in path or os.path.basename(path).startswith("FontAtlas"):
+        # The same pixels, packed tighter than the generator writes them.
+        with Image.open(path) as image:
+            image.load()
+            image.save(path, optimize=True)
         return
     if not named_by_atlas:
         with Image.open(path) as image:

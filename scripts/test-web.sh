@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
-scripts/build-web.sh >/dev/null
+scripts/build-web.sh
 native="${NATIVE:-$root/build/debug/app/pindrake}"
 if [ ! -x "$native" ]; then
   cmake --preset debug >/dev/null

@@ -35,7 +35,8 @@ SecondaryMenuItems::SecondaryMenuItems(MenuMain& root, ZorPageType parent, std::
     const auto [up, down, target, slot] = Look(item);
     auto* button = AddChild(PageWidgets::MakeIconButton(root, up, down));
     this->*slot = button;
-    button->AddReleaseHandler([&root, parent, target](engine::ui::Button&) {
+    // Copied by name: clang 14 (the browser build's) cannot capture a structured binding.
+    button->AddReleaseHandler([&root, parent, target = target](engine::ui::Button&) {
       root.backRecord().AddBackRecord(parent);
       root.GoToPage(target);
     });

@@ -10,11 +10,7 @@ void AttachSaves(Engine& engine) {
   // The page takes the tab lock before the program starts.
   const bool elsewhere = EM_ASM_INT({ return Module.pindrake && Module.pindrake.savesElsewhere ? 1 : 0; }) != 0;
   if (elsewhere) engine.prefs.HeldElsewhere("another tab");
-  engine.prefs.SetAfterSave([] {
-    EM_ASM({
-      if (Module.pindrake) Module.pindrake.writeSavesThrough();
-    });
-  });
+  // What the game saves reaches lasting storage from the page's side (web/runtime.js).
 }
 
 bool TouchOnly() {

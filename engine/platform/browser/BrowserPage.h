@@ -10,7 +10,7 @@ class Engine;
 // kind of screen, the end of play.
 namespace BrowserPage {
 
-// Saves go to lasting storage after every write, and a second tab saves nothing.
+// A second tab saves nothing (the page writes every save through to lasting storage).
 void AttachSaves(Engine& engine);
 // A touch screen with no keyboard to speak of.
 bool TouchOnly();
