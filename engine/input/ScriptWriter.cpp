@@ -1,7 +1,7 @@
 #include "engine/input/ScriptWriter.h"
 
-#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -10,9 +10,14 @@ namespace {
 // The shortest plain decimal that reads back as this float (never an exponent,
 // which scripts refuse).
 std::string Exact(float value) {
+  // The fewest decimals that read back exactly (the browser build's library
+  // has no floating-point to_chars).
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  return std::string(buffer, result.ptr);
+  for (int decimals = 0; decimals <= 20; ++decimals) {
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, double(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
+  return buffer;
 }
 
 std::string Finger(int id) { return id == 0 ? std::string() : " " + std::to_string(id); }
