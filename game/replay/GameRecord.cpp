@@ -37,7 +37,8 @@ bool ReadWhole(const std::string& word, long& out, long most) { return engine::P
 
 nlohmann::json SetupJson(const GameRecord& record) {
   nlohmann::json setup = nlohmann::json::object();
-  for (const auto& [key, value] : record.setup) std::visit([&](const auto& v) { setup[key] = v; }, value);
+  // Not a structured binding: clang 14 (the browser build's) cannot capture one.
+  for (const auto& entry : record.setup) std::visit([&](const auto& v) { setup[entry.first] = v; }, entry.second);
   return setup;
 }
 
