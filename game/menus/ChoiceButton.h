@@ -24,7 +24,7 @@ class MenuMain;
 // index. The node sits at the button's centre.
 class ChoiceButton : public engine::ui::Node {
  public:
-  struct Spec {
+  struct Setting {
     std::string labelKey;                 // the setting's name (string-table key)
     std::string prefKey;                  // stores the choice's index, an int
     std::vector<std::string> choiceKeys;  // the choices' names, in stored order
@@ -37,10 +37,10 @@ class ChoiceButton : public engine::ui::Node {
     glm::vec2 buttonScale{1.0f};
   };
 
-  ChoiceButton(MenuMain& root, Spec spec, const Layout& layout);
+  ChoiceButton(MenuMain& root, Setting setting, const Layout& layout);
 
-  // The stored choice, read as the spec says.
-  static int Stored(const engine::Prefs& prefs, const Spec& spec);
+  // The stored choice, read as the setting describes it.
+  static int Stored(const engine::Prefs& prefs, const Setting& setting);
   int choice() const;
 
   engine::ui::Button* button = nullptr;
@@ -51,7 +51,7 @@ class ChoiceButton : public engine::ui::Node {
  private:
   void Show();
   MenuMain& _root;
-  Spec _spec;
+  Setting _setting;
 };
 
 }  // namespace Pindrake

@@ -17,7 +17,7 @@
 namespace Pindrake {
 
 namespace {
-constexpr float kRailX = 0.2f;   // of the panel's width
+constexpr float kRailX = 0.2f;  // of the panel's width
 // Rows, in panel heights from its centre: the two rails in the upper half,
 // the choices under them.
 constexpr float kMusicRowY = 0.36f;
@@ -90,13 +90,13 @@ engine::ui::Label* SettingsPage::AddSliderLabel(const std::string& key, const en
   return panelContainer->AddChild(std::move(label));
 }
 
-ChoiceButton* SettingsPage::AddChoice(float y, ChoiceButton::Spec spec) {
+ChoiceButton* SettingsPage::AddChoice(float y, ChoiceButton::Setting setting) {
   ChoiceButton::Layout layout;
   layout.labelX = -kLabelGap * slideSound->width();
   layout.labelMaxWidth = slideSound->x() + layout.labelX + 0.5f * background->width() - kLabelMargin;
   layout.labelScale = kLabelScale;
   layout.buttonScale = kChoiceButtonScale;
-  auto* choice = panelContainer->AddChild(std::make_unique<ChoiceButton>(root(), std::move(spec), layout));
+  auto* choice = panelContainer->AddChild(std::make_unique<ChoiceButton>(root(), std::move(setting), layout));
   choice->SetPosition(slideSound->x(), y);
   return choice;
 }

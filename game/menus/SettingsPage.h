@@ -76,7 +76,7 @@ class SettingsPage : public ZorPage {
   void ShowValues();
   bool OnRail(glm::vec2 stagePoint, const engine::ui::Sprite& rail, const engine::ui::Button& knob) const;
   void RestartMusic();
-  ChoiceButton* AddChoice(float y, ChoiceButton::Spec spec);
+  ChoiceButton* AddChoice(float y, ChoiceButton::Setting setting);
   void AddChoices();
 };
 

@@ -11,13 +11,11 @@ using Pindrake::ChoiceButton;
 TEST(ChoiceButton, StoredChoiceFallsBackToTheDefault) {
   engine::Log log;
   engine::Prefs prefs{log};
-  const ChoiceButton::Spec spec{"LabelX", "SomeChoice", {"A", "B", "C"}, 1};
-  EXPECT_EQ(ChoiceButton::Stored(prefs, spec), 1) << "missing";
-  const struct {
-    int stored, read;
-  } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 1}, {-1, 1}, {99, 1}};
+  const ChoiceButton::Setting setting{"LabelX", "SomeChoice", {"A", "B", "C"}, 1};
+  EXPECT_EQ(ChoiceButton::Stored(prefs, setting), 1) << "missing";
+  const struct { int stored, read; } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 1}, {-1, 1}, {99, 1}};
   for (const auto& c : cases) {
     prefs.SetInt("SomeChoice", c.stored);
-    EXPECT_EQ(ChoiceButton::Stored(prefs, spec), c.read) << c.stored;
+    EXPECT_EQ(ChoiceButton::Stored(prefs, setting), c.read) << c.stored;
   }
 }
